@@ -1,0 +1,5 @@
+import { PlaceholderPage } from '../frame/PlaceholderPage';
+
+export default function Page() {
+  return <PlaceholderPage title="404" />;
+}

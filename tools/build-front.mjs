@@ -1,0 +1,35 @@
+// Builds the front end into out/: the client bundle, then each route's markup
+// prerendered into its HTML file, then the not-found page's other paths.
+import { build } from 'vite';
+import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
+import { dirname, join, resolve } from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
+const out = join(root, 'out');
+const ssrOut = join(root, '.ssr');
+const MARK = '<!--app-html-->';
+
+await build({ configFile: join(root, 'vite.config.ts'), logLevel: 'warn' });
+await build({
+  configFile: join(root, 'vite.config.ts'),
+  logLevel: 'warn',
+  publicDir: false,
+  build: { ssr: join(root, 'app/prerender.tsx'), outDir: ssrOut, emptyOutDir: true, rollupOptions: { input: undefined } },
+});
+
+const { renderAll } = await import(pathToFileURL(join(ssrOut, 'prerender.js')).href);
+const pages = renderAll();
+for (const [route, markup] of pages) {
+  const file = join(out, route === '/404/' ? '404.html' : `${route.slice(1)}index.html`);
+  const html = await readFile(file, 'utf8');
+  if (!html.includes(MARK)) throw new Error(`${file}: no ${MARK} to fill`);
+  await writeFile(file, html.replace(MARK, markup));
+}
+
+// The not-found page answers at three paths; identical bytes let the packer store it once.
+for (const alias of ['404/index.html', '_not-found/index.html']) {
+  await mkdir(dirname(join(out, alias)), { recursive: true });
+  await copyFile(join(out, '404.html'), join(out, alias));
+}
+await rm(ssrOut, { recursive: true, force: true });
