@@ -1,0 +1,101 @@
+// The drawn Velmora keyboard. It holds no state and handles no events; the
+// page says which character comes next and the keyboard lights its key.
+import type { VNode } from 'preact';
+import { KEYBOARD_ROWS, keyboardLighting } from './keyboardLayout';
+import type { KeyCap, Lighting } from './keyboardLayout';
+
+export { LEFT_HAND_KEYS, REVERSE_LAYOUT } from './keyboardLayout';
+
+export interface OnScreenKeyboardProps {
+  /** The next character to type. */
+  currentKey?: string | null;
+  /** A unit of several characters expected next; wins over currentKey. */
+  compositeExpected?: string | null;
+  /** Only compositeExpected counts; lighting is the same either way. */
+  compositeOnly?: boolean;
+  /** A Shift key is held; the drawing does not depend on it. */
+  shiftPressed?: boolean;
+  highlightRightShift?: boolean;
+  highlightLeftShift?: boolean;
+}
+
+const BACKSPACE_ICON = (
+  <svg class="osk-icon" width="18" height="12" viewBox="0 0 18 12" aria-hidden="true">
+    <path d="M17 6H2M6.5 1.5 2 6l4.5 4.5" fill="none" stroke="currentColor" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round" />
+  </svg>
+);
+
+const SYSTEM_ICON = (
+  <svg class="osk-icon" width="12" height="12" viewBox="0 0 12 12" aria-hidden="true">
+    <rect x="0.5" y="0.5" width="4.5" height="4.5" rx="0.8" fill="currentColor" />
+    <rect x="7" y="0.5" width="4.5" height="4.5" rx="0.8" fill="currentColor" />
+    <rect x="0.5" y="7" width="4.5" height="4.5" rx="0.8" fill="currentColor" />
+    <rect x="7" y="7" width="4.5" height="4.5" rx="0.8" fill="currentColor" />
+  </svg>
+);
+
+function faceOf(cap: KeyCap): VNode {
+  if (cap.kind === 'char') {
+    return (
+      <span class="osk-legend">
+        <span class="osk-legend-latin">{cap.latinUpper}</span>
+        <span class="osk-legend-upper">{cap.upper}</span>
+        <span class="osk-legend-latin">{cap.latinLower}</span>
+        <span class="osk-legend-lower">{cap.lower}</span>
+      </span>
+    );
+  }
+  if (cap.id === 'backspace') return BACKSPACE_ICON;
+  if (cap.id === 'system') return SYSTEM_ICON;
+  return <span class="osk-label">{cap.label}</span>;
+}
+
+function capId(cap: KeyCap): string {
+  return cap.kind === 'char' ? `char-${cap.key}` : cap.id;
+}
+
+function keyNode(cap: KeyCap, lit: boolean, face: VNode): VNode {
+  const kindClass = cap.kind === 'char' ? 'osk-key-char' : `osk-key-special osk-key-${cap.id}`;
+  return (
+    <div
+      key={capId(cap)}
+      class={`osk-key ${kindClass}${lit ? ' osk-key-lit' : ''}`}
+      style={{ width: `${cap.width}px` }}
+      data-key={cap.kind === 'char' ? cap.key : cap.id}
+      aria-label={cap.kind === 'special' ? cap.label : undefined}
+    >
+      {face}
+    </div>
+  );
+}
+
+// Each key is built once, unlit and lit, with one shared face; a redraw for a
+// new target only swaps the keys whose lit state changed, and Preact skips
+// the untouched ones because they are the very same nodes.
+const KEY_NODES: ReadonlyMap<KeyCap, readonly [VNode, VNode]> = new Map(
+  KEYBOARD_ROWS.flat().map((cap) => {
+    const face = faceOf(cap);
+    return [cap, [keyNode(cap, false, face), keyNode(cap, true, face)] as const];
+  }),
+);
+
+function isLit(cap: KeyCap, lighting: Lighting): boolean {
+  if (cap.kind === 'char') return cap.key === lighting.charKey;
+  if (cap.id === 'left-shift') return lighting.leftShift;
+  if (cap.id === 'right-shift') return lighting.rightShift;
+  if (cap.id === 'space') return lighting.space;
+  return false;
+}
+
+export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
+  const lighting = keyboardLighting(props);
+  return (
+    <div class="osk karen-font">
+      {KEYBOARD_ROWS.map((row, i) => (
+        <div class="osk-row" key={i}>
+          {row.map((cap) => KEY_NODES.get(cap)![isLit(cap, lighting) ? 1 : 0])}
+        </div>
+      ))}
+    </div>
+  );
+}

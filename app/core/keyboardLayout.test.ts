@@ -1,0 +1,103 @@
+import { describe, expect, it } from 'vitest';
+import { KEYBOARD_LAYOUT, KEY_TABLE } from './keymap';
+import { KEYBOARD_ROWS, LEFT_HAND_KEYS, REVERSE_LAYOUT, keyboardLighting, nextScale } from './keyboardLayout';
+import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
+
+const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
+
+describe('keyboardLighting', () => {
+  it.each<[string, LightingInput, Partial<Lighting>]>([
+    ['nothing to type', {}, {}],
+    ['Shift with Q', { currentKey: '\u1008' }, { charKey: 'q', rightShift: true }],
+    ['Shift with U', { currentKey: '\u1025' }, { charKey: 'u', leftShift: true }],
+    ['Shift with 4', { currentKey: '$' }, { charKey: '4', rightShift: true }],
+    ['U alone', { currentKey: '\u1000' }, { charKey: 'u' }],
+    ['space', { currentKey: ' ' }, { space: true }],
+    ['Shift with Y, two characters', { currentKey: '\u102B\u1032' }, { charKey: 'y', leftShift: true }],
+    ['the first of them alone is G', { currentKey: '\u102B' }, { charKey: 'g' }],
+    ['grave accent on the far left', { currentKey: '~' }, { charKey: '`', rightShift: true }],
+    ['a cluster no key types', { currentKey: '\u1000', compositeExpected: '\u103E\u102F' }, {}],
+    ['a space is lit even under a cluster', { currentKey: ' ', compositeExpected: '\u103E\u102F' }, { space: true }],
+    ['a single output given as a unit', { compositeExpected: '\u1008' }, { charKey: 'q', rightShift: true }],
+    ['left Shift asked for', { currentKey: '\u1000', highlightLeftShift: true }, { charKey: 'u', leftShift: true }],
+    ['right Shift asked for', { highlightRightShift: true }, { rightShift: true }],
+    ['a sign no key types', { currentKey: '\u104F' }, {}],
+  ])('%s', (_name, input, lit) => {
+    expect(keyboardLighting(input)).toEqual({ ...NOTHING, ...lit });
+  });
+
+  it('does not depend on Shift being held', () => {
+    const held = { currentKey: '\u1025', shiftPressed: true };
+    expect(keyboardLighting(held)).toEqual(keyboardLighting({ currentKey: '\u1025' }));
+  });
+});
+
+describe('REVERSE_LAYOUT', () => {
+  it('finds the key of every output', () => {
+    expect(REVERSE_LAYOUT.size).toBe(94);
+    for (const { key, lower, upper } of KEY_TABLE) {
+      expect(REVERSE_LAYOUT.get(lower)).toEqual({ key, shift: false });
+      expect(REVERSE_LAYOUT.get(upper)).toEqual({ key, shift: true });
+    }
+  });
+});
+
+describe('LEFT_HAND_KEYS', () => {
+  it('are 21 keys of the layout', () => {
+    expect(LEFT_HAND_KEYS.size).toBe(21);
+    for (const key of LEFT_HAND_KEYS) expect(KEYBOARD_LAYOUT[key]).toBeDefined();
+  });
+});
+
+const label = (cap: KeyCap) => (cap.kind === 'char' ? cap.key : cap.label);
+const KEY_MARGIN = 2;
+const rowWidth = (row: readonly KeyCap[]) => row.reduce((sum, cap) => sum + cap.width + 2 * KEY_MARGIN, 0);
+
+describe('KEYBOARD_ROWS', () => {
+  it('lays out five rows of keys', () => {
+    expect(KEYBOARD_ROWS.map((row) => row.map(label).join(' '))).toEqual([
+      '` 1 2 3 4 5 6 7 8 9 0 - = Backspace',
+      'Tab q w e r t y u i o p [ ] \\',
+      "Caps a s d f g h j k l ; ' Enter",
+      'Shift z x c v b n m , . / Shift',
+      'Ctrl System Alt Space Alt Fn Ctrl',
+    ]);
+    expect(KEYBOARD_ROWS.map((row) => row.map((cap) => cap.width).join(' '))).toEqual([
+      '40 40 40 40 40 40 40 40 40 40 40 40 40 76',
+      '58 40 40 40 40 40 40 40 40 40 40 40 40 40',
+      '68 40 40 40 40 40 40 40 40 40 40 40 76',
+      '68 40 40 40 40 40 40 40 40 40 40 68',
+      '56 56 56 200 56 56 56',
+    ]);
+  });
+
+  it('measures 686 by 282 pixels with padding and border', () => {
+    const width = Math.max(...KEYBOARD_ROWS.map(rowWidth)) + 2 * 16 + 2 * 1;
+    const height = 5 * (44 + 2 * KEY_MARGIN) + 4 * 2 + 2 * 16 + 2 * 1;
+    expect([width, height]).toEqual([686, 282]);
+  });
+
+  it.each([
+    ['`', '~', '`'],
+    ['q', 'Q', 'q'],
+    ['7', '&', '7'],
+    ['\\', '|', '\\'],
+    ["'", '"', "'"],
+    ['/', '?', '/'],
+  ])('key %j shows %j over %j', (key, top, bottom) => {
+    const cap = KEYBOARD_ROWS.flat().find((c) => c.kind === 'char' && c.key === key);
+    expect(cap).toMatchObject({ latinUpper: top, latinLower: bottom });
+  });
+});
+
+describe('nextScale', () => {
+  it.each([
+    [1, 1.005, 1],
+    [1, 1.01, 1.01],
+    [0.46, 0.47, 0.47],
+    [1.1, 1.091, 1.1],
+    [1.1, 0.5, 0.5],
+  ])('from %d measuring %d applies %d', (current, measured, applied) => {
+    expect(nextScale(current, measured)).toBe(applied);
+  });
+});

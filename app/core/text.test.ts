@@ -1,0 +1,117 @@
+import { describe, expect, it } from 'vitest';
+import { KEY_MAP } from './keymap';
+import {
+  HAS_SEGMENTER,
+  applyCompositeKey,
+  deleteLastGrapheme,
+  expectedNextChar,
+  mapGraphemes,
+  splitGraphemes,
+  splitGraphemesByMarks,
+} from './text';
+
+const MYANMAR_TEXTS = [
+  'ေ ိ ီ ု ူ ါ ာ ဲ ့ ံ း ျ ြ ှ ွ ် ္',
+  'ကေါ ခါ ဂိ ဃီ ငု စူ ဆာ တဲ နံ ပ့ ဖး မြ လျ သှ ဟွ',
+  'ကို ခါး ဘာ မေး နာ တူ ပြီး ရေ လို သာ ဟုတ် ကဲ့ အို',
+  'ကျွန် တို့ သည် ပြည် ထောင် စု မြန် မာ နိုင် ငံ တွင် နေ ထိုင် ကြ သည်',
+  'မင်္ဂလာ ပါ ကျေးဇူး တင် ပါ သည် ဘယ် သို့ သွား မည် နည်း',
+  'မိဘ ဆရာ သမား တို့ အား ရိုသေ လေးစား ပါ သူ တို့ သည် ကျွန်ုပ် တို့ ၏ လမ်း ညွှန် များ ဖြစ် ကြ သည်',
+  'ၰူးထီႋ ဏဲထီႋ ထေံထီႋ ကဝ်ဖီ မထင်ႋ ၰင် ဖဝ့်သး သါကုဲ ယင်ႋကါ ခိုဝ် နွာဲ ကၠုံစီ ဍူရိင် ဖါႋယါႋ အှ်ေ မေံဖီး',
+  'ယးကါဝါဲ သေဝ့် ဟာလေဝ်လောဝ်ထီႋ ၜးထီႋအွာ',
+  '\u1000\u1039\u1000 \u1004\u103A\u1039\u1002\u102B',
+];
+
+// Every output after a consonant, and every pair of outputs after it: marks
+// next to marks, signs that start their own grapheme, the virama before a consonant.
+const OUTPUTS = Object.values(KEY_MAP);
+const PAIRS = OUTPUTS.flatMap((a) => OUTPUTS.map((b) => `\u1000${a}${b}`));
+
+const rawSegmenter = new Intl.Segmenter('und', { granularity: 'grapheme' });
+const rawSplit = (text: string) => Array.from(rawSegmenter.segment(text), (s) => s.segment);
+
+describe('splitGraphemes', () => {
+  it('uses the platform segmenter here', () => {
+    expect(HAS_SEGMENTER).toBe(true);
+  });
+
+  it.each([
+    ['', []],
+    ['\u1000\u102D\u102F', ['\u1000\u102D\u102F']],
+    ['\u1000\u1039\u1000', ['\u1000\u1039', '\u1000']],
+    ['\u1004\u103A\u1039\u1002\u102C', ['\u1004\u103A\u1039', '\u1002', '\u102C']],
+    ['\u1000\u102B\u1032', ['\u1000', '\u102B\u1032']],
+    ['\u1031\u102D \u1000', ['\u1031\u102D', ' ', '\u1000']],
+    ['ku', ['k', 'u']],
+  ])('splits %j', (text, graphemes) => {
+    expect(splitGraphemes(text)).toEqual(graphemes);
+    expect(splitGraphemesByMarks(text)).toEqual(graphemes);
+  });
+
+  it('the mark-based fallback agrees with the segmenter on Myanmar text', () => {
+    for (const text of [...MYANMAR_TEXTS, ...PAIRS]) {
+      expect(splitGraphemesByMarks(text), text).toEqual(splitGraphemes(text));
+    }
+  });
+
+  it('agrees with the raw segmenter wherever no virama precedes a consonant', () => {
+    for (const text of [...MYANMAR_TEXTS, ...PAIRS].filter((t) => !/\u1039[^\p{M}]/u.test(t))) {
+      expect(splitGraphemesByMarks(text), text).toEqual(rawSplit(text));
+    }
+  });
+});
+
+describe('deleteLastGrapheme', () => {
+  it.each([
+    ['', ''],
+    ['\u1000\u102D\u102F', ''],
+    ['\u1000\u1000', '\u1000'],
+    ['\u1000\u1039\u1000', '\u1000\u1039'],
+    ['\u101E\u1031\u101D\u1037\u103A', '\u101E\u1031'],
+    ['\u1000\u102B\u1032', '\u1000'],
+    ['ab', 'a'],
+  ])('%j -> %j', (text, rest) => {
+    expect(deleteLastGrapheme(text)).toBe(rest);
+  });
+});
+
+describe('expectedNextChar', () => {
+  it.each([
+    ['\u1000\u102D\u102F', '', '\u1000'],
+    ['\u1000\u102D\u102F', 'x', '\u102D'],
+    ['\u1000\u102D\u102F', '\u1000\u102D\u102F', undefined],
+    ['\u1000', 'too long', undefined],
+    ['', '', undefined],
+  ])('target %j typed %j -> %j', (target, typed, next) => {
+    expect(expectedNextChar(target, typed)).toBe(next);
+  });
+});
+
+describe('applyCompositeKey', () => {
+  it.each([
+    ['\u1036\u102F', '\u1036\u102F', 'ab', { newInput: 'ab\u1036\u102F', newMappedInput: 'ab\u1036\u102F', handled: true }],
+    ['\u1036\u102F', '\u1036', 'ab', { newInput: 'ab', newMappedInput: 'ab', handled: false }],
+  ])('expected %j typed %j', (expected, typed, input, result) => {
+    expect(applyCompositeKey(expected, typed, input)).toEqual(result);
+  });
+});
+
+describe('mapGraphemes with the key map', () => {
+  it.each([
+    ['ku', '\u102F\u1000'],
+    ['Q', '\u1008'],
+    ['q', '\u1006'],
+    ['Y', '\u102B\u1032'],
+    ['\u00C9', '\u00C9'],
+    ['\u1000\u102D', '\u1000\u102D'],
+    ['a A', '\u1031 \u1017'],
+    ['', ''],
+  ])('%j -> %j', (text, out) => {
+    expect(mapGraphemes(text, KEY_MAP)).toBe(out);
+  });
+
+  it('falls back to the lower-case entry', () => {
+    expect(mapGraphemes('Ab', { a: 'x' })).toBe('xb');
+    expect(mapGraphemes('toString', {})).toBe('toString');
+  });
+});

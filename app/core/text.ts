@@ -1,0 +1,88 @@
+// Text helpers shared by every typing page. Positions are string indices: all
+// texts here lie in the Basic Multilingual Plane.
+
+/** The target's character at the typed text's length, or undefined once typed is as long. */
+export function expectedNextChar(target: string, typed: string): string | undefined {
+  return typed.length < target.length ? target[typed.length] : undefined;
+}
+
+export interface CompositeKeyResult {
+  newInput: string;
+  newMappedInput: string;
+  handled: boolean;
+}
+
+/** Accepts a typed piece only when it is exactly the expected piece. */
+export function applyCompositeKey(expected: string, typed: string, input: string): CompositeKeyResult {
+  const handled = typed === expected;
+  const next = handled ? input + typed : input;
+  return { newInput: next, newMappedInput: next, handled };
+}
+
+// Myanmar signs that are marks by category but, for grapheme clustering, start
+// a cluster of their own (the exceptions to SpacingMark in extended grapheme
+// cluster rules). Leaving them out keeps the fallback in step with segmenters.
+const NON_JOINING_MARKS =
+  '\u102B\u102C\u1038\u1062-\u1064\u1067-\u106D\u1083\u1087-\u108C\u108F\u109A-\u109C\uAA7B\uAA7D';
+const JOINING = new RegExp(`^(?![${NON_JOINING_MARKS}])[\\p{M}\\u200C\\u200D]$`, 'u');
+
+const VIRAMA = '\u1039';
+
+/** Graphemes by marks alone: a non-mark followed by every joining mark after it. */
+export function splitGraphemesByMarks(text: string): string[] {
+  const out: string[] = [];
+  for (const ch of text) {
+    // Marks at the very start join into one grapheme of their own, as a
+    // segmenter makes them, rather than being dropped.
+    if (out.length > 0 && JOINING.test(ch)) out[out.length - 1] += ch;
+    else out.push(ch);
+  }
+  return out;
+}
+
+const segmenter: Intl.Segmenter | null =
+  typeof Intl !== 'undefined' && typeof Intl.Segmenter === 'function'
+    ? new Intl.Segmenter('und', { granularity: 'grapheme' })
+    : null;
+
+/** Whether graphemes come from the platform segmenter (false: the mark-based fallback). */
+export const HAS_SEGMENTER = segmenter !== null;
+
+// Newer segmenters join a virama to the consonant after it (conjunct rule).
+// Here a virama always ends a grapheme, so Backspace after a stacked consonant
+// removes only that consonant, whatever Unicode version the engine carries.
+function splitAfterVirama(segment: string): string[] {
+  const at = segment.indexOf(VIRAMA);
+  return at === -1 || at === segment.length - 1 ? [segment] : splitGraphemesByMarks(segment);
+}
+
+export function splitGraphemes(text: string): string[] {
+  if (text === '') return [];
+  if (segmenter === null) return splitGraphemesByMarks(text);
+  const out: string[] = [];
+  for (const { segment } of segmenter.segment(text)) {
+    if (segment.length === 1) out.push(segment);
+    else out.push(...splitAfterVirama(segment));
+  }
+  return out;
+}
+
+/** The text without its last grapheme; the empty text stays empty. */
+export function deleteLastGrapheme(text: string): string {
+  if (text === '') return text;
+  const graphemes = splitGraphemes(text);
+  return text.slice(0, text.length - graphemes[graphemes.length - 1].length);
+}
+
+/** Replaces each grapheme through the map, trying it as is and then in lower case. */
+export function mapGraphemes(text: string, map: Readonly<Record<string, string>>): string {
+  let out = '';
+  for (const g of splitGraphemes(text)) {
+    if (Object.prototype.hasOwnProperty.call(map, g)) out += map[g];
+    else {
+      const lower = g.toLowerCase();
+      out += Object.prototype.hasOwnProperty.call(map, lower) ? map[lower] : g;
+    }
+  }
+  return out;
+}
