@@ -1,0 +1,185 @@
+// The dictionary word list: the two load forms the pages use and the two shared reductions.
+// Pure logic apart from the request; fetch is injectable so the loads run against fixtures.
+import { mapKey } from './keymap';
+
+export const WORD_LIST_PATH = '/englishtopwo.json';
+
+/** One record of the word list as the file holds it. */
+export interface DictionaryEntry {
+  word: string;
+  verb: string;
+  meaning: string;
+  const: string;
+  source: string;
+  category: string;
+}
+
+/** A parsed record as it arrived: members may be missing or of any type. */
+export type WordRecord = { readonly [member: string]: unknown };
+
+/** A record kept by the plain load: whole, its meaning a string that is not blank (and not trimmed). */
+export type KeptEntry = WordRecord & { readonly meaning: string };
+
+/** The part of a fetch response the loads read. */
+export interface WordListResponse {
+  readonly ok: boolean;
+  readonly status: number;
+  json(): Promise<unknown>;
+}
+
+export type FetchWordList = (path: string) => Promise<WordListResponse>;
+
+export type LoadFailure =
+  | { readonly kind: 'status'; readonly status: number }
+  | { readonly kind: 'error'; readonly message?: string };
+
+export interface WordListLoad {
+  /** The page's teardown calls this; a load that completes afterwards touches nothing. */
+  cancel(): void;
+  /** Settles when the load has ended, whatever its outcome (tests await it). */
+  readonly done: Promise<void>;
+}
+
+export interface GuardedLoadOptions<T> {
+  /** The page's own selection, run once on the parsed records. */
+  derive: (records: WordRecord[]) => T;
+  /** Installs the derived content; not called when the load fails or the page has closed. */
+  apply: (content: T) => void;
+  /** Only for a page that reports failures; the others keep their built-in content silently. */
+  onFailure?: (failure: LoadFailure) => void;
+  fetch?: FetchWordList;
+}
+
+export interface PlainLoadOptions {
+  /** Called once in every outcome (an empty list on failure) unless the page has closed; clears the loading flag. */
+  onDone: (entries: KeptEntry[]) => void;
+  fetch?: FetchWordList;
+}
+
+// Looked up at call time so a stubbed global fetch is honoured.
+const defaultFetch: FetchWordList = (path) => fetch(path);
+
+/** The parsed body as records; throws when it is not an array of objects. */
+export function toRecords(value: unknown): WordRecord[] {
+  if (!Array.isArray(value)) throw new TypeError('The word list is not an array');
+  for (const item of value) {
+    if (item === null || typeof item !== 'object' || Array.isArray(item)) {
+      throw new TypeError('The word list holds an item that is not a record');
+    }
+  }
+  return value as WordRecord[];
+}
+
+/** A record's meaning, with a missing, null or non-string member read as the empty string. */
+export function meaningOf(record: WordRecord): string {
+  const meaning = record.meaning;
+  return typeof meaning === 'string' ? meaning : '';
+}
+
+/** A record's English headword, or the empty string. */
+export function wordOf(record: WordRecord): string {
+  const word = record.word;
+  return typeof word === 'string' ? word : '';
+}
+
+/** Trimmed meanings in order of first occurrence, blanks and repeats skipped; `accept` adds a page's condition. */
+export function distinctMeanings(
+  records: readonly WordRecord[],
+  accept: (meaning: string) => boolean = () => true,
+): string[] {
+  const taken = new Set<string>();
+  const result: string[] = [];
+  for (const record of records) {
+    const meaning = meaningOf(record).trim();
+    if (meaning === '' || taken.has(meaning) || !accept(meaning)) continue;
+    taken.add(meaning);
+    result.push(meaning);
+  }
+  return result;
+}
+
+/** The outputs of `keys` that differ from the key itself, repeats dropped, in key order. */
+export function keyOutputs(keys: readonly string[], map: (key: string) => string = mapKey): string[] {
+  const outputs: string[] = [];
+  for (const key of keys) {
+    const output = map(key);
+    if (output !== key && !outputs.includes(output)) outputs.push(output);
+  }
+  return outputs;
+}
+
+/** The key outputs that occur in the list, in order of discovery: by record in file order, then by key order. */
+export function keyOutputInventory(
+  records: readonly WordRecord[],
+  keys: readonly string[],
+  map: (key: string) => string = mapKey,
+): string[] {
+  const candidates = keyOutputs(keys, map);
+  const found = new Set<string>();
+  for (const record of records) {
+    if (found.size === candidates.length) break;
+    const meaning = meaningOf(record).trim();
+    if (meaning === '') continue;
+    for (const candidate of candidates) {
+      if (!found.has(candidate) && meaning.includes(candidate)) found.add(candidate);
+    }
+  }
+  return [...found];
+}
+
+/** The records the plain load keeps: whole, in file order, duplicates included. */
+export function keptEntries(records: readonly WordRecord[]): KeptEntry[] {
+  return records.filter((record): record is KeptEntry => meaningOf(record).trim() !== '');
+}
+
+function failureOf(error: unknown): LoadFailure {
+  const message = error instanceof Error && error.message !== '' ? error.message : undefined;
+  return message === undefined ? { kind: 'error' } : { kind: 'error', message };
+}
+
+/**
+ * Guarded load: request the list, give up quietly on a status outside 200-299 or any failure,
+ * otherwise derive the page's content and apply it unless the page has closed meanwhile.
+ */
+export function startGuardedLoad<T>(options: GuardedLoadOptions<T>): WordListLoad {
+  const fetchList = options.fetch ?? defaultFetch;
+  let cancelled = false;
+  const fail = (failure: LoadFailure) => {
+    if (!cancelled) options.onFailure?.(failure);
+  };
+  const done = (async () => {
+    try {
+      const response = await fetchList(WORD_LIST_PATH);
+      if (!response.ok) {
+        fail({ kind: 'status', status: response.status });
+        return;
+      }
+      const content = options.derive(toRecords(await response.json()));
+      if (cancelled) return;
+      options.apply(content);
+    } catch (error) {
+      fail(failureOf(error));
+    }
+  })();
+  return { cancel: () => { cancelled = true; }, done };
+}
+
+/**
+ * Plain load: request the list and parse the body whatever the status; keep the records with a
+ * meaning that is not blank. Any failure yields an empty list.
+ */
+export function startPlainLoad(options: PlainLoadOptions): WordListLoad {
+  const fetchList = options.fetch ?? defaultFetch;
+  let cancelled = false;
+  const done = (async () => {
+    let entries: KeptEntry[] = [];
+    try {
+      const response = await fetchList(WORD_LIST_PATH);
+      entries = keptEntries(toRecords(await response.json()));
+    } catch {
+      entries = [];
+    }
+    if (!cancelled) options.onDone(entries);
+  })();
+  return { cancel: () => { cancelled = true; }, done };
+}
