@@ -1,0 +1,44 @@
+# The front end: npm packages, the Vite build into out/, and the packed asset tables.
+
+find_program(NPM npm REQUIRED)
+set(VELMORA_OUT "${CMAKE_SOURCE_DIR}/out")
+set(VELMORA_GEN "${CMAKE_BINARY_DIR}/gen")
+file(MAKE_DIRECTORY "${VELMORA_GEN}")
+
+add_custom_command(
+  OUTPUT "${CMAKE_SOURCE_DIR}/node_modules/.package-lock.json"
+  COMMAND "${NPM}" ci --no-audit --no-fund
+  DEPENDS "${CMAKE_SOURCE_DIR}/package-lock.json" "${CMAKE_SOURCE_DIR}/package.json"
+  WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+  COMMENT "Installing npm packages")
+
+file(GLOB_RECURSE VELMORA_FRONT_SOURCES CONFIGURE_DEPENDS
+  "${CMAKE_SOURCE_DIR}/app/*" "${CMAKE_SOURCE_DIR}/assets/*")
+list(FILTER VELMORA_FRONT_SOURCES EXCLUDE REGEX "\\.test\\.tsx?$")
+set(VELMORA_FRONT_STAMP "${VELMORA_GEN}/front-end.stamp")
+add_custom_command(
+  OUTPUT "${VELMORA_FRONT_STAMP}"
+  COMMAND "${NPM}" run --silent build
+  COMMAND "${CMAKE_COMMAND}" -E touch "${VELMORA_FRONT_STAMP}"
+  DEPENDS ${VELMORA_FRONT_SOURCES}
+    "${CMAKE_SOURCE_DIR}/node_modules/.package-lock.json"
+    "${CMAKE_SOURCE_DIR}/vite.config.ts" "${CMAKE_SOURCE_DIR}/tsconfig.json"
+    "${CMAKE_SOURCE_DIR}/tools/build-front.mjs"
+  WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
+  COMMENT "Building the front end into out/")
+
+set(VELMORA_TABLE "${VELMORA_GEN}/assets.bin")
+add_custom_command(
+  OUTPUT "${VELMORA_TABLE}"
+  COMMAND velmora-pack "${VELMORA_OUT}" "${VELMORA_TABLE}"
+  DEPENDS "${VELMORA_FRONT_STAMP}" velmora-pack
+  COMMENT "Packing out/ into the asset table")
+add_custom_target(velmora_table DEPENDS "${VELMORA_TABLE}")
+
+# A one-line page served by the same shell: the floor that start-up is compared with.
+set(VELMORA_FLOOR_TABLE "${VELMORA_GEN}/floor.bin")
+add_custom_command(
+  OUTPUT "${VELMORA_FLOOR_TABLE}"
+  COMMAND velmora-pack "${CMAKE_SOURCE_DIR}/bench/floor" "${VELMORA_FLOOR_TABLE}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/bench/floor/index.html" velmora-pack)
+add_custom_target(velmora_floor_table DEPENDS "${VELMORA_FLOOR_TABLE}")

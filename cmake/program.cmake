@@ -1,0 +1,51 @@
+# The native program and its variants, all from the same sources.
+
+pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1 gtk+-3.0 libsoup-3.0)
+pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+
+add_executable(icon-rgba tools/icon_rgba.cpp)
+target_link_libraries(icon-rgba PRIVATE PkgConfig::PIXBUF)
+
+set(VELMORA_ICON "${VELMORA_GEN}/icon.rgba")
+add_custom_command(
+  OUTPUT "${VELMORA_ICON}"
+  COMMAND icon-rgba "${CMAKE_SOURCE_DIR}/icons/32x32.png" "${VELMORA_ICON}"
+  DEPENDS "${CMAKE_SOURCE_DIR}/icons/32x32.png" icon-rgba)
+add_custom_target(velmora_icon DEPENDS "${VELMORA_ICON}")
+
+# An object file that links `blob` into the executable under `symbol`.
+function(velmora_embed out_var symbol blob)
+  set(SYMBOL "${symbol}")
+  set(BLOB "${blob}")
+  get_filename_component(name "${blob}" NAME_WE)
+  set(source "${VELMORA_GEN}/${symbol}_${name}.S")
+  configure_file("${CMAKE_SOURCE_DIR}/host/embed.S.in" "${source}" @ONLY)
+  set_source_files_properties("${source}" PROPERTIES OBJECT_DEPENDS "${blob}")
+  set(${out_var} "${source}" PARENT_SCOPE)
+endfunction()
+
+velmora_embed(VELMORA_ICON_SRC velmora_window_icon "${VELMORA_ICON}")
+
+add_library(velmora_shell STATIC host/shell/gtk_webkit.cpp host/shell/compat.cpp)
+target_link_libraries(velmora_shell PUBLIC velmora_store PkgConfig::WEBKIT)
+
+# velmora_program(NAME TABLE TABLE_TARGET [AUTOMATION]): the program over one asset table.
+# Test builds differ from the release build only in allowing WebDriver automation.
+function(velmora_program name table table_target)
+  cmake_parse_arguments(ARG "AUTOMATION" "" "" ${ARGN})
+  velmora_embed(table_src velmora_asset_table "${table}")
+  add_executable(${name} host/main.cpp host/app_config.cpp "${table_src}" "${VELMORA_ICON_SRC}")
+  # Custom targets, not the files, so that parallel builds make each blob once.
+  add_dependencies(${name} ${table_target} velmora_icon)
+  target_link_libraries(${name} PRIVATE velmora_shell)
+  if(ARG_AUTOMATION)
+    target_compile_definitions(${name} PRIVATE VELMORA_ALLOW_AUTOMATION)
+  endif()
+  if(VELMORA_DEV_SERVER)
+    target_compile_definitions(${name} PRIVATE VELMORA_DEV_SERVER)
+  endif()
+endfunction()
+
+velmora_program(velmora-typing-tutor "${VELMORA_TABLE}" velmora_table)
+velmora_program(velmora-typing-tutor-test "${VELMORA_TABLE}" velmora_table AUTOMATION)
+velmora_program(velmora-floor "${VELMORA_FLOOR_TABLE}" velmora_floor_table AUTOMATION)

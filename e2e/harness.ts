@@ -1,0 +1,159 @@
+// Starts the real program under Xvfb through WebKitWebDriver, and cleans up every
+// process it started.
+
+import { spawn, type ChildProcess } from 'node:child_process';
+import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { createServer } from 'node:net';
+import { tmpdir } from 'node:os';
+import { join, resolve } from 'node:path';
+import { remote } from 'webdriverio';
+
+export const ROOT = resolve(import.meta.dirname, '..');
+export const BUILD = process.env.VELMORA_BUILD_DIR ?? join(ROOT, 'build');
+export const TEST_BINARY = join(BUILD, 'velmora-typing-tutor-test');
+export const ORIGIN = 'velmora://app';
+export const ARTIFACTS = join(ROOT, 'e2e', 'artifacts');
+
+export type Browser = WebdriverIO.Browser;
+
+const children = new Set<ChildProcess>();
+
+function track(child: ChildProcess) {
+  children.add(child);
+  child.once('exit', () => children.delete(child));
+  return child;
+}
+
+/** Kills a child and its process group, waiting for it to go. */
+async function stop(child: ChildProcess) {
+  if (child.exitCode !== null || child.signalCode !== null) return;
+  const gone = new Promise((done) => child.once('exit', done));
+  try {
+    process.kill(-child.pid!, 'SIGTERM');
+  } catch {
+    child.kill('SIGTERM');
+  }
+  const timer = setTimeout(() => {
+    try {
+      process.kill(-child.pid!, 'SIGKILL');
+    } catch {
+      /* already gone */
+    }
+  }, 3000);
+  await gone;
+  clearTimeout(timer);
+}
+
+async function freePort(): Promise<number> {
+  return new Promise((done, fail) => {
+    const server = createServer();
+    server.unref();
+    server.on('error', fail);
+    server.listen(0, '127.0.0.1', () => {
+      const { port } = server.address() as { port: number };
+      server.close(() => done(port));
+    });
+  });
+}
+
+async function waitFor<T>(what: string, probe: () => Promise<T | undefined> | T | undefined, ms = 15000): Promise<T> {
+  const end = Date.now() + ms;
+  for (;;) {
+    const value = await probe();
+    if (value !== undefined) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+let display: string | undefined;
+
+/** A display for the program: the caller's, or one Xvfb started here. */
+export async function ensureDisplay(): Promise<string> {
+  if (display) return display;
+  if (process.env.DISPLAY && !process.env.VELMORA_E2E_XVFB) return (display = process.env.DISPLAY);
+  for (let n = 90 + (process.pid % 50); ; n++) {
+    if (existsSync(`/tmp/.X11-unix/X${n}`) || existsSync(`/tmp/.X${n}-lock`)) continue;
+    const xvfb = track(
+      spawn('Xvfb', [`:${n}`, '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], { detached: true, stdio: 'ignore' }),
+    );
+    await waitFor('Xvfb', () => (existsSync(`/tmp/.X11-unix/X${n}`) ? true : xvfb.exitCode !== null ? false : undefined));
+    if (xvfb.exitCode === null) return (display = `:${n}`);
+  }
+}
+
+export interface Session {
+  browser: Browser;
+  driver: ChildProcess;
+  home: string;
+  close(): Promise<void>;
+}
+
+export interface LaunchOptions {
+  binary?: string;
+  /** A data home to reuse, so local storage carries over from an earlier run. */
+  home?: string;
+  /** Extra environment for the program (for example GTK_THEME for a dark appearance). */
+  env?: Record<string, string>;
+  width?: number;
+  height?: number;
+}
+
+/** Starts the program through a fresh WebKitWebDriver and opens a session on its window. */
+export async function launch(options: LaunchOptions = {}): Promise<Session> {
+  const home = options.home ?? mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+  const port = await freePort();
+  const env = {
+    ...process.env,
+    DISPLAY: await ensureDisplay(),
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+    ...options.env,
+  };
+  const driver = track(spawn('WebKitWebDriver', [`--port=${port}`], { env, detached: true, stdio: 'ignore' }));
+  const browser = await waitFor('WebKitWebDriver', async () => {
+    if (driver.exitCode !== null) throw new Error('WebKitWebDriver exited');
+    try {
+      return await remote({
+        hostname: '127.0.0.1',
+        port,
+        path: '/',
+        logLevel: 'silent',
+        connectionRetryCount: 0,
+        capabilities: {
+          'wdio:enforceWebDriverClassic': true,
+          'webkitgtk:browserOptions': { binary: options.binary ?? TEST_BINARY, args: [] },
+        } as WebdriverIO.Capabilities,
+      });
+    } catch (e) {
+      if (String(e).includes('ECONNREFUSED')) return undefined;
+      throw e;
+    }
+  });
+  await browser.setTimeout({ implicit: 0, pageLoad: 15000, script: 15000 });
+  const session: Session = {
+    browser,
+    driver,
+    home,
+    async close() {
+      await browser.deleteSession().catch(() => undefined);
+      await stop(driver);
+      if (!options.home) rmSync(home, { recursive: true, force: true });
+    },
+  };
+  return session;
+}
+
+/** Navigates to a route of the program and waits for the page to finish loading. */
+export async function open(browser: Browser, path: string) {
+  await browser.url(ORIGIN + path);
+  await browser.waitUntil(async () => (await browser.execute(() => document.readyState)) === 'complete');
+}
+
+/** Stops everything this harness started. */
+export async function shutdown() {
+  await Promise.all([...children].map(stop));
+}
+
+export { waitFor };

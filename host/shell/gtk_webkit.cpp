@@ -1,0 +1,324 @@
+// GTK 3 + WebKitGTK 4.1 backend of the shell. The only file that talks to GTK and WebKit
+// (with compat.cpp); every callback from GLib catches everything.
+
+#include <gtk/gtk.h>
+#include <libsoup/soup.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "compat.h"
+#include "navigation.h"
+#include "shell.h"
+
+namespace velmora {
+namespace {
+
+// Runs a GLib callback body; nothing may unwind into GLib.
+template <typename F>
+auto guarded(F&& body, decltype(body()) fallback = {}) noexcept -> decltype(body()) {
+  try {
+    return body();
+  } catch (...) {
+    return fallback;
+  }
+}
+
+void finish_request(WebKitURISchemeRequest* request, Response response) {
+  auto* body = new std::vector<std::uint8_t>(std::move(response.body));
+  GBytes* bytes = g_bytes_new_with_free_func(
+      body->data(), body->size(), [](gpointer p) { delete static_cast<std::vector<std::uint8_t>*>(p); }, body);
+  GInputStream* stream = g_memory_input_stream_new_from_bytes(bytes);
+  WebKitURISchemeResponse* answer =
+      webkit_uri_scheme_response_new(stream, static_cast<gint64>(g_bytes_get_size(bytes)));
+  webkit_uri_scheme_response_set_status(answer, static_cast<guint>(response.status),
+                                        response.status == 200 ? "OK" : "Internal Server Error");
+  webkit_uri_scheme_response_set_content_type(answer, response.content_type.c_str());
+  SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Access-Control-Allow-Origin", response.allow_origin.c_str());
+  webkit_uri_scheme_response_set_http_headers(answer, headers);  // takes the headers
+  webkit_uri_scheme_request_finish_with_response(request, answer);
+  g_object_unref(answer);
+  g_object_unref(stream);
+  g_bytes_unref(bytes);
+}
+
+class MainWindow {
+ public:
+  explicit MainWindow(const AppConfig& config) : config_(config), origin_(config.origin()) {}
+  MainWindow(const MainWindow&) = delete;
+  MainWindow& operator=(const MainWindow&) = delete;
+  ~MainWindow() {
+    if (context_) g_object_unref(context_);
+  }
+
+  Result<Unit> open();
+
+ private:
+  GtkWidget* build_menu(GtkWidget* box, GtkAccelGroup* accel);
+  GtkWidget* add_item(GtkWidget* menu, const char* label, void (*action)(MainWindow&));
+  void show_about();
+  void toggle_fullscreen();
+
+  static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                   gpointer self);
+  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
+  static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
+  static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
+
+  const AppConfig& config_;
+  std::string origin_;
+  WebKitWebContext* context_ = nullptr;  // owned
+  GtkWidget* window_ = nullptr;          // owned by GTK's toplevel list until destroyed
+  WebKitWebView* view_ = nullptr;        // owned by the window
+  bool fullscreen_ = false;
+};
+
+void MainWindow::on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {
+  auto& w = *static_cast<MainWindow*>(self);
+  guarded([&] {
+    try {
+      finish_request(request, w.config_.assets.answer(webkit_uri_scheme_request_get_uri(request)));
+    } catch (const std::exception& e) {
+      const std::string text = std::string("internal error: ") + e.what();
+      finish_request(request, Response{500, "text/plain", w.origin_, {text.begin(), text.end()}});
+    }
+    return 0;
+  });
+}
+
+gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
+                                      gpointer self) {
+  auto& w = *static_cast<MainWindow*>(self);
+  return guarded(
+      [&]() -> gboolean {
+        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
+          webkit_policy_decision_ignore(decision);
+          return TRUE;
+        }
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+        auto* action =
+            webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+        const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        std::optional<std::string_view> dev;
+        if (w.config_.dev_server_url) dev = *w.config_.dev_server_url;
+        if (uri && navigation_allowed(uri, w.origin_, dev)) return FALSE;
+        webkit_policy_decision_ignore(decision);
+        return TRUE;
+      },
+      TRUE);
+}
+
+GtkWidget* MainWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) {
+  return nullptr;  // the program has one window
+}
+
+void MainWindow::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
+  guarded([&] {
+    auto* info = webkit_application_info_new();
+    webkit_application_info_set_name(info, "velmora-typing-tutor");
+    webkit_application_info_set_version(info, 1, 0, 0);
+    webkit_automation_session_set_application_info(session, info);
+    webkit_application_info_unref(info);
+    g_signal_connect(session, "create-web-view",
+                     G_CALLBACK(+[](WebKitAutomationSession*, gpointer s) -> WebKitWebView* {
+                       return static_cast<MainWindow*>(s)->view_;
+                     }),
+                     self);
+    return 0;
+  });
+}
+
+gboolean MainWindow::on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self) {
+  static_cast<MainWindow*>(self)->fullscreen_ = (event->new_window_state & GDK_WINDOW_STATE_FULLSCREEN) != 0;
+  return FALSE;
+}
+
+GtkWidget* MainWindow::add_item(GtkWidget* menu, const char* label, void (*action)(MainWindow&)) {
+  GtkWidget* item = gtk_menu_item_new_with_label(label);
+  g_object_set_data(G_OBJECT(item), "velmora-action", reinterpret_cast<gpointer>(action));
+  g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem* it, gpointer self) {
+                     auto act =
+                         reinterpret_cast<void (*)(MainWindow&)>(g_object_get_data(G_OBJECT(it), "velmora-action"));
+                     guarded([&] {
+                       act(*static_cast<MainWindow*>(self));
+                       return 0;
+                     });
+                   }),
+                   this);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+  return item;
+}
+
+GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
+  GtkWidget* bar = gtk_menu_bar_new();
+  const auto submenu = [&](const char* title) {
+    GtkWidget* top = gtk_menu_item_new_with_label(title);  // no mnemonics: Alt+letter stays with the page
+    GtkWidget* menu = gtk_menu_new();
+    gtk_menu_set_accel_group(GTK_MENU(menu), accel);
+    gtk_menu_item_set_submenu(GTK_MENU_ITEM(top), menu);
+    gtk_menu_shell_append(GTK_MENU_SHELL(bar), top);
+    return menu;
+  };
+  // Only Quit, Close Window and Full Screen take keys; every other key, Control
+  // combinations included, goes to the page.
+  const auto bind = [&](GtkWidget* item, guint key, GdkModifierType mods) {
+    gtk_widget_add_accelerator(item, "activate", accel, key, mods, GTK_ACCEL_VISIBLE);
+  };
+  // Shows the web view's own shortcut beside an item without taking the key.
+  const auto hint = [](GtkWidget* item, guint key, GdkModifierType mods) {
+    gtk_accel_label_set_accel(GTK_ACCEL_LABEL(gtk_bin_get_child(GTK_BIN(item))), key, mods);
+  };
+
+  GtkWidget* app = submenu(config_.product_name.c_str());
+  add_item(app, "About", [](MainWindow& w) { w.show_about(); });
+  gtk_menu_shell_append(GTK_MENU_SHELL(app), gtk_separator_menu_item_new());
+  add_item(app, "Hide", [](MainWindow& w) { gtk_window_iconify(GTK_WINDOW(w.window_)); });
+  gtk_menu_shell_append(GTK_MENU_SHELL(app), gtk_separator_menu_item_new());
+  bind(add_item(app, "Quit", [](MainWindow& w) { gtk_widget_destroy(w.window_); }), GDK_KEY_q, GDK_CONTROL_MASK);
+
+  GtkWidget* file = submenu("File");
+  bind(add_item(file, "Close Window", [](MainWindow& w) { gtk_window_close(GTK_WINDOW(w.window_)); }), GDK_KEY_w,
+       GDK_CONTROL_MASK);
+
+  GtkWidget* editing = submenu("Edit");
+  hint(add_item(editing, "Undo",
+                [](MainWindow& w) { webkit_web_view_execute_editing_command(w.view_, WEBKIT_EDITING_COMMAND_UNDO); }),
+       GDK_KEY_z, GDK_CONTROL_MASK);
+  hint(add_item(editing, "Redo",
+                [](MainWindow& w) { webkit_web_view_execute_editing_command(w.view_, WEBKIT_EDITING_COMMAND_REDO); }),
+       GDK_KEY_z, static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+  gtk_menu_shell_append(GTK_MENU_SHELL(editing), gtk_separator_menu_item_new());
+  hint(add_item(editing, "Cut",
+                [](MainWindow& w) { webkit_web_view_execute_editing_command(w.view_, WEBKIT_EDITING_COMMAND_CUT); }),
+       GDK_KEY_x, GDK_CONTROL_MASK);
+  hint(add_item(editing, "Copy",
+                [](MainWindow& w) { webkit_web_view_execute_editing_command(w.view_, WEBKIT_EDITING_COMMAND_COPY); }),
+       GDK_KEY_c, GDK_CONTROL_MASK);
+  hint(add_item(editing, "Paste",
+                [](MainWindow& w) { webkit_web_view_execute_editing_command(w.view_, WEBKIT_EDITING_COMMAND_PASTE); }),
+       GDK_KEY_v, GDK_CONTROL_MASK);
+  hint(add_item(
+           editing, "Select All",
+           [](MainWindow& w) { webkit_web_view_execute_editing_command(w.view_, WEBKIT_EDITING_COMMAND_SELECT_ALL); }),
+       GDK_KEY_a, GDK_CONTROL_MASK);
+
+  GtkWidget* view = submenu("View");
+  bind(add_item(view, "Toggle Full Screen", [](MainWindow& w) { w.toggle_fullscreen(); }), GDK_KEY_F11,
+       static_cast<GdkModifierType>(0));
+
+  GtkWidget* window = submenu("Window");
+  add_item(window, "Minimize", [](MainWindow& w) { gtk_window_iconify(GTK_WINDOW(w.window_)); });
+  add_item(window, "Zoom", [](MainWindow& w) {
+    if (gtk_window_is_maximized(GTK_WINDOW(w.window_)))
+      gtk_window_unmaximize(GTK_WINDOW(w.window_));
+    else
+      gtk_window_maximize(GTK_WINDOW(w.window_));
+  });
+  gtk_menu_shell_append(GTK_MENU_SHELL(window), gtk_separator_menu_item_new());
+  add_item(window, "Close Window", [](MainWindow& w) { gtk_window_close(GTK_WINDOW(w.window_)); });
+
+  submenu("Help");
+  gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
+  return bar;
+}
+
+void MainWindow::show_about() {
+  GtkWidget* about = gtk_about_dialog_new();
+  gtk_window_set_transient_for(GTK_WINDOW(about), GTK_WINDOW(window_));
+  gtk_about_dialog_set_program_name(GTK_ABOUT_DIALOG(about), config_.product_name.c_str());
+  gtk_about_dialog_set_version(GTK_ABOUT_DIALOG(about), config_.version.text().c_str());
+  gtk_about_dialog_set_logo(GTK_ABOUT_DIALOG(about), nullptr);
+  g_signal_connect(about, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  gtk_widget_show(about);
+}
+
+void MainWindow::toggle_fullscreen() {
+  if (fullscreen_)
+    gtk_window_unfullscreen(GTK_WINDOW(window_));
+  else
+    gtk_window_fullscreen(GTK_WINDOW(window_));
+}
+
+Result<Unit> MainWindow::open() {
+  const WindowSettings& settings = config_.windows.at(0);
+  const std::string app_dir = "/" + config_.identifier;
+  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
+      "base-data-directory", (std::string(g_get_user_data_dir()) + app_dir).c_str(), "base-cache-directory",
+      (std::string(g_get_user_cache_dir()) + app_dir).c_str(), nullptr);
+  context_ = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, nullptr));
+  g_object_unref(data);
+  if (!context_) return Error{"cannot create the web context"};
+  compat::register_page_scheme(context_, config_.scheme.c_str());
+  webkit_web_context_register_uri_scheme(context_, config_.scheme.c_str(), &MainWindow::on_scheme_request, this,
+                                         nullptr);
+  if (config_.automation_allowed) {
+    webkit_web_context_set_automation_allowed(context_, TRUE);
+    g_signal_connect(context_, "automation-started", G_CALLBACK(&MainWindow::on_automation_started), this);
+  }
+
+  window_ = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  gtk_window_set_title(GTK_WINDOW(window_), settings.title.c_str());
+  gtk_window_set_resizable(GTK_WINDOW(window_), settings.resizable);
+  gtk_window_set_decorated(GTK_WINDOW(window_), settings.decorations);
+  gtk_window_set_deletable(GTK_WINDOW(window_), settings.closable);
+  gtk_window_set_accept_focus(GTK_WINDOW(window_), settings.focus);
+  GBytes* icon_bytes = g_bytes_new_static(config_.window_icon.data(), config_.window_icon.size());
+  GdkPixbuf* icon =
+      gdk_pixbuf_new_from_bytes(icon_bytes, GDK_COLORSPACE_RGB, TRUE, 8, kIconSize, kIconSize, kIconSize * 4);
+  gtk_window_set_icon(GTK_WINDOW(window_), icon);
+  g_object_unref(icon);
+  g_bytes_unref(icon_bytes);
+  g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  g_signal_connect(window_, "window-state-event", G_CALLBACK(&MainWindow::on_window_state), this);
+
+  GtkAccelGroup* accel = gtk_accel_group_new();
+  gtk_window_add_accel_group(GTK_WINDOW(window_), accel);
+  g_object_unref(accel);
+  GtkWidget* box = gtk_box_new(GTK_ORIENTATION_VERTICAL, 0);
+  gtk_container_add(GTK_CONTAINER(window_), box);
+  GtkWidget* bar = build_menu(box, accel);
+
+  view_ = WEBKIT_WEB_VIEW(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", context_, "is-controlled-by-automation",
+                                       config_.automation_allowed ? TRUE : FALSE, nullptr));
+  WebKitSettings* web = webkit_web_view_get_settings(view_);
+  webkit_settings_set_enable_javascript(web, TRUE);
+  webkit_settings_set_enable_developer_extras(web, settings.developer_tools);
+  g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
+  g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
+  gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view_), TRUE, TRUE, 0);
+
+  // The inner size is the web view's: add the menu bar's height.
+  gtk_widget_show_all(box);
+  int bar_height = 0;
+  gtk_widget_get_preferred_height(bar, nullptr, &bar_height);
+  gtk_window_set_default_size(GTK_WINDOW(window_), static_cast<int>(settings.width),
+                              static_cast<int>(settings.height) + bar_height);
+  gtk_widget_show(window_);
+
+  const std::string start = config_.dev_server_url ? *config_.dev_server_url : config_.origin() + "/" + settings.page;
+  webkit_web_view_load_uri(view_, start.c_str());
+  return Unit{};
+}
+
+class GtkWebKitShell final : public Shell {
+ public:
+  Result<Unit> run(const AppConfig& config) override {
+    compat::prepare_environment();
+    if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
+    MainWindow window(config);
+    auto opened = window.open();
+    if (!opened) return opened;
+    gtk_main();
+    return Unit{};
+  }
+};
+
+}  // namespace
+
+std::unique_ptr<Shell> make_shell() { return std::make_unique<GtkWebKitShell>(); }
+
+}  // namespace velmora
