@@ -49,3 +49,10 @@ endfunction()
 velmora_program(velmora-typing-tutor "${VELMORA_TABLE}" velmora_table)
 velmora_program(velmora-typing-tutor-test "${VELMORA_TABLE}" velmora_table AUTOMATION)
 velmora_program(velmora-floor "${VELMORA_FLOOR_TABLE}" velmora_floor_table AUTOMATION)
+
+# Test helper: closes a window the way a window manager's close button does.
+if(VELMORA_TESTS)
+  find_package(X11 REQUIRED)
+  add_executable(x11-close-window e2e/x11_close_window.c)
+  target_link_libraries(x11-close-window PRIVATE X11::X11)
+endif()

@@ -127,7 +127,7 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
         } as WebdriverIO.Capabilities,
       });
     } catch (e) {
-      if (String(e).includes('ECONNREFUSED')) return undefined;
+      if (/ECONNREFUSED|Unable to connect/.test(String(e))) return undefined;
       throw e;
     }
   });
@@ -157,3 +157,35 @@ export async function shutdown() {
 }
 
 export { waitFor };
+
+export interface Direct {
+  child: ChildProcess;
+  exited: Promise<number | null>;
+  env: NodeJS.ProcessEnv;
+}
+
+/** Starts a program directly, without WebDriver, as a user would. */
+export async function spawnProgram(binary: string, home: string, args: string[] = []): Promise<Direct> {
+  const env = {
+    ...process.env,
+    DISPLAY: await ensureDisplay(),
+    XDG_DATA_HOME: join(home, 'data'),
+    XDG_CACHE_HOME: join(home, 'cache'),
+    XDG_CONFIG_HOME: join(home, 'config'),
+  };
+  const child = track(spawn(binary, args, { env, detached: true, stdio: ['ignore', 'ignore', 'pipe'] }));
+  const exited = new Promise<number | null>((done) => child.once('exit', (code) => done(code)));
+  return { child, exited, env };
+}
+
+/** Top-level window titles on the display, read with xwininfo. */
+export async function windowTitles(env: NodeJS.ProcessEnv): Promise<string[]> {
+  const { execFileSync } = await import('node:child_process');
+  const tree = execFileSync('xwininfo', ['-root', '-tree'], { env, encoding: 'utf8' });
+  return [...tree.matchAll(/^\s+0x[0-9a-f]+ "([^"]*)"/gm)].map((m) => m[1]);
+}
+
+/** The display the programs of this run use. */
+export function currentDisplay(): string | undefined {
+  return display;
+}

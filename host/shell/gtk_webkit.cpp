@@ -37,6 +37,8 @@ void finish_request(WebKitURISchemeRequest* request, Response response) {
                                         response.status == 200 ? "OK" : "Internal Server Error");
   webkit_uri_scheme_response_set_content_type(answer, response.content_type.c_str());
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  // The headers replace what set_content_type() recorded, so they carry the type as well.
+  soup_message_headers_append(headers, "Content-Type", response.content_type.c_str());
   soup_message_headers_append(headers, "Access-Control-Allow-Origin", response.allow_origin.c_str());
   webkit_uri_scheme_response_set_http_headers(answer, headers);  // takes the headers
   webkit_uri_scheme_request_finish_with_response(request, answer);
@@ -289,6 +291,8 @@ Result<Unit> MainWindow::open() {
   webkit_settings_set_enable_developer_extras(web, settings.developer_tools);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
+  // A page or the automation session closing the view closes the window, and so the program.
+  g_signal_connect_swapped(view_, "close", G_CALLBACK(gtk_widget_destroy), window_);
   gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view_), TRUE, TRUE, 0);
 
   // The inner size is the web view's: add the menu bar's height.

@@ -1,0 +1,130 @@
+// The native host: window, routing through the page scheme, storage and exits.
+
+import { createHash } from 'node:crypto';
+import { execFile } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { BUILD, ROOT, currentDisplay, launch, open, shutdown, spawnProgram, waitFor, windowTitles, type Session } from './harness';
+
+const run = promisify(execFile);
+const RELEASE = join(BUILD, 'velmora-typing-tutor');
+
+afterAll(shutdown);
+
+describe('pages through the page scheme', () => {
+  let s: Session;
+  beforeAll(async () => {
+    s = await launch();
+  });
+  afterAll(() => s?.close());
+
+  test('opens on the home page with the window title', async () => {
+    expect(await s.browser.getUrl()).toBe('velmora://app/index.html');
+    expect(await s.browser.getTitle()).toBe('Velmora Typing Tutor');
+    expect(await s.browser.execute(() => window.innerWidth)).toBe(800);
+    expect(await s.browser.execute(() => window.innerHeight)).toBe(600);
+  });
+
+  test.each([
+    ['/', '/'],
+    ['/game/car/', '/game/car/'],
+    ['/game/car', '/game/car/'],
+    ['/learn-typing', '/learn-typing/'],
+    ['/no/such/page/', '/'],
+    ['/game//', '/'],
+    ['/Game/', '/'],
+    ['/404', '/404/'],
+  ])('%s serves the page of route %s', async (path, route) => {
+    await open(s.browser, path);
+    const served = await s.browser.execute(() => document.querySelector('[data-route]')?.getAttribute('data-route'));
+    expect(served).toBe(route);
+  });
+
+  test('a page fetches the word list byte for byte as JSON', async () => {
+    await open(s.browser, '/');
+    const got = await s.browser.execute(async () => {
+      const response = await fetch('/englishtopwo.json?cache=no#x');
+      const bytes = new Uint8Array(await response.arrayBuffer());
+      return {
+        status: response.status,
+        type: response.headers.get('content-type'),
+        hex: Array.from(bytes, (b) => b.toString(16).padStart(2, '0')).join(''),
+      };
+    });
+    const source = readFileSync(join(ROOT, 'assets', 'englishtopwo.json'));
+    expect(got.status).toBe(200);
+    expect(got.type).toBe('application/json');
+    const hash = (b: Buffer) => createHash('sha256').update(b).digest('hex');
+    expect(hash(Buffer.from(got.hex, 'hex'))).toBe(hash(source));
+    // Asat before dot below, as typed, survives the trip.
+    expect(Buffer.from(got.hex, 'hex').toString('utf8')).toContain('\u103a\u1037');
+  });
+
+  test('leaving the program by a link is refused', async () => {
+    await open(s.browser, '/');
+    await s.browser.execute(() => {
+      window.location.href = 'https://example.com/';
+    });
+    await new Promise((r) => setTimeout(r, 500));
+    expect(await s.browser.getUrl()).toMatch(/^velmora:\/\/app\//);
+  });
+});
+
+test('local storage survives a restart', async () => {
+  const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+  try {
+    const first = await launch({ home });
+    await first.browser.execute(() => localStorage.setItem('velmora-e2e', 'kept'));
+    await first.close();
+    const second = await launch({ home });
+    expect(await second.browser.execute(() => localStorage.getItem('velmora-e2e'))).toBe('kept');
+    await second.close();
+  } finally {
+    rmSync(home, { recursive: true, force: true });
+  }
+});
+
+describe('the release build as a user starts it', () => {
+  test('opens its titled window, ignores arguments, and exits 0 when the window is closed', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+    try {
+      const program = await spawnProgram(RELEASE, home, ['--help', '/etc/passwd', 'velmora://elsewhere']);
+      await waitFor('the window', async () =>
+        (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
+      );
+      await run(join(BUILD, 'x11-close-window'), ['Velmora Typing Tutor'], { env: program.env });
+      expect(await program.exited).toBe(0);
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+
+  test('exits 101 with a message when it cannot open a display', async () => {
+    const { code, stderr } = await new Promise<{ code: number | null; stderr: string }>((done) => {
+      const child = execFile(RELEASE, [], { env: { ...process.env, DISPLAY: ':9999', WAYLAND_DISPLAY: '' } }, () => {});
+      let err = '';
+      child.stderr!.on('data', (d) => (err += d));
+      child.once('exit', (c) => done({ code: c, stderr: err }));
+    });
+    expect(code).toBe(101);
+    expect(stderr).toMatch(/error while running the application/);
+  });
+});
+
+test('the window really paints the home page on the screen', async () => {
+  const s = await launch();
+  try {
+    await open(s.browser, '/');
+    await new Promise((r) => setTimeout(r, 500));
+    // A grab of the X screen, not the engine's own snapshot: a blank window shows one colour.
+    const { stdout } = await run('import', ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'], {
+      env: { ...process.env, DISPLAY: currentDisplay() },
+    });
+    expect(Number(stdout.trim())).toBeGreaterThan(16);
+  } finally {
+    await s.close();
+  }
+});

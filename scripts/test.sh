@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test: page unit tests,
+# C++ tests, the C++ tests and the fuzzer under sanitizers, and the end-to-end tests
+# that drive the real program.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+. "$root/scripts/setup.sh"
+cd "$root"
+jobs=$(nproc)
+
+step() { printf '\n== %s\n' "$*"; }
+
+step "build"
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build -j"$jobs"
+
+step "type check"
+npx tsc --noEmit -p .
+
+step "word list"
+npx tsx tools/check-wordlist.ts assets/englishtopwo.json
+
+step "page unit tests"
+npx vitest run
+
+step "C++ tests"
+ctest --test-dir build --output-on-failure -j"$jobs"
+
+step "C++ tests and fuzzer under AddressSanitizer and UndefinedBehaviorSanitizer"
+cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+  -DVELMORA_APP=OFF -DVELMORA_BENCH=OFF -DVELMORA_SANITIZE=ON -DVELMORA_FUZZ=ON >/dev/null
+cmake --build build-sanitize -j"$jobs"
+ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
+mkdir -p build-sanitize/corpus
+if ! build-sanitize/velmora_fuzz_request -max_total_time="${VELMORA_FUZZ_SECONDS:-60}" -print_final_stats=1 \
+  build-sanitize/corpus tools/fuzz-seeds >build-sanitize/fuzz.log 2>&1; then
+  tail -n 60 build-sanitize/fuzz.log
+  exit 1
+fi
+grep -E '^(Done|stat::number_of_executed_units)' build-sanitize/fuzz.log
+
+step "end-to-end tests in the real program"
+npx vitest run --config e2e/vitest.config.ts
