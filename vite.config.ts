@@ -3,6 +3,7 @@ import preact from '@preact/preset-vite';
 import tailwindcss from '@tailwindcss/vite';
 import { resolve } from 'node:path';
 import { ROUTES, routeHtml } from './app/routes.ts';
+import { velmoraFont } from './tools/vite-velmora-font.ts';
 
 const appDir = resolve(import.meta.dirname, 'app');
 
@@ -18,7 +19,7 @@ export default defineConfig({
   root: appDir,
   publicDir: resolve(import.meta.dirname, 'assets'),
   base: '/',
-  plugins: [preact({ prerender: { enabled: false } }), tailwindcss()],
+  plugins: [preact({ prerender: { enabled: false } }), tailwindcss(), velmoraFont(import.meta.dirname)],
   build: {
     outDir: resolve(import.meta.dirname, 'out'),
     emptyOutDir: true,

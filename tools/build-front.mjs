@@ -14,8 +14,14 @@ await build({ configFile: join(root, 'vite.config.ts'), logLevel: 'warn' });
 await build({
   configFile: join(root, 'vite.config.ts'),
   logLevel: 'warn',
-  publicDir: false,
-  build: { ssr: join(root, 'app/prerender.tsx'), outDir: ssrOut, emptyOutDir: true, rollupOptions: { input: undefined } },
+  // The public folder stays known (style sheets refer to its pictures) but is not copied again.
+  build: {
+    ssr: join(root, 'app/prerender.tsx'),
+    outDir: ssrOut,
+    emptyOutDir: true,
+    copyPublicDir: false,
+    rollupOptions: { input: undefined },
+  },
 });
 
 const { renderAll } = await import(pathToFileURL(join(ssrOut, 'prerender.js')).href);

@@ -1,10 +1,18 @@
 import type { ComponentChildren } from 'preact';
 import type { Route } from '../routes';
+import '../styles/main.css';
+import { Footer } from './Footer';
+import { ThemeToggle } from './ThemeToggle';
+import { useTheme } from './useTheme';
 
+/** What every page sits in: the theme toggle, the content area and, on the home page, the footer. */
 export function Frame({ route, children }: { route: Route; children: ComponentChildren }) {
+  const [theme, toggleTheme] = useTheme();
   return (
     <div class="app-layout" data-route={route}>
+      <ThemeToggle theme={theme} onToggle={toggleTheme} />
       <main class="app-content">{children}</main>
+      {route === '/' && <Footer />}
     </div>
   );
 }

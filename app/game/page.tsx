@@ -1,5 +1,66 @@
-import { PlaceholderPage } from '../frame/PlaceholderPage';
+import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
+import { ScreenPage, TopBar } from '../frame/TopBar';
+import {
+  BalloonBirdIcon,
+  CarIcon,
+  ClockIcon,
+  FishIcon,
+  SlicedFruitIcon,
+  StarBookIcon,
+} from '../frame/menuIcons';
 
-export default function Page() {
-  return <PlaceholderPage title="Typing Games" />;
+const GAME_CARDS: readonly MenuCardInfo[] = [
+  {
+    variant: 'emerald',
+    title: 'Normal Typing Game',
+    description: 'Classic 60-second timed challenge with scoring and progress tracking',
+    href: '/game/normal/',
+    Icon: ClockIcon,
+  },
+  {
+    variant: 'rose',
+    title: 'Fruit Ninja Typing',
+    description: 'Slice flying characters by typing them before they disappear',
+    href: '/game/fruit-ninja/',
+    Icon: SlicedFruitIcon,
+  },
+  {
+    variant: 'blue',
+    title: 'Dictionary Typing Game',
+    description: 'Type dictionary words against the clock with scoring and streaks',
+    href: '/game/dictionary/',
+    Icon: StarBookIcon,
+  },
+  {
+    variant: 'violet',
+    title: 'Racing Car Typing',
+    description: 'Race against an AI car with 4 difficulty levels',
+    href: '/game/car/',
+    Icon: CarIcon,
+  },
+  {
+    variant: 'cyan',
+    title: 'Bird Typing',
+    description: 'Type balloon letters before birds reach the left side',
+    href: '/game/bird/',
+    Icon: BalloonBirdIcon,
+  },
+  {
+    variant: 'blue',
+    title: 'Underwater Sea Animal Typing',
+    description: 'Type Velmora dictionary words to catch moving sea animals',
+    href: '/game/underwater/',
+    Icon: FishIcon,
+  },
+];
+
+export default function GamesMenuPage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/" backLabel="Home" title="Typing Games" />
+      <MenuPage>
+        <MenuCards cards={GAME_CARDS} />
+      </MenuPage>
+    </ScreenPage>
+  );
 }

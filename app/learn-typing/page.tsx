@@ -1,5 +1,31 @@
-import { PlaceholderPage } from '../frame/PlaceholderPage';
+import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
+import { ScreenPage, TopBar } from '../frame/TopBar';
+import { DocumentIcon, OpenBookIcon } from '../frame/menuIcons';
 
-export default function Page() {
-  return <PlaceholderPage title="Learn" />;
+const LEARN_CARDS: readonly MenuCardInfo[] = [
+  {
+    variant: 'blue',
+    title: 'Learn Typing',
+    description: 'Practice with structured lessons from beginner to expert level',
+    href: '/learn/',
+    Icon: DocumentIcon,
+  },
+  {
+    variant: 'emerald',
+    title: 'Dictionary Typing',
+    description: 'Learn real Velmora words with English meanings',
+    href: '/dictionary/learn/',
+    Icon: OpenBookIcon,
+  },
+];
+
+export default function LearnMenuPage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/" backLabel="Home" title="Learn" />
+      <MenuPage>
+        <MenuCards cards={LEARN_CARDS} />
+      </MenuPage>
+    </ScreenPage>
+  );
 }

@@ -1,5 +1,11 @@
-import { PlaceholderPage } from '../frame/PlaceholderPage';
+import { ScreenPage, TopBar } from '../frame/TopBar';
 
-export default function Page() {
-  return <PlaceholderPage title="Learn Typing" />;
+// The frame and top bar until the page itself is built.
+export default function LessonPage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/learn-typing/" backLabel="Learn Back" title="Learn Typing" />
+      <div class="page-body" />
+    </ScreenPage>
+  );
 }

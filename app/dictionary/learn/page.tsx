@@ -1,5 +1,11 @@
-import { PlaceholderPage } from '../../frame/PlaceholderPage';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
 
-export default function Page() {
-  return <PlaceholderPage title="Dictionary Typing" />;
+// The frame and top bar until the page itself is built.
+export default function DictionaryPracticePage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/learn-typing/" backLabel="Back" title="Dictionary Typing" />
+      <div class="page-body" />
+    </ScreenPage>
+  );
 }

@@ -1,5 +1,11 @@
-import { PlaceholderPage } from '../../frame/PlaceholderPage';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
 
-export default function Page() {
-  return <PlaceholderPage title="Bird Typing" />;
+// The frame and top bar until the page itself is built.
+export default function BirdGamePage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/game/" backLabel="Games" title="Bird Typing" />
+      <div class="page-body" />
+    </ScreenPage>
+  );
 }

@@ -1,5 +1,11 @@
-import { PlaceholderPage } from '../../frame/PlaceholderPage';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
 
-export default function Page() {
-  return <PlaceholderPage title="Fruit Ninja Typing" />;
+// The frame and top bar until the page itself is built.
+export default function FruitNinjaPage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/game/" backLabel="Games" title="Fruit Ninja Typing" subtitle="Slice characters by typing them" />
+      <div class="page-body" />
+    </ScreenPage>
+  );
 }

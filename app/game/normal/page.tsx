@@ -1,5 +1,11 @@
-import { PlaceholderPage } from '../../frame/PlaceholderPage';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
 
-export default function Page() {
-  return <PlaceholderPage title="Normal Typing Game" />;
+// The frame and top bar until the page itself is built.
+export default function NormalGamePage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/game/" backLabel="Games" title="Normal Typing Game" />
+      <div class="page-body" />
+    </ScreenPage>
+  );
 }

@@ -1,5 +1,11 @@
-import { PlaceholderPage } from '../../frame/PlaceholderPage';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
 
-export default function Page() {
-  return <PlaceholderPage title="Underwater Sea Animal Typing" />;
+// The frame and top bar until the page itself is built.
+export default function UnderwaterGamePage() {
+  return (
+    <ScreenPage>
+      <TopBar backHref="/game/" backLabel="Games" title="Underwater Sea Animal Typing" />
+      <div class="page-body" />
+    </ScreenPage>
+  );
 }
