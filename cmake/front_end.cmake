@@ -13,7 +13,12 @@ add_custom_command(
   COMMENT "Installing npm packages")
 
 file(GLOB_RECURSE VELMORA_FRONT_SOURCES CONFIGURE_DEPENDS
-  "${CMAKE_SOURCE_DIR}/app/*" "${CMAKE_SOURCE_DIR}/assets/*")
+  "${CMAKE_SOURCE_DIR}/app/*" "${CMAKE_SOURCE_DIR}/assets/*" "${CMAKE_SOURCE_DIR}/tools/*.ts" "${CMAKE_SOURCE_DIR}/tools/*.mjs")
+# The Karen font is copied from Debian's package at build time.
+set(VELMORA_FONT_SOURCE "/usr/share/fonts/truetype/padauk/Padauk-Regular.ttf")
+if(EXISTS "${VELMORA_FONT_SOURCE}")
+  list(APPEND VELMORA_FRONT_SOURCES "${VELMORA_FONT_SOURCE}")
+endif()
 list(FILTER VELMORA_FRONT_SOURCES EXCLUDE REGEX "\\.test\\.tsx?$")
 set(VELMORA_FRONT_STAMP "${VELMORA_GEN}/front-end.stamp")
 add_custom_command(

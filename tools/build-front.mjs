@@ -1,6 +1,7 @@
 // Builds the front end into out/: the client bundle, then each route's markup
 // prerendered into its HTML file, then the not-found page's other paths.
 import { build } from 'vite';
+import { execFileSync } from 'node:child_process';
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
 import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
@@ -10,7 +11,14 @@ const out = join(root, 'out');
 const ssrOut = join(root, '.ssr');
 const MARK = '<!--app-html-->';
 
+// A word list that breaks a rule stops the build with the record and character named.
+execFileSync('npx', ['tsx', join(root, 'tools/check-wordlist.ts'), '--quiet', join(root, 'assets/englishtopwo.json')], {
+  stdio: 'inherit',
+});
+
 await build({ configFile: join(root, 'vite.config.ts'), logLevel: 'warn' });
+// The word list's provenance note lives beside it in the sources, not in the program.
+await rm(join(out, 'englishtopwo.md'), { force: true });
 await build({
   configFile: join(root, 'vite.config.ts'),
   logLevel: 'warn',

@@ -1,11 +1,13 @@
-// Usage: npx tsx tools/check-wordlist.ts [--strict] [file]
+// Usage: npx tsx tools/check-wordlist.ts [--strict] [--quiet] [file]
 // Exits 1 when the list breaks a rule (or, with --strict, falls short of what the pages want).
+// --quiet prints only the errors and notes, for the build.
 import { readFileSync } from 'node:fs';
 import { checkWordList, formatFigures } from './wordlist-check';
 
 const args = process.argv.slice(2);
 const strict = args.includes('--strict');
-const file = args.find((a) => a !== '--strict') ?? 'assets/englishtopwo.json';
+const quiet = args.includes('--quiet');
+const file = args.find((a) => !a.startsWith('--')) ?? 'assets/englishtopwo.json';
 
 let text: string;
 try {
@@ -17,7 +19,7 @@ try {
 }
 
 const report = checkWordList(text);
-if (report.figures) console.log(`${file}\n${formatFigures(report.figures)}`);
+if (report.figures && !quiet) console.log(`${file}\n${formatFigures(report.figures)}`);
 for (const note of report.notes) console.log(`note: ${note}`);
 for (const error of report.errors) console.error(`${file}: ${error}`);
 if (report.errors.length > 0) {
