@@ -1,0 +1,198 @@
+// The frame in the real program: menus and back buttons, the theme and its stored
+// preference, the footer, the not-found page, the Karen font, and screenshots.
+
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+
+afterAll(shutdown);
+
+const route = (b: Browser) =>
+  b.execute(() => document.querySelector('[data-route]')?.getAttribute('data-route') ?? null);
+
+/** Follows a link by its visible title, as a click, and waits for the next page. */
+async function follow(b: Browser, selector: string, text?: string) {
+  const links = await b.$$(selector);
+  for (const link of links) {
+    if (text === undefined || (await link.getText()).includes(text)) {
+      const before = await b.getUrl();
+      await link.click();
+      await b.waitUntil(async () => (await b.getUrl()) !== before && (await b.execute(() => document.readyState)) === 'complete');
+      return;
+    }
+  }
+  throw new Error(`no ${selector} with ${text}`);
+}
+
+const themeState = (b: Browser) =>
+  b.execute(() => ({
+    theme: document.documentElement.getAttribute('data-theme'),
+    scheme: document.documentElement.style.colorScheme,
+    stored: localStorage.getItem('velmora-theme'),
+    label: document.querySelector('.theme-toggle')?.getAttribute('aria-label'),
+  }));
+
+/** The theme once the page has applied it after loading. */
+async function settledTheme(b: Browser) {
+  await b.waitUntil(async () => (await themeState(b)).theme !== null);
+  return themeState(b);
+}
+
+describe('navigation', () => {
+  let s: Session;
+  beforeAll(async () => {
+    s = await launch();
+  });
+  afterAll(() => s?.close());
+
+  test.each([
+    ['/', '.menu-card', 'Learn Typing', '/learn-typing/'],
+    ['/', '.menu-card', 'Typing Game', '/game/'],
+    ['/learn-typing/', '.menu-card', 'Learn Typing', '/learn/'],
+    ['/learn-typing/', '.menu-card', 'Dictionary Typing', '/dictionary/learn/'],
+    ['/game/', '.menu-card', 'Normal Typing Game', '/game/normal/'],
+    ['/game/', '.menu-card', 'Fruit Ninja Typing', '/game/fruit-ninja/'],
+    ['/game/', '.menu-card', 'Dictionary Typing Game', '/game/dictionary/'],
+    ['/game/', '.menu-card', 'Racing Car Typing', '/game/car/'],
+    ['/game/', '.menu-card', 'Bird Typing', '/game/bird/'],
+    ['/game/', '.menu-card', 'Underwater Sea Animal Typing', '/game/underwater/'],
+    ['/learn-typing/', '.back-button', 'Home', '/'],
+    ['/game/', '.back-button', 'Home', '/'],
+    ['/learn/', '.back-button', 'Learn Back', '/learn-typing/'],
+    ['/dictionary/learn/', '.back-button', 'Back', '/learn-typing/'],
+    ['/game/normal/', '.back-button', 'Games', '/game/'],
+    ['/game/fruit-ninja/', '.back-button', 'Games', '/game/'],
+    ['/game/dictionary/', '.back-button', 'Games', '/game/'],
+    ['/game/car/', '.back-button', 'Games', '/game/'],
+    ['/game/bird/', '.back-button', 'Games', '/game/'],
+    ['/game/underwater/', '.back-button', 'Games', '/game/'],
+  ])('on %s, %s "%s" leads to %s', async (from, selector, text, to) => {
+    await open(s.browser, from);
+    await follow(s.browser, selector, text);
+    expect(await route(s.browser)).toBe(to);
+  });
+
+  test('the footer shows on the home page only', async () => {
+    for (const [path, footers] of [['/', 1], ['/learn-typing/', 0], ['/game/', 0], ['/learn/', 0], ['/game/car/', 0]] as const) {
+      await open(s.browser, path);
+      expect(await s.browser.execute(() => document.querySelectorAll('.menu-footer').length)).toBe(footers);
+    }
+  });
+
+  test('the not-found page answers at /404 inside the frame', async () => {
+    await open(s.browser, '/404');
+    const page = await s.browser.execute(() => ({
+      title: document.title,
+      text: document.querySelector('.app-content')?.textContent,
+      toggle: !!document.querySelector('.theme-toggle'),
+      topBar: !!document.querySelector('.page-top-bar'),
+    }));
+    expect(page.title).toBe('404: This page could not be found.');
+    expect(page.text).toContain('404');
+    expect(page.text).toContain('This page could not be found.');
+    expect(page.toggle).toBe(true);
+    expect(page.topBar).toBe(false);
+  });
+
+  test('the Karen font draws Karen text on a practice page', async () => {
+    await open(s.browser, '/learn/');
+    const font = await s.browser.execute(async () => {
+      await document.fonts.load('32px velmoraFont', 'ကၠ');
+      const probe = (family: string) => {
+        const span = document.createElement('span');
+        span.style.font = `32px ${family}`;
+        span.style.position = 'absolute';
+        span.textContent = 'ဟာလေဝ်လောဝ်ထီႋ';
+        document.body.append(span);
+        const width = span.getBoundingClientRect().width;
+        span.remove();
+        return width;
+      };
+      const el = document.createElement('span');
+      el.className = 'karen-font';
+      document.body.append(el);
+      const family = getComputedStyle(el).fontFamily;
+      el.remove();
+      const faces = [...document.fonts].map((f) => `${f.family.replace(/"/g, '')}:${f.status}`);
+      return { family, faces, velmora: probe('velmoraFont'), fallback: probe('"velmoraFont Fallback"') };
+    });
+    expect(font.family).toMatch(/^"?velmoraFont"?,/);
+    expect(font.faces).toContain('velmoraFont:loaded');
+    // The fallback face is sized to the real one, so the swap barely moves the layout.
+    expect(Math.abs(font.fallback - font.velmora) / font.velmora).toBeLessThan(0.35);
+  });
+});
+
+describe('theme', () => {
+  test('the toggle switches the theme, and the choice survives a restart', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+    try {
+      const first = await launch({ home });
+      await first.browser.waitUntil(async () => (await themeState(first.browser)).stored !== null);
+      expect(await themeState(first.browser)).toEqual({
+        theme: 'light',
+        scheme: 'light',
+        stored: 'light',
+        label: 'Switch to dark mode',
+      });
+      await (await first.browser.$('.theme-toggle')).click();
+      await first.browser.waitUntil(async () => (await themeState(first.browser)).theme === 'dark');
+      expect(await themeState(first.browser)).toEqual({
+        theme: 'dark',
+        scheme: 'dark',
+        stored: 'dark',
+        label: 'Switch to light mode',
+      });
+      await open(first.browser, '/game/');
+      expect((await settledTheme(first.browser)).theme).toBe('dark');
+      await first.close();
+
+      const second = await launch({ home });
+      expect((await settledTheme(second.browser)).theme).toBe('dark');
+      await second.close();
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+
+  test('a first run with a dark system appearance stores dark, and a later light run keeps it', async () => {
+    const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+    try {
+      const dark = await launch({ home, env: { GTK_THEME: 'Adwaita:dark' } });
+      expect(await dark.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches)).toBe(true);
+      await dark.browser.waitUntil(async () => (await themeState(dark.browser)).stored === 'dark');
+      expect((await themeState(dark.browser)).theme).toBe('dark');
+      await dark.close();
+
+      const light = await launch({ home });
+      expect(await light.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches)).toBe(false);
+      expect((await settledTheme(light.browser)).theme).toBe('dark');
+      // A damaged stored value counts as none.
+      await light.browser.execute(() => localStorage.setItem('velmora-theme', 'Dark'));
+      await open(light.browser, '/');
+      expect((await settledTheme(light.browser)).stored).toBe('light');
+      await light.close();
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
+});
+
+test('screenshots of the menus and the not-found page in both themes', async () => {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  const s = await launch();
+  try {
+    for (const theme of ['light', 'dark']) {
+      await s.browser.execute((t) => localStorage.setItem('velmora-theme', t), theme);
+      for (const [name, path] of [['home', '/'], ['games', '/game/'], ['learn', '/learn-typing/'], ['not-found', '/404']]) {
+        await open(s.browser, path);
+        await s.browser.execute(() => document.fonts.ready.then(() => undefined));
+        await s.browser.saveScreenshot(join(ARTIFACTS, `frame-${name}-${theme}.png`));
+      }
+    }
+  } finally {
+    await s.close();
+  }
+});
