@@ -50,9 +50,9 @@ velmora_program(velmora-typing-tutor "${VELMORA_TABLE}" velmora_table)
 velmora_program(velmora-typing-tutor-test "${VELMORA_TABLE}" velmora_table AUTOMATION)
 velmora_program(velmora-floor "${VELMORA_FLOOR_TABLE}" velmora_floor_table AUTOMATION)
 
-# Test helper: closes a window the way a window manager's close button does.
+# Test helper: closes the window or presses keys in it, as a user would.
 if(VELMORA_TESTS)
   find_package(X11 REQUIRED)
-  add_executable(x11-close-window e2e/x11_close_window.c)
-  target_link_libraries(x11-close-window PRIVATE X11::X11)
+  add_executable(x11-window e2e/x11_window.c)
+  target_link_libraries(x11-window PRIVATE X11::X11 X11::Xtst)
 endif()

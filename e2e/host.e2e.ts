@@ -2,12 +2,13 @@
 
 import { createHash } from 'node:crypto';
 import { execFile } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
+import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { BUILD, ROOT, currentDisplay, launch, open, shutdown, spawnProgram, waitFor, windowTitles, type Session } from './harness';
+import { BUILD, ROOT, TEST_BINARY, currentDisplay, launch, open, shutdown, spawnProgram, waitFor, windowTitles, type Session } from './harness';
 
 const run = promisify(execFile);
 const RELEASE = join(BUILD, 'velmora-typing-tutor');
@@ -95,7 +96,7 @@ describe('the release build as a user starts it', () => {
       await waitFor('the window', async () =>
         (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
       );
-      await run(join(BUILD, 'x11-close-window'), ['Velmora Typing Tutor'], { env: program.env });
+      await run(join(BUILD, 'x11-window'), ['close', 'Velmora Typing Tutor'], { env: program.env });
       expect(await program.exited).toBe(0);
     } finally {
       rmSync(home, { recursive: true, force: true });
@@ -127,4 +128,40 @@ test('the window really paints the home page on the screen', async () => {
   } finally {
     await s.close();
   }
+});
+
+describe('keys', () => {
+  test('Control with a character key reaches the page', async () => {
+    const s = await launch();
+    try {
+      await s.browser.execute(() => {
+        (window as unknown as { seen: string[] }).seen = [];
+        addEventListener('keydown', (e) => (window as unknown as { seen: string[] }).seen.push(`${e.ctrlKey ? 'C-' : ''}${e.key}`));
+      });
+      await s.browser.action('key').down(Key.Ctrl).down('r').up('r').down('f').up('f').up(Key.Ctrl).perform();
+      await s.browser.keys(['u']);
+      const seen = await s.browser.execute(() => (window as unknown as { seen: string[] }).seen);
+      expect(seen).toEqual(['C-Control', 'C-r', 'C-f', 'u']);
+    } finally {
+      await s.close();
+    }
+  });
+
+  test.each([
+    ['Quit', 'q'],
+    ['Close Window', 'w'],
+  ])('%s (Control+%s) pressed on the window ends the program with status 0', async (_item, key) => {
+    const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+    try {
+      const program = await spawnProgram(RELEASE, home);
+      await waitFor('the window', async () =>
+        (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
+      );
+      await new Promise((r) => setTimeout(r, 500));
+      await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'Control_L', key], { env: program.env });
+      expect(await program.exited).toBe(0);
+    } finally {
+      rmSync(home, { recursive: true, force: true });
+    }
+  });
 });

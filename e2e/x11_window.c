@@ -1,0 +1,80 @@
+/* Acts on the program's top-level window as a user would, for the end-to-end tests.
+ *   x11-window close TITLE          asks the window to close, as a window manager's close button does
+ *   x11-window keys TITLE KEYSYM... focuses the window and presses the keys together through XTEST
+ * Exits 1 when no window has that title. */
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <stdio.h>
+#include <string.h>
+#include <unistd.h>
+
+static Window find_window(Display* d, Window w, const char* title) {
+  char* name = NULL;
+  Window found = 0;
+  if (XFetchName(d, w, &name) && name) {
+    if (strcmp(name, title) == 0) found = w;
+    XFree(name);
+  }
+  Window root, parent, *children = NULL;
+  unsigned int n = 0;
+  if (!found && XQueryTree(d, w, &root, &parent, &children, &n)) {
+    for (unsigned int i = 0; i < n && !found; i++) found = find_window(d, children[i], title);
+  }
+  if (children) XFree(children);
+  return found;
+}
+
+static void close_window(Display* d, Window w) {
+  XEvent e;
+  memset(&e, 0, sizeof e);
+  e.xclient.type = ClientMessage;
+  e.xclient.window = w;
+  e.xclient.message_type = XInternAtom(d, "WM_PROTOCOLS", False);
+  e.xclient.format = 32;
+  e.xclient.data.l[0] = (long)XInternAtom(d, "WM_DELETE_WINDOW", False);
+  e.xclient.data.l[1] = CurrentTime;
+  XSendEvent(d, w, False, NoEventMask, &e);
+}
+
+static int press_keys(Display* d, Window w, int count, char** names) {
+  KeyCode codes[8];
+  if (count > 8) return 2;
+  for (int i = 0; i < count; i++) {
+    KeySym sym = XStringToKeysym(names[i]);
+    if (sym == NoSymbol || !(codes[i] = XKeysymToKeycode(d, sym))) {
+      fprintf(stderr, "x11-window: unknown key %s\n", names[i]);
+      return 2;
+    }
+  }
+  XRaiseWindow(d, w);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  usleep(100000);
+  for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+  for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+  return 0;
+}
+
+int main(int argc, char** argv) {
+  if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "keys") != 0)) {
+    fprintf(stderr, "usage: x11-window close TITLE | x11-window keys TITLE KEYSYM...\n");
+    return 2;
+  }
+  Display* d = XOpenDisplay(NULL);
+  if (!d) {
+    fprintf(stderr, "x11-window: cannot open display\n");
+    return 2;
+  }
+  const Window w = find_window(d, DefaultRootWindow(d), argv[2]);
+  int status = 1;
+  if (w) {
+    status = 0;
+    if (strcmp(argv[1], "close") == 0)
+      close_window(d, w);
+    else
+      status = press_keys(d, w, argc - 3, argv + 3);
+  }
+  XSync(d, False);
+  XCloseDisplay(d);
+  return status;
+}
