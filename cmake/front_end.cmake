@@ -33,12 +33,27 @@ add_custom_command(
   COMMENT "Building the front end into out/")
 
 set(VELMORA_TABLE "${VELMORA_GEN}/assets.bin")
+# Test builds also get tables with a damaged page, without the word list and with a
+# damaged home page. One command makes them all, so parallel builds run it once.
+set(VELMORA_FAULTS damaged-page nowordlist damaged-home)
+set(fault_outputs "")
+set(fault_commands "")
+if(VELMORA_TESTS)
+  set(fault_args_damaged-page --damage /game/car/index.html)
+  set(fault_args_nowordlist --omit /englishtopwo.json)
+  set(fault_args_damaged-home --damage /index.html)
+  foreach(fault IN LISTS VELMORA_FAULTS)
+    list(APPEND fault_outputs "${VELMORA_GEN}/${fault}.bin")
+    list(APPEND fault_commands COMMAND velmora-pack ${fault_args_${fault}} "${VELMORA_OUT}" "${VELMORA_GEN}/${fault}.bin")
+  endforeach()
+endif()
 add_custom_command(
-  OUTPUT "${VELMORA_TABLE}"
+  OUTPUT "${VELMORA_TABLE}" ${fault_outputs}
   COMMAND velmora-pack "${VELMORA_OUT}" "${VELMORA_TABLE}"
+  ${fault_commands}
   DEPENDS "${VELMORA_FRONT_STAMP}" velmora-pack
   COMMENT "Packing out/ into the asset table")
-add_custom_target(velmora_table DEPENDS "${VELMORA_TABLE}")
+add_custom_target(velmora_table DEPENDS "${VELMORA_TABLE}" ${fault_outputs})
 
 # A one-line page served by the same shell: the floor that start-up is compared with.
 set(VELMORA_FLOOR_TABLE "${VELMORA_GEN}/floor.bin")

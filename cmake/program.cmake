@@ -56,3 +56,10 @@ if(VELMORA_TESTS)
   add_executable(x11-window e2e/x11_window.c)
   target_link_libraries(x11-window PRIVATE X11::X11 X11::Xtst)
 endif()
+
+# Fault-test programs over the fault-test tables (see front_end.cmake); never shipped.
+if(VELMORA_TESTS)
+  foreach(fault IN LISTS VELMORA_FAULTS)
+    velmora_program(velmora-typing-tutor-test-${fault} "${VELMORA_GEN}/${fault}.bin" velmora_table AUTOMATION)
+  endforeach()
+endif()
