@@ -8,11 +8,14 @@
 #include <string.h>
 #include <unistd.h>
 
+/* The viewable window with that title: GTK also names an unmapped leader window after it. */
 static Window find_window(Display* d, Window w, const char* title) {
   char* name = NULL;
   Window found = 0;
   if (XFetchName(d, w, &name) && name) {
-    if (strcmp(name, title) == 0) found = w;
+    XWindowAttributes attributes;
+    if (strcmp(name, title) == 0 && XGetWindowAttributes(d, w, &attributes) && attributes.map_state == IsViewable)
+      found = w;
     XFree(name);
   }
   Window root, parent, *children = NULL;

@@ -39,5 +39,8 @@ if ! build-sanitize/velmora_fuzz_request -max_total_time="${VELMORA_FUZZ_SECONDS
 fi
 grep -E '^(Done|stat::number_of_executed_units)' build-sanitize/fuzz.log
 
+step "Debian package"
+(cd build && cpack -G DEB >/dev/null && ls -l ./*.deb)
+
 step "end-to-end tests in the real program"
 npx vitest run --config e2e/vitest.config.ts

@@ -312,6 +312,9 @@ class GtkWebKitShell final : public Shell {
  public:
   Result<Unit> run(const AppConfig& config) override {
     compat::prepare_environment();
+    // Names the program to the desktop (window class, desktop entry) without reading argv.
+    g_set_prgname(config.identifier.c_str());
+    g_set_application_name(config.windows.at(0).title.c_str());
     if (!gtk_init_check(nullptr, nullptr)) return Error{"cannot open a display"};
     MainWindow window(config);
     auto opened = window.open();

@@ -1,0 +1,90 @@
+// The Debian package: its contents, its desktop entry and metadata, and the program it
+// installs running on its own, with the source tree out of reach.
+
+import { execFile, spawn } from 'node:child_process';
+import { existsSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { BUILD, ROOT, ensureDisplay, shutdown, waitFor, windowTitles } from './harness';
+
+const run = promisify(execFile);
+afterAll(shutdown);
+
+const deb = () => readdirSync(BUILD).find((f) => /^velmora-typing-tutor_.*\.deb$/.test(f));
+
+describe('the Debian package', () => {
+  let dir: string;
+  beforeAll(async () => {
+    expect(deb(), 'run cpack in the build folder first').toBeDefined();
+    dir = mkdtempSync(join(tmpdir(), 'velmora-deb-'));
+    await run('dpkg-deb', ['-x', join(BUILD, deb()!), dir]);
+  });
+  afterAll(() => rmSync(dir, { recursive: true, force: true }));
+
+  test('holds the program, desktop entry, icons and metadata, and names its dependencies', async () => {
+    const { stdout } = await run('dpkg-deb', ['-c', join(BUILD, deb()!)]);
+    for (const file of [
+      './usr/bin/velmora-typing-tutor',
+      './usr/share/applications/org.velmora.TypingTutor.desktop',
+      './usr/share/metainfo/org.velmora.TypingTutor.metainfo.xml',
+      './usr/share/icons/hicolor/32x32/apps/org.velmora.TypingTutor.png',
+      './usr/share/icons/hicolor/128x128/apps/org.velmora.TypingTutor.png',
+      './usr/share/icons/hicolor/256x256/apps/org.velmora.TypingTutor.png',
+      './usr/share/icons/hicolor/scalable/apps/org.velmora.TypingTutor.svg',
+    ])
+      expect(stdout).toContain(file);
+    expect(stdout).not.toMatch(/velmora-typing-tutor-test|\.bin\b/);
+    const depends = (await run('dpkg-deb', ['-f', join(BUILD, deb()!), 'Depends'])).stdout;
+    expect(depends).toMatch(/libwebkit2gtk-4\.1-0/);
+    expect(depends).toMatch(/libbrotli1/);
+  });
+
+  test('its desktop entry and metadata validate', async () => {
+    await run('desktop-file-validate', [join(dir, 'usr/share/applications/org.velmora.TypingTutor.desktop')]);
+    await run('appstreamcli', ['validate', '--no-net', join(dir, 'usr/share/metainfo/org.velmora.TypingTutor.metainfo.xml')]);
+  });
+
+  test('the program is stripped', async () => {
+    const { stdout } = await run('file', [join(dir, 'usr/bin/velmora-typing-tutor')]);
+    expect(stdout).toMatch(/, stripped/);
+    console.log(`package ${statSync(join(BUILD, deb()!)).size} bytes; program ${statSync(join(dir, 'usr/bin/velmora-typing-tutor')).size} bytes`);
+  });
+
+  test.runIf(process.getuid?.() === 0)(
+    'the installed program runs from an empty folder with the source tree out of reach',
+    async () => {
+      const empty = mkdtempSync(join(tmpdir(), 'velmora-empty-'));
+      const home = mkdtempSync(join(tmpdir(), 'velmora-home-'));
+      const env = {
+        ...process.env,
+        DISPLAY: await ensureDisplay(),
+        XDG_DATA_HOME: join(home, 'data'),
+        XDG_CACHE_HOME: join(home, 'cache'),
+        XDG_CONFIG_HOME: join(home, 'config'),
+      };
+      const program = join(dir, 'usr/bin/velmora-typing-tutor');
+      // A private mount namespace hides the source tree (and the build in it) behind an empty tmpfs.
+      const child = spawn('unshare', ['-m', 'sh', '-c', `mount -t tmpfs none "$1" && cd "$2" && exec "$3"`, 'sh', ROOT, empty, program], {
+        env,
+        stdio: 'ignore',
+      });
+      const exited = new Promise<number | null>((done) => child.once('exit', done));
+      try {
+        await waitFor('the window', async () => ((await windowTitles(env)).includes('Velmora Typing Tutor') ? true : undefined));
+        await new Promise((r) => setTimeout(r, 1500));
+        const { stdout } = await run('import', ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'], { env });
+        expect(Number(stdout.trim())).toBeGreaterThan(16);
+        expect(existsSync(join(ROOT, 'out')) || existsSync(join(ROOT, 'app'))).toBe(true);
+        await run(join(BUILD, 'x11-window'), ['close', 'Velmora Typing Tutor'], { env });
+        expect(await exited).toBe(0);
+        expect(readdirSync(empty)).toEqual([]);
+      } finally {
+        child.kill('SIGKILL');
+        rmSync(empty, { recursive: true, force: true });
+        rmSync(home, { recursive: true, force: true });
+      }
+    },
+  );
+});
