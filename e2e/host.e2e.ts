@@ -2,13 +2,13 @@
 
 import { createHash } from 'node:crypto';
 import { execFile } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { BUILD, ROOT, TEST_BINARY, currentDisplay, launch, open, shutdown, spawnProgram, waitFor, windowTitles, type Session } from './harness';
+import { BUILD, ROOT, currentDisplay, launch, open, shutdown, spawnProgram, waitFor, windowTitles, type Session } from './harness';
 
 const run = promisify(execFile);
 const RELEASE = join(BUILD, 'velmora-typing-tutor');

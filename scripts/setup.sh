@@ -9,7 +9,6 @@ packages=(
   g++ clang libclang-rt-14-dev cmake make pkg-config git ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  nodejs npm
   webkit2gtk-driver xvfb xauth x11-utils imagemagick librsvg2-bin
   fonts-sil-padauk fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
   desktop-file-utils appstream dpkg-dev file
@@ -18,6 +17,9 @@ missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
 done
+# Node.js and npm from Debian only where no Node.js is installed at all: another
+# distribution of it (which brings its own npm) conflicts with Debian's npm package.
+command -v node >/dev/null && command -v npm >/dev/null || missing+=(nodejs npm)
 if ((${#missing[@]})); then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo=sudo
