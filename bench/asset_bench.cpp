@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "allocator.h"
 #include "asset_store.h"
 
 namespace {
@@ -80,6 +81,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+  velmora::keep_large_buffers_in_heap();  // as the program does
   if (blob().empty() || !velmora::AssetTable::open(blob()).ok()) {
     std::fprintf(stderr, "cannot read the asset table at %s\n", VELMORA_TABLE_PATH);
     return 1;

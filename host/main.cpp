@@ -9,6 +9,7 @@
 #include <exception>
 #include <optional>
 
+#include "allocator.h"
 #include "app_config.h"
 #include "shell/shell.h"
 
@@ -35,6 +36,7 @@ void* build_config_thread(void* arg) noexcept {
 }  // namespace
 
 int main() {
+  velmora::keep_large_buffers_in_heap();
   ConfigJob job;
   pthread_attr_t attr;
   pthread_attr_init(&attr);
