@@ -188,7 +188,9 @@ test('screenshots of the menus and the not-found page in both themes', async () 
       await s.browser.execute((t) => localStorage.setItem('velmora-theme', t), theme);
       for (const [name, path] of [['home', '/'], ['games', '/game/'], ['learn', '/learn-typing/'], ['not-found', '/404']]) {
         await open(s.browser, path);
-        await s.browser.execute(() => document.fonts.ready.then(() => undefined));
+        await s.browser
+          .waitUntil(async () => (await s.browser.execute(() => document.fonts.status)) === 'loaded', { timeout: 5000 })
+          .catch(() => undefined);
         await s.browser.saveScreenshot(join(ARTIFACTS, `frame-${name}-${theme}.png`));
       }
     }

@@ -91,14 +91,15 @@ test('local storage survives a restart', async () => {
 describe('the release build as a user starts it', () => {
   test('opens its titled window, ignores arguments, and exits 0 when the window is closed', async () => {
     const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+    const program = await spawnProgram(RELEASE, home, ['--help', '/etc/passwd', 'velmora://elsewhere']);
     try {
-      const program = await spawnProgram(RELEASE, home, ['--help', '/etc/passwd', 'velmora://elsewhere']);
       await waitFor('the window', async () =>
         (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
       );
       await run(join(BUILD, 'x11-window'), ['close', 'Velmora Typing Tutor'], { env: program.env });
       expect(await program.exited).toBe(0);
     } finally {
+      program.child.kill('SIGKILL');
       rmSync(home, { recursive: true, force: true });
     }
   });
@@ -152,8 +153,8 @@ describe('keys', () => {
     ['Close Window', 'w'],
   ])('%s (Control+%s) pressed on the window ends the program with status 0', async (_item, key) => {
     const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+    const program = await spawnProgram(RELEASE, home);
     try {
-      const program = await spawnProgram(RELEASE, home);
       await waitFor('the window', async () =>
         (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
       );
@@ -161,6 +162,7 @@ describe('keys', () => {
       await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'Control_L', key], { env: program.env });
       expect(await program.exited).toBe(0);
     } finally {
+      program.child.kill('SIGKILL');
       rmSync(home, { recursive: true, force: true });
     }
   });

@@ -68,7 +68,9 @@ int main(int argc, char** argv) {
     fprintf(stderr, "x11-window: cannot open display\n");
     return 2;
   }
-  const Window w = find_window(d, DefaultRootWindow(d), argv[2]);
+  /* The window may be named a moment before it is mapped: look for up to five seconds. */
+  Window w = 0;
+  for (int tries = 0; tries < 50 && !(w = find_window(d, DefaultRootWindow(d), argv[2])); tries++) usleep(100000);
   int status = 1;
   if (w) {
     status = 0;
