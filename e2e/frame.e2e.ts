@@ -161,18 +161,25 @@ describe('theme', () => {
     const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
     try {
       const dark = await launch({ home, env: { GTK_THEME: 'Adwaita:dark' } });
-      expect(await dark.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches)).toBe(true);
-      await dark.browser.waitUntil(async () => (await themeState(dark.browser)).stored === 'dark');
-      expect((await themeState(dark.browser)).theme).toBe('dark');
+      expect(await dark.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches), 'dark system').toBe(true);
+      await dark.browser.waitUntil(async () => (await themeState(dark.browser)).stored === 'dark', {
+        timeoutMsg: 'dark never stored',
+      });
+      expect((await themeState(dark.browser)).theme, 'dark run').toBe('dark');
       await dark.close();
 
       const light = await launch({ home });
-      expect(await light.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches)).toBe(false);
-      expect((await settledTheme(light.browser)).theme).toBe('dark');
+      expect(await light.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches), 'light system').toBe(
+        false,
+      );
+      expect((await settledTheme(light.browser)).theme, 'later light run').toBe('dark');
       // A damaged stored value counts as none.
       await light.browser.execute(() => localStorage.setItem('velmora-theme', 'Dark'));
-      await open(light.browser, '/');
-      expect((await settledTheme(light.browser)).stored).toBe('light');
+      await open(light.browser, '/game/');
+      await light.browser.waitUntil(async () => (await themeState(light.browser)).stored !== 'Dark', {
+        timeoutMsg: 'damaged value never replaced',
+      });
+      expect(await themeState(light.browser), 'after a damaged value').toMatchObject({ theme: 'light', stored: 'light' });
       await light.close();
     } finally {
       rmSync(home, { recursive: true, force: true });
