@@ -2,24 +2,12 @@
 // leaves every page working, and a damaged home page answers 500 while the program goes on.
 
 import { join } from 'node:path';
+import { ROUTES } from '../app/routes';
 import { afterAll, describe, expect, test } from 'vitest';
 import { BUILD, ORIGIN, launch, open, shutdown } from './harness';
 
 afterAll(shutdown);
 
-const ROUTES = [
-  '/',
-  '/learn-typing/',
-  '/learn/',
-  '/dictionary/learn/',
-  '/game/',
-  '/game/normal/',
-  '/game/fruit-ninja/',
-  '/game/dictionary/',
-  '/game/car/',
-  '/game/bird/',
-  '/game/underwater/',
-];
 
 const servedRoute = (b: WebdriverIO.Browser) =>
   b.execute(() => document.querySelector('[data-route]')?.getAttribute('data-route') ?? null);

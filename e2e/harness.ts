@@ -99,18 +99,22 @@ export interface LaunchOptions {
   height?: number;
 }
 
-/** Starts the program through a fresh WebKitWebDriver and opens a session on its window. */
-export async function launch(options: LaunchOptions = {}): Promise<Session> {
-  const home = options.home ?? mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
-  const port = await freePort();
-  const env = {
+/** The environment of a program run: this run's display and a private data home. */
+export async function programEnv(home: string): Promise<NodeJS.ProcessEnv> {
+  return {
     ...process.env,
     DISPLAY: await ensureDisplay(),
     XDG_DATA_HOME: join(home, 'data'),
     XDG_CACHE_HOME: join(home, 'cache'),
     XDG_CONFIG_HOME: join(home, 'config'),
-    ...options.env,
   };
+}
+
+/** Starts the program through a fresh WebKitWebDriver and opens a session on its window. */
+export async function launch(options: LaunchOptions = {}): Promise<Session> {
+  const home = options.home ?? mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+  const port = await freePort();
+  const env = { ...(await programEnv(home)), ...options.env };
   const driver = track(spawn('WebKitWebDriver', [`--port=${port}`], { env, detached: true, stdio: 'ignore' }));
   const browser = await waitFor('WebKitWebDriver', async () => {
     if (driver.exitCode !== null) throw new Error('WebKitWebDriver exited');
@@ -166,13 +170,7 @@ export interface Direct {
 
 /** Starts a program directly, without WebDriver, as a user would. */
 export async function spawnProgram(binary: string, home: string, args: string[] = []): Promise<Direct> {
-  const env = {
-    ...process.env,
-    DISPLAY: await ensureDisplay(),
-    XDG_DATA_HOME: join(home, 'data'),
-    XDG_CACHE_HOME: join(home, 'cache'),
-    XDG_CONFIG_HOME: join(home, 'config'),
-  };
+  const env = await programEnv(home);
   const child = track(spawn(binary, args, { env, detached: true, stdio: ['ignore', 'ignore', 'pipe'] }));
   const exited = new Promise<number | null>((done) => child.once('exit', (code) => done(code)));
   return { child, exited, env };

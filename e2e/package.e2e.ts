@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { BUILD, ROOT, ensureDisplay, shutdown, waitFor, windowTitles } from './harness';
+import { BUILD, ROOT, programEnv, shutdown, waitFor, windowTitles } from './harness';
 
 const run = promisify(execFile);
 afterAll(shutdown);
@@ -57,13 +57,7 @@ describe('the Debian package', () => {
     async () => {
       const empty = mkdtempSync(join(tmpdir(), 'velmora-empty-'));
       const home = mkdtempSync(join(tmpdir(), 'velmora-home-'));
-      const env = {
-        ...process.env,
-        DISPLAY: await ensureDisplay(),
-        XDG_DATA_HOME: join(home, 'data'),
-        XDG_CACHE_HOME: join(home, 'cache'),
-        XDG_CONFIG_HOME: join(home, 'config'),
-      };
+      const env = await programEnv(home);
       const program = join(dir, 'usr/bin/velmora-typing-tutor');
       // A private mount namespace hides the source tree (and the build in it) behind an empty tmpfs.
       const child = spawn('unshare', ['-m', 'sh', '-c', `mount -t tmpfs none "$1" && cd "$2" && exec "$3"`, 'sh', ROOT, empty, program], {

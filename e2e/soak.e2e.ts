@@ -3,6 +3,7 @@
 // script error, every page still answers, and the web process's memory stays bounded.
 //   VELMORA_SOAK_SECONDS (default 600) sets the length.
 
+import { ROUTES } from '../app/routes';
 import { afterAll, expect, test } from 'vitest';
 import { Key } from 'webdriverio';
 import { launch, open, shutdown, type Browser } from './harness';
@@ -11,19 +12,6 @@ import { programProcesses, rssKiB } from './procs';
 afterAll(shutdown);
 
 const SECONDS = Number(process.env.VELMORA_SOAK_SECONDS ?? 600);
-const ROUTES = [
-  '/',
-  '/learn-typing/',
-  '/learn/',
-  '/dictionary/learn/',
-  '/game/',
-  '/game/normal/',
-  '/game/fruit-ninja/',
-  '/game/dictionary/',
-  '/game/car/',
-  '/game/bird/',
-  '/game/underwater/',
-];
 // Memory may grow by this factor over the first round's figure, plus slack for caches.
 const MEMORY_FACTOR = 1.5;
 const MEMORY_SLACK_MIB = 64;
