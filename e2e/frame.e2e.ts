@@ -1,11 +1,11 @@
 // The frame in the real program: menus and back buttons, the theme and its stored
 // preference, the footer, the not-found page, the Karen font, and screenshots.
 
-import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+import { launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
 
 afterAll(shutdown);
 
@@ -188,7 +188,6 @@ describe('theme', () => {
 });
 
 test('screenshots of the menus and the not-found page in both themes', async () => {
-  mkdirSync(ARTIFACTS, { recursive: true });
   const s = await launch();
   try {
     for (const theme of ['light', 'dark']) {
@@ -198,7 +197,7 @@ test('screenshots of the menus and the not-found page in both themes', async () 
         await s.browser
           .waitUntil(async () => (await s.browser.execute(() => document.fonts.status)) === 'loaded', { timeout: 5000 })
           .catch(() => undefined);
-        await s.browser.saveScreenshot(join(ARTIFACTS, `frame-${name}-${theme}.png`));
+        await screenshot(s.browser, `frame-${name}-${theme}`);
       }
     }
   } finally {

@@ -2,7 +2,7 @@
 // process it started.
 
 import { spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -186,4 +186,24 @@ export async function windowTitles(env: NodeJS.ProcessEnv): Promise<string[]> {
 /** The display the programs of this run use. */
 export function currentDisplay(): string | undefined {
   return display;
+}
+
+/**
+ * Saves a screenshot to the artifacts folder. The driver's snapshot waits for the
+ * next paint, which a still page never makes, so an invisible change keeps it painting.
+ */
+export async function screenshot(browser: Browser, name: string) {
+  await browser.execute(() => {
+    const root = document.documentElement;
+    root.dataset.repaint = 'on';
+    const flip = () => {
+      if (root.dataset.repaint !== 'on') return void root.style.removeProperty('outline-color');
+      root.style.outlineColor = root.style.outlineColor === 'transparent' ? 'rgba(0, 0, 0, 0)' : 'transparent';
+      requestAnimationFrame(flip);
+    };
+    requestAnimationFrame(flip);
+  });
+  mkdirSync(ARTIFACTS, { recursive: true });
+  await browser.saveScreenshot(join(ARTIFACTS, name.endsWith('.png') ? name : `${name}.png`));
+  await browser.execute(() => void delete document.documentElement.dataset.repaint);
 }
