@@ -1,11 +1,13 @@
 import { ScreenPage, TopBar } from '../../frame/TopBar';
+import { RacingCarGame } from './RacingCarGame';
 
-// The frame and top bar until the page itself is built.
 export default function RacingCarPage() {
   return (
     <ScreenPage>
       <TopBar backHref="/game/" backLabel="Games" title="Racing Car Typing" subtitle="Type faster than the AI car" />
-      <div class="page-body" />
+      <div class="page-body">
+        <RacingCarGame />
+      </div>
     </ScreenPage>
   );
 }

@@ -1,11 +1,13 @@
 import { ScreenPage, TopBar } from '../../frame/TopBar';
+import { FruitSliceGame } from './FruitSliceGame';
 
-// The frame and top bar until the page itself is built.
 export default function FruitNinjaPage() {
   return (
     <ScreenPage>
       <TopBar backHref="/game/" backLabel="Games" title="Fruit Ninja Typing" subtitle="Slice characters by typing them" />
-      <div class="page-body" />
+      <div class="page-body">
+        <FruitSliceGame />
+      </div>
     </ScreenPage>
   );
 }

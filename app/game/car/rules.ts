@@ -1,0 +1,202 @@
+// Rules of the racing car game: pools, target choice, countdown, clock, AI car,
+// key judgement and the result. Pure: the caller passes the random source.
+import { mapKey } from '../../core/keymap';
+import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
+import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
+
+/** A uniform draw in [0, 1). */
+export type Random = () => number;
+
+export type RacePhase = 'menu' | 'countdown' | 'playing' | 'finished';
+export type Feedback = 'correct' | 'wrong' | 'none';
+
+export interface RaceState {
+  readonly phase: RacePhase;
+  readonly countdown: number;
+  readonly timeLeft: number;
+  readonly target: string;
+  readonly playerProgress: number;
+  readonly aiProgress: number;
+  readonly score: number;
+  readonly streak: number;
+  readonly bestStreak: number;
+  readonly errors: number;
+  readonly feedback: Feedback;
+}
+
+export const MENU_STATE: RaceState = {
+  phase: 'menu',
+  countdown: COUNTDOWN_START,
+  timeLeft: 0,
+  target: '',
+  playerProgress: 0,
+  aiProgress: 0,
+  score: 0,
+  streak: 0,
+  bestStreak: 0,
+  errors: 0,
+  feedback: 'none',
+};
+
+/** What a key press did; anything but 'ignored' has its default action prevented. */
+export type KeyOutcome = 'ignored' | 'skip' | 'correct' | 'wrong';
+
+const IGNORED_KEYS = new Set(['Shift', 'Control', 'Alt', 'Meta', 'Tab']);
+
+export function clampPercent(value: number, low = 0, high = 100): number {
+  return Math.max(low, Math.min(high, value));
+}
+
+const MAX_REDRAWS = 20;
+
+/**
+ * A random item other than `avoid`, unless the list has only one item to give.
+ * Redraws are bounded so a list made only of `avoid` cannot hang the page.
+ */
+export function pickDifferent(list: readonly string[], avoid = '', random: Random = Math.random): string {
+  if (list.length <= 1) return list[0] ?? '';
+  let item = list[Math.floor(random() * list.length)];
+  for (let redraws = 0; item === avoid && redraws < MAX_REDRAWS; redraws++) {
+    item = list[Math.floor(random() * list.length)];
+  }
+  return item === avoid ? (list.find((other) => other !== avoid) ?? item) : item;
+}
+
+/** The pools found in the word list, split by length; an empty split keeps its built-in list. */
+export function deriveRacePools(records: readonly WordRecord[]): RacePools {
+  const found = keyOutputInventory(records, BASE_KEYS, mapKey);
+  const pick = (min: number, max: number, builtin: readonly string[]) => {
+    const items = found.filter((item) => item.length >= min && item.length <= max);
+    return items.length > 0 ? items : builtin;
+  };
+  return {
+    beginner: pick(1, 1, BUILTIN_CHAR_POOLS.beginner),
+    easy: pick(1, 2, BUILTIN_CHAR_POOLS.easy),
+    medium: pick(2, 3, BUILTIN_CHAR_POOLS.medium),
+    hard: pick(0, Infinity, BUILTIN_CHAR_POOLS.hard),
+  };
+}
+
+/** A new race from the countdown on; the difficulty is kept by the caller. */
+export function startRace(state: RaceState): RaceState {
+  return {
+    ...state,
+    playerProgress: 0,
+    aiProgress: 0,
+    score: 0,
+    streak: 0,
+    bestStreak: 0,
+    errors: 0,
+    target: '',
+    feedback: 'none',
+    countdown: COUNTDOWN_START,
+    phase: 'countdown',
+  };
+}
+
+/** One 800 ms countdown step; at 0 the race begins with its clock and first target. */
+export function countdownStep(state: RaceState, level: RaceLevel, pool: readonly string[], random: Random): RaceState {
+  if (state.phase !== 'countdown' || state.countdown <= 0) return state;
+  const countdown = state.countdown - 1;
+  if (countdown > 0) return { ...state, countdown };
+  return { ...state, countdown, timeLeft: level.timeLimit, target: pickDifferent(pool, '', random), phase: 'playing' };
+}
+
+function finishIfCrossed(state: RaceState): RaceState {
+  return state.playerProgress >= 100 || state.aiProgress >= 100 ? { ...state, phase: 'finished' } : state;
+}
+
+/** The 1000 ms race clock; the last second ends the race. */
+export function tickClock(state: RaceState): RaceState {
+  if (state.phase !== 'playing') return state;
+  if (state.timeLeft <= 1) return { ...state, timeLeft: 0, phase: 'finished' };
+  return { ...state, timeLeft: state.timeLeft - 1 };
+}
+
+/** One 150 ms step of the AI car. */
+export function aiTick(state: RaceState, level: RaceLevel, random: Random): RaceState {
+  if (state.phase !== 'playing') return state;
+  const aiProgress = clampPercent(state.aiProgress + level.aiSpeed + random() * level.aiVariance);
+  return finishIfCrossed({ ...state, aiProgress });
+}
+
+/** Extra progress for a streak: one more percent every three correct keys, at most three. */
+export function streakBonus(streak: number): number {
+  return Math.min(3, Math.floor(streak / 3));
+}
+
+/** Whether a key press takes part in the race; the others keep their default action. */
+export function isRaceKey(key: string): boolean {
+  return !IGNORED_KEYS.has(key);
+}
+
+/** Judges one key-down while playing. */
+export function judgeKey(
+  state: RaceState,
+  key: string,
+  level: RaceLevel,
+  pool: readonly string[],
+  random: Random,
+): { state: RaceState; outcome: KeyOutcome } {
+  if (state.phase !== 'playing' || !isRaceKey(key)) return { state, outcome: 'ignored' };
+  if (key === 'Escape') {
+    return { state: { ...state, target: pickDifferent(pool, state.target, random), feedback: 'none' }, outcome: 'skip' };
+  }
+  if (mapKey(key) !== state.target) {
+    const wrong = {
+      ...state,
+      playerProgress: clampPercent(state.playerProgress - level.wrongPenalty),
+      errors: state.errors + 1,
+      streak: 0,
+      feedback: 'wrong' as const,
+    };
+    return { state: wrong, outcome: 'wrong' };
+  }
+  const bonus = streakBonus(state.streak);
+  const streak = state.streak + 1;
+  const correct = finishIfCrossed({
+    ...state,
+    playerProgress: clampPercent(state.playerProgress + level.playerGain + bonus),
+    score: state.score + 10 + 2 * bonus,
+    streak,
+    bestStreak: Math.max(state.bestStreak, streak),
+    feedback: 'correct',
+    target: pickDifferent(pool, state.target, random),
+  });
+  return { state: correct, outcome: 'correct' };
+}
+
+export interface RaceResult {
+  readonly playerAhead: boolean;
+  readonly heading: string;
+  readonly message: string;
+}
+
+export function raceResult(playerProgress: number, aiProgress: number): RaceResult {
+  const playerAhead = playerProgress >= aiProgress;
+  let message: string;
+  if (playerProgress >= 100 && aiProgress < 100) message = 'You crossed the finish line!';
+  else if (aiProgress >= 100 && playerProgress < 100) message = 'AI won this round!';
+  else if (playerProgress === aiProgress) message = "Photo finish - it's a tie!";
+  else message = playerAhead ? 'You won the race!' : 'AI won this round!';
+  return { playerAhead, heading: playerAhead ? 'Victory!' : 'Defeat', message };
+}
+
+/** Where a car's left edge sits, in percent of its road (before the 16 px step back). */
+export function carPercent(progress: number): number {
+  return clampPercent(progress, 0, 95);
+}
+
+/** The menu's word for how fast the AI drives. */
+export function aiSpeedWord(aiSpeed: number): string {
+  return aiSpeed < 0.5 ? 'Slow' : aiSpeed < 0.65 ? 'Medium' : 'Fast';
+}
+
+export function penaltyText(wrongPenalty: number): string {
+  return wrongPenalty === 0 ? 'None' : `-${wrongPenalty}%`;
+}
+
+/** The "Correct" figure: score ÷ 10, rounded, as the results show it. */
+export function correctCount(score: number): number {
+  return Math.round(score / 10);
+}

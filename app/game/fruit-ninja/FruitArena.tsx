@@ -1,0 +1,76 @@
+// What the arena shows: background dots, flying tiles, slice effects and the combo pill.
+// Tiles and effects are placed with transforms from the measured arena width.
+import type { Ref } from 'preact';
+import { useMemo } from 'preact/hooks';
+import { SLICE_PARTICLE_OFFSETS } from './data';
+import type { BackgroundDot, Fruit, SliceEffect } from './rules';
+
+export const COMBO_PILL_FROM = 3;
+
+function at(xPercent: number, y: number, width: number): string {
+  return `translate3d(${(xPercent * width) / 100}px, ${y}px, 0)`;
+}
+
+function Slice({ slice, width }: { slice: SliceEffect; width: number }) {
+  // A zero-size anchor at the cut; the effect centres on it while its own transform animates.
+  return (
+    <div class="pointer-events-none absolute top-0 left-0 flex h-0 w-0 items-center justify-center" style={{ transform: at(slice.x, slice.y, width) }}>
+      <div class="fn-slash text-5xl font-bold text-yellow-300 drop-shadow-lg">{slice.char}</div>
+      {SLICE_PARTICLE_OFFSETS.map(([px, py]) => (
+        <span
+          key={`${px},${py}`}
+          class="fn-particle bg-yellow-300"
+          style={{ left: '-3px', top: '-3px', '--px': `${px}px`, '--py': `${py}px` }}
+        />
+      ))}
+    </div>
+  );
+}
+
+export interface FruitArenaProps {
+  arenaRef: Ref<HTMLDivElement>;
+  width: number;
+  dots: readonly BackgroundDot[];
+  fruits: readonly Fruit[];
+  slices: readonly SliceEffect[];
+  combo: number;
+}
+
+export function FruitArena({ arenaRef, width, dots, fruits, slices, combo }: FruitArenaProps) {
+  const dotLayer = useMemo(
+    () =>
+      dots.map((dot) => (
+        <span
+          key={dot.id}
+          class="pointer-events-none absolute h-1 w-1 rounded-full bg-white opacity-20"
+          style={{ left: dot.left, top: dot.top }}
+        />
+      )),
+    [dots],
+  );
+  return (
+    <div ref={arenaRef} class="fn-arena" data-testid="fn-arena">
+      {dotLayer}
+      {fruits.map((fruit) => (
+        <div
+          key={fruit.id}
+          class={`fn-word fn-word-active top-0 left-0 rounded-2xl will-change-transform ${fruit.color}`}
+          style={{ transform: `${at(fruit.x, fruit.y, width)} translate(-50%, -50%)` }}
+          data-char={fruit.char}
+        >
+          {fruit.char}
+        </div>
+      ))}
+      {slices.map((slice) => (
+        <Slice key={slice.id} slice={slice} width={width} />
+      ))}
+      {combo >= COMBO_PILL_FROM && (
+        <div class="pointer-events-none absolute top-3 left-1/2 -translate-x-1/2">
+          <div class="animate-bounce rounded-full bg-amber-400 px-4 py-1 text-sm font-black text-amber-950 shadow-lg">
+            {combo}x COMBO!
+          </div>
+        </div>
+      )}
+    </div>
+  );
+}

@@ -1,0 +1,16 @@
+// State whose latest value is readable at once, ahead of rendering: key and
+// timer handlers judge each event on the outcome of the one before, even when
+// both arrive before a redraw.
+import { useCallback, useRef, useState } from 'preact/hooks';
+
+/** [state for rendering, ref to the latest value, commit(next) that updates both]. */
+export function useLatestState<T>(initial: T): [T, { readonly current: T }, (next: T) => void] {
+  const [state, setState] = useState(initial);
+  const latest = useRef(state);
+  const commit = useCallback((next: T) => {
+    if (Object.is(next, latest.current)) return;
+    latest.current = next;
+    setState(next);
+  }, []);
+  return [state, latest, commit];
+}

@@ -1,0 +1,167 @@
+// The racing car game in the real program: menu, countdown, keys judged from
+// real key events, and races run to the results screen.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { KEY_MAP } from '../app/core/keymap';
+import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+
+const ROUTE = '/game/car/';
+let session: Session;
+let browser: Browser;
+
+beforeAll(async () => {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  session = await launch();
+  browser = session.browser;
+});
+
+afterAll(async () => {
+  await session?.close();
+  await shutdown();
+});
+
+/** The key value that types `text`. */
+function keyFor(text: string): string {
+  return Object.keys(KEY_MAP).find((key) => KEY_MAP[key] === text)!;
+}
+
+async function phase(): Promise<string> {
+  return browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase') ?? '');
+}
+
+async function hud(label: string): Promise<string> {
+  return browser.execute((wanted: string) => {
+    for (const stat of document.querySelectorAll('.race-hud-stat')) {
+      if (stat.querySelector('.race-hud-label')?.textContent === wanted) return stat.querySelector('.race-hud-value')?.textContent ?? '';
+    }
+    return '';
+  }, label);
+}
+
+async function prompt(): Promise<{ target: string; feedback: string }> {
+  return browser.execute(() => ({
+    target: document.querySelector('[data-testid="race-target"]')?.textContent ?? '',
+    feedback: document.querySelector('.race-prompt')?.getAttribute('data-feedback') ?? '',
+  }));
+}
+
+/** How far the game overflows its area (0 when it fits the window without scrolling). */
+async function overflow(): Promise<number> {
+  return browser.execute(() => {
+    const root = document.querySelector('[data-phase]')!;
+    return Math.max(0, root.scrollHeight - root.clientHeight);
+  });
+}
+
+/** Records every flash of the prompt from now on, so a short one is not missed between polls. */
+async function recordFeedback() {
+  await browser.execute(() => {
+    const el = document.querySelector('.race-prompt')!;
+    const seen: string[] = [];
+    (window as unknown as { seenFeedback: string[] }).seenFeedback = seen;
+    new MutationObserver(() => seen.push(el.getAttribute('data-feedback') ?? '')).observe(el, { attributes: true });
+  });
+}
+
+async function seenFeedback(): Promise<string[]> {
+  return browser.execute(() => (window as unknown as { seenFeedback: string[] }).seenFeedback);
+}
+
+async function click(text: string) {
+  await (await browser.$(`button=${text}`)).click();
+}
+
+async function shot(name: string) {
+  // The driver's snapshot waits for a paint, which a still screen never makes:
+  // keep an invisible change going while it is taken.
+  await browser.execute(() => {
+    const root = document.documentElement;
+    root.dataset.repaint = 'on';
+    const flip = () => {
+      if (root.dataset.repaint !== 'on') return void root.style.removeProperty('opacity');
+      root.style.opacity = root.style.opacity === '0.999' ? '1' : '0.999';
+      requestAnimationFrame(flip);
+    };
+    requestAnimationFrame(flip);
+  });
+  await browser.saveScreenshot(join(ARTIFACTS, `${name}.png`));
+  await browser.execute(() => void delete document.documentElement.dataset.repaint);
+}
+
+async function openGame(theme: 'light' | 'dark') {
+  await open(browser, ROUTE);
+  const dark = await browser.execute(() => document.documentElement.dataset.theme === 'dark');
+  if (dark !== (theme === 'dark')) await (await browser.$('.theme-toggle')).click();
+  await browser.execute(() => document.fonts.ready.then(() => undefined));
+  await browser.waitUntil(async () => (await phase()) === 'menu');
+}
+
+/** Watches the countdown until the race starts and returns the numbers shown. */
+async function watchCountdown(): Promise<string[]> {
+  const shown: string[] = [];
+  while ((await phase()) !== 'playing') {
+    const text = await browser.execute(() => document.querySelector('.race-countdown-number')?.textContent ?? '');
+    if (text !== '' && shown.at(-1) !== text) shown.push(text);
+  }
+  return shown;
+}
+
+describe('racing car game', () => {
+  test('countdown, a correct and a wrong key, and a race won by typing', async () => {
+    await openGame('light');
+    expect(await browser.execute(() => [window.innerWidth, window.innerHeight])).toEqual([800, 600]);
+    expect(await overflow()).toBe(0);
+    await shot('car-menu-light');
+
+    await click('Start Race');
+    await browser.keys(['u']); // not judged during the countdown
+    expect(await watchCountdown()).toEqual(['3', '2', '1']);
+    expect([await hud('Score'), await hud('Errors'), await hud('Time')]).toEqual(['0', '0', '75s']);
+
+    await recordFeedback();
+    const first = (await prompt()).target;
+    await browser.keys([keyFor(first)]);
+    await browser.waitUntil(async () => (await hud('Score')) === '10', { timeout: 2000 });
+    expect((await prompt()).target).not.toBe(first);
+    await browser.waitUntil(async () => (await prompt()).feedback === 'none', { timeout: 2000, interval: 50 });
+
+    const { target } = await prompt();
+    await browser.keys(['`']);
+    await browser.waitUntil(async () => (await hud('Errors')) === '1', { timeout: 2000 });
+    expect([(await prompt()).target, await hud('Streak'), await hud('Score')]).toEqual([target, '0x', '10']);
+    await browser.waitUntil(async () => (await prompt()).feedback === 'none', { timeout: 2000 });
+    // Each judged key flashes the prompt, and the flash clears on its own.
+    expect((await seenFeedback()).filter((f, i, all) => f !== all[i - 1])).toEqual(['correct', 'none', 'wrong', 'none']);
+    expect(await overflow()).toBe(0);
+    await shot('car-playing-light');
+
+    while ((await phase()) === 'playing') await browser.keys([keyFor((await prompt()).target)]);
+    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Victory!');
+    expect(await (await browser.$('.race-result-card p')).getText()).toBe('You crossed the finish line!');
+    await browser.pause(600);
+    expect(await overflow()).toBe(0);
+    await shot('car-results-light');
+  });
+
+  test('left alone on Hard, the AI wins in real time', async () => {
+    await openGame('dark');
+    await (await browser.$('button*=Hard')).click();
+    await shot('car-menu-dark');
+    await click('Start Race');
+    await browser.waitUntil(async () => (await phase()) === 'playing', { timeout: 5000 });
+    await browser.keys([keyFor((await prompt()).target)]);
+    await browser.pause(3000);
+    await shot('car-playing-dark');
+
+    await browser.waitUntil(async () => (await phase()) === 'finished', { timeout: 40_000, interval: 250 });
+    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Defeat');
+    expect(await (await browser.$('.race-result-card p')).getText()).toBe('AI won this round!');
+    await browser.pause(600);
+    await shot('car-results-dark');
+
+    await click('Change Difficulty');
+    const pressed = await browser.execute(() => document.querySelector('.race-diff-btn[aria-pressed="true"]')?.textContent);
+    expect(pressed).toContain('Hard');
+  }, 60_000);
+});

@@ -1,0 +1,157 @@
+// The fruit-slicing game in the real program: menu, slicing with real key
+// events, and whole games played to the results screen.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { KEY_MAP } from '../app/core/keymap';
+import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+
+const ROUTE = '/game/fruit-ninja/';
+let session: Session;
+let browser: Browser;
+
+beforeAll(async () => {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  session = await launch();
+  browser = session.browser;
+});
+
+afterAll(async () => {
+  await session?.close();
+  await shutdown();
+});
+
+/** The key value that types `text`. */
+function keyFor(text: string): string {
+  return Object.keys(KEY_MAP).find((key) => KEY_MAP[key] === text)!;
+}
+
+async function stat(label: string): Promise<string> {
+  return browser.execute((wanted: string) => {
+    for (const card of document.querySelectorAll('.stat-card')) {
+      if (card.querySelector('.stat-label')?.textContent === wanted) return card.querySelector('.stat-value')?.textContent ?? '';
+    }
+    return '';
+  }, label);
+}
+
+async function gameState(): Promise<string> {
+  return browser.execute(() => document.querySelector('[data-game-state]')?.getAttribute('data-game-state') ?? '');
+}
+
+/** The characters of the tiles in flight, lowest first. */
+async function tiles(): Promise<string[]> {
+  return browser.execute(() =>
+    [...document.querySelectorAll<HTMLElement>('.fn-word')]
+      .map((el) => ({ char: el.dataset.char ?? '', y: new DOMMatrix(getComputedStyle(el).transform).m42 }))
+      .sort((a, b) => b.y - a.y)
+      .map((t) => t.char),
+  );
+}
+
+/** How far the game overflows its area (0 when it fits the window without scrolling). */
+async function overflow(): Promise<number> {
+  return browser.execute(() => {
+    const root = document.querySelector('[data-game-state]')!;
+    return Math.max(0, root.scrollHeight - root.clientHeight);
+  });
+}
+
+async function click(text: string) {
+  const button = await browser.$(`button=${text}`);
+  await button.click();
+}
+
+async function shot(name: string) {
+  // The driver's snapshot waits for a paint, which a still screen never makes:
+  // keep an invisible change going while it is taken.
+  await browser.execute(() => {
+    const root = document.documentElement;
+    root.dataset.repaint = 'on';
+    const flip = () => {
+      if (root.dataset.repaint !== 'on') return void root.style.removeProperty('opacity');
+      root.style.opacity = root.style.opacity === '0.999' ? '1' : '0.999';
+      requestAnimationFrame(flip);
+    };
+    requestAnimationFrame(flip);
+  });
+  await browser.saveScreenshot(join(ARTIFACTS, `${name}.png`));
+  await browser.execute(() => void delete document.documentElement.dataset.repaint);
+}
+
+async function openGame(theme: 'light' | 'dark') {
+  await open(browser, ROUTE);
+  const dark = await browser.execute(() => document.documentElement.dataset.theme === 'dark');
+  if (dark !== (theme === 'dark')) await (await browser.$('.theme-toggle')).click();
+  await browser.execute(() => document.fonts.ready.then(() => undefined));
+  await browser.waitUntil(async () => (await gameState()) === 'menu');
+}
+
+describe('fruit-slicing game', () => {
+  test('the window is the default 800 x 600', async () => {
+    await openGame('light');
+    const size = await browser.execute(() => [window.innerWidth, window.innerHeight]);
+    expect(size).toEqual([800, 600]);
+  });
+
+  test('slices with a real key, keeps the combo on a miss, and ends on lost lives', async () => {
+    await openGame('light');
+    expect(await overflow()).toBe(0);
+    await shot('fruit-menu-light');
+    await click('Start Game');
+    await browser.waitUntil(async () => (await tiles()).length > 0, { timeout: 5000 });
+    const [lowest] = await tiles();
+    await browser.keys([keyFor(lowest)]);
+    await browser.waitUntil(async () => (await stat('Score')) === '10', { timeout: 2000 });
+    expect(await stat('Combo')).toBe('1x');
+    expect(await stat('Typed')).toBe(lowest);
+
+    // "`" types itself and matches no tile: only the Typed box changes.
+    await browser.keys(['`']);
+    await browser.waitUntil(async () => (await stat('Typed')) === '`', { timeout: 2000 });
+    expect([await stat('Score'), await stat('Combo')]).toEqual(['10', '1x']);
+    await browser.keys(['Escape']);
+    expect(await stat('Combo')).toBe('1x');
+    await browser.waitUntil(async () => (await tiles()).length > 0, { timeout: 5000 });
+    expect(await overflow()).toBe(0);
+    await shot('fruit-playing-light');
+
+    // Left alone, the tiles fall out and take the five lives.
+    await browser.waitUntil(async () => (await gameState()) === 'finished', { timeout: 30000, interval: 250 });
+    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Game Over!');
+    expect([await stat('Score'), await stat('Sliced')]).toEqual(['10', '1']);
+    expect(Number(await stat('Missed'))).toBeGreaterThanOrEqual(5);
+    await browser.pause(600);
+    expect(await overflow()).toBe(0);
+    await shot('fruit-results-light');
+
+    await click('Settings');
+    await browser.waitUntil(async () => (await gameState()) === 'menu');
+  });
+
+  test('a full minute of slicing ends with "Time\'s Up!"', async () => {
+    await openGame('dark');
+    await click('Medium');
+    await click('Slow');
+    await shot('fruit-menu-dark');
+    await click('Start Game');
+    let shotTaken = false;
+    const end = Date.now() + 70_000;
+    while ((await gameState()) === 'playing' && Date.now() < end) {
+      const [lowest] = await tiles();
+      if (lowest !== undefined) await browser.keys([keyFor(lowest)]);
+      if (!shotTaken && (await stat('Time')) === '50s') {
+        await shot('fruit-playing-dark');
+        shotTaken = true;
+      }
+      await browser.pause(100);
+    }
+    expect(await gameState()).toBe('finished');
+    expect(await (await browser.$('.race-result-card h2')).getText()).toBe("Time's Up!");
+    const score = Number(await stat('Score'));
+    expect(score % 15).toBe(0);
+    expect(Number(await stat('Sliced'))).toBe(score / 15);
+    await browser.pause(600);
+    await shot('fruit-results-dark');
+  }, 90_000);
+});
