@@ -1,11 +1,20 @@
+// Dictionary typing practice: the real words of the word list, one after another.
+import { useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
+import { DictionaryPractice, type NavigationControls } from './DictionaryPractice';
+import { NavControls } from './NavControls';
+import './dictionary-learn.css';
 
-// The frame and top bar until the page itself is built.
-export default function DictionaryPracticePage() {
+export default function DictionaryLearnPage() {
+  const [controls, setControls] = useState<NavigationControls | null>(null);
   return (
-    <ScreenPage>
-      <TopBar backHref="/learn-typing/" backLabel="Back" title="Dictionary Typing" />
-      <div class="page-body" />
+    <ScreenPage class="dict-learn-page">
+      <TopBar backHref="/learn-typing/" backLabel="Back" title="Dictionary Typing">
+        <NavControls controls={controls} />
+      </TopBar>
+      <div class="page-body dict-learn-body">
+        <DictionaryPractice onTopBarControlsChange={setControls} />
+      </div>
     </ScreenPage>
   );
 }

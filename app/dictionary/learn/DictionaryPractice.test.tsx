@@ -1,0 +1,116 @@
+// @vitest-environment happy-dom
+import { render } from 'preact';
+import { act } from 'preact/test-utils';
+import { afterEach, describe, expect, it, vi } from 'vitest';
+import DictionaryLearnPage from './page';
+import { DictionaryPractice, type NavigationControls } from './DictionaryPractice';
+
+const root = document.createElement('div');
+const WORDS = [{ meaning: 'ကူး' }, { meaning: 'ယးကါဝါဲ' }, { meaning: '  ' }, { meaning: 'လါ' }];
+
+function serve(body: unknown) {
+  vi.stubGlobal(
+    'fetch',
+    vi.fn(async () => ({ ok: true, status: 200, json: async () => body })),
+  );
+}
+
+async function settle() {
+  await act(async () => {
+    await new Promise((r) => setTimeout(r, 0));
+  });
+}
+
+function press(...keys: string[]) {
+  act(() => {
+    for (const key of keys) window.dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true }));
+  });
+}
+
+const button = (label: string) =>
+  [...root.querySelectorAll<HTMLButtonElement>('.dict-nav-btn')].find((b) => b.textContent === label)!;
+const counter = () => root.querySelector('.dict-learn-counter')!.textContent;
+const pill = () => root.querySelector('.dict-learn-word-pill')?.textContent;
+
+afterEach(() => {
+  act(() => render(null, root));
+  vi.unstubAllGlobals();
+});
+
+describe('dictionary practice', () => {
+  it('shows the loading state with navigation disabled, then the first word', async () => {
+    serve(WORDS);
+    act(() => render(<DictionaryLearnPage />, root));
+    expect(root.textContent).toContain('Loading dictionary...');
+    expect([button('Prev').disabled, button('Next').disabled, button('Random').disabled]).toEqual([true, true, false]);
+    await settle();
+    expect([pill(), counter(), button('Prev').disabled, button('Next').disabled]).toEqual([
+      'ကူး',
+      '1 / 3 | Done: 0',
+      true,
+      false,
+    ]);
+  });
+
+  it('counts every completion, also after Retry, and moves on with Enter', async () => {
+    serve(WORDS);
+    act(() => render(<DictionaryLearnPage />, root));
+    await settle();
+    press('u', 'l', ';');
+    expect(root.querySelector('.dict-complete-msg')?.textContent).toBe('Well done! Press Enter or Esc for next word.');
+    act(() => button('Retry').click());
+    expect(root.querySelector('.dict-input-placeholder')?.textContent).toBe('Start typing...');
+    press('u', 'l', ';', 'Escape');
+    expect([pill(), counter()]).toEqual(['ယးကါဝါဲ', '2 / 3 | Done: 2']);
+  });
+
+  it('completes "ါဲ" with Shift+Y at once or as its two keys', async () => {
+    serve(WORDS);
+    act(() => render(<DictionaryLearnPage />, root));
+    await settle();
+    act(() => button('Next').click());
+    press('B', ';', 'u', 'g', 'W', 'Y');
+    expect(counter()).toBe('2 / 3 | Done: 1');
+    act(() => button('Retry').click());
+    press('B', ';', 'u', 'g', 'W', 'g', 'J');
+    expect(counter()).toBe('2 / 3 | Done: 2');
+  });
+
+  it('refuses a wrong key and keeps Enter after the last word from doing anything', async () => {
+    serve(WORDS);
+    act(() => render(<DictionaryLearnPage />, root));
+    await settle();
+    act(() => button('Next').click());
+    act(() => button('Next').click());
+    press('x');
+    expect(root.querySelector('.dict-error-msg')?.textContent).toBe('Wrong key - try again');
+    expect(root.querySelector('.dict-word-card-error')).not.toBeNull();
+    press('Backspace');
+    expect(root.querySelector('.dict-error-msg')).toBeNull();
+    press('v', 'g', 'Enter');
+    expect([pill(), counter(), button('Next').disabled]).toEqual(['လါ', '3 / 3 | Done: 1', true]);
+  });
+
+  it('shows the empty state when the body is not the list, and handles no key', async () => {
+    serve({ not: 'a list' });
+    act(() => render(<DictionaryLearnPage />, root));
+    await settle();
+    expect(root.querySelector('.dict-empty')?.textContent).toBe('No words found. Try a different search.');
+    expect([button('Prev').disabled, button('Next').disabled, counter()]).toEqual([true, true, '0 / 0 | Done: 0']);
+    const event = new KeyboardEvent('keydown', { key: 'u', cancelable: true });
+    window.dispatchEvent(event);
+    expect(event.defaultPrevented).toBe(false);
+  });
+
+  it('goes to a random other word', async () => {
+    serve(WORDS);
+    const draws = [0.1, 0.2, 0.9];
+    let latest: NavigationControls | null = null;
+    act(() =>
+      render(<DictionaryPractice onTopBarControlsChange={(c) => (latest = c)} random={() => draws.shift()!} />, root),
+    );
+    await settle();
+    act(() => latest!.goRandom());
+    expect([latest!.wordIndex, pill()]).toEqual([2, 'လါ']);
+  });
+});

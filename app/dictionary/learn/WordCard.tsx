@@ -1,0 +1,99 @@
+// The card of the word being typed: the word, one box per character, the
+// typed text and two counts.
+import { CompleteMessage } from '../../learn/CompleteMessage';
+import { CheckIcon, ClockIcon } from '../../learn/icons';
+import { correctPrefixLength, progressPercent } from '../../learn/progress';
+
+export interface WordCardProps {
+  target: string;
+  typed: string;
+  done: boolean;
+  lastKeyOk: boolean;
+  compact: boolean;
+}
+
+function boxState(position: number, typedLength: number): string {
+  if (position < typedLength) return 'dict-char-box-correct';
+  return position === typedLength ? 'dict-char-box-current' : 'dict-char-box-pending';
+}
+
+// Compact sizes for windows up to 1080 px high, where the keyboard shares the height.
+const SIZES = {
+  compact: {
+    row: 'gap-[3px] text-[22px] my-2',
+    box: 'h-9 min-h-0 min-w-7 text-[20px]',
+    input: 'text-[15px] min-h-[34px] mt-2 py-1',
+  },
+  roomy: {
+    row: 'text-[26px] sm:text-[30px]',
+    box: 'h-[42px] min-h-0 min-w-8 text-2xl',
+    input: 'text-base min-h-[38px]',
+  },
+};
+
+export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardProps) {
+  const size = compact ? SIZES.compact : SIZES.roomy;
+  const chars = [...target];
+  const prefix = correctPrefixLength(target, typed);
+  // The state classes bring their own ground and border; the plain look applies without them.
+  const state = done ? 'dict-word-card-done' : lastKeyOk ? 'bg-white border-surface-200' : 'dict-word-card-error bg-white';
+  return (
+    <section
+      class={`dict-learn-card rounded-2xl border-2 shadow-card ${compact ? 'p-3' : 'p-6'} ${state}`}
+      aria-label="Target Word"
+    >
+      <header class="mb-2 flex items-center justify-between font-sans">
+        <span class="flex items-center gap-2 text-[11px] font-bold uppercase tracking-wider text-surface-500">
+          <span class="h-2 w-2 rounded-full bg-brand-500 animate-pulse-soft" />
+          Target Word
+        </span>
+        <span class="dict-learn-percent text-sm font-bold text-brand-700">{progressPercent(target, typed)}%</span>
+      </header>
+      <div class={`dict-target-alt ${compact ? 'p-3 pt-4' : ''}`}>
+        <div class="flex flex-wrap items-center justify-center gap-2">
+          <span class="dict-learn-word-pill rounded-full border border-brand-200 bg-brand-50 px-3 text-[15px] font-semibold text-brand-700">
+            {target}
+          </span>
+          <span class="rounded-full bg-slate-200 px-2 py-0.5 font-sans text-[10px] font-bold uppercase tracking-wider text-slate-600">
+            Type this word
+          </span>
+        </div>
+        <div class={`dict-target-word-alt ${size.row}`}>
+          {chars.map((ch, i) => (
+            <span key={i} class={`dict-char-box px-1 py-0 ${size.box} ${boxState(i, typed.length)}`}>
+              {ch}
+            </span>
+          ))}
+        </div>
+        <div class={`dict-input-display ${size.input}`}>
+          {typed === '' ? (
+            <span class="dict-input-placeholder font-sans">Start typing...</span>
+          ) : (
+            <span class={`dict-input-text ${compact ? 'text-[15px]' : 'text-base'}`}>{typed}</span>
+          )}
+        </div>
+        <div class={`dict-stats-row font-sans ${compact ? 'mt-2 pt-2' : ''}`}>
+          <span class="dict-stat-badge dict-stat-badge-primary">
+            <ClockIcon />
+            {chars.length} chars
+          </span>
+          <span class={`dict-stat-badge${done ? ' dict-stat-badge-success' : ''}`}>
+            <CheckIcon size={14} />
+            {prefix} / {target.length}
+          </span>
+        </div>
+      </div>
+      {done ? (
+        <div class="mt-2">
+          <CompleteMessage next="word" />
+        </div>
+      ) : (
+        !lastKeyOk && (
+          <p class="dict-error-msg m-0 mt-2 font-sans" role="alert">
+            Wrong key - try again
+          </p>
+        )
+      )}
+    </section>
+  );
+}

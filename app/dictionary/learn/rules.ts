@@ -1,0 +1,57 @@
+// Dictionary practice rules: moving between words, the random pick and the
+// keyboard scale. No DOM, no Preact.
+import { nextScale } from '../../core/keyboardLayout';
+
+/** Windows at most this high get the compact character boxes. */
+export const COMPACT_MAX_HEIGHT = 1080;
+
+export function isCompact(innerHeight: number): boolean {
+  return innerHeight <= COMPACT_MAX_HEIGHT;
+}
+
+export function canGoPrev(index: number): boolean {
+  return index > 0;
+}
+
+export function canGoNext(index: number, count: number): boolean {
+  return index < count - 1;
+}
+
+/** The index after a step of -1 or +1, or the same index at either end. */
+export function stepIndex(index: number, count: number, step: -1 | 1): number {
+  if (step < 0) return canGoPrev(index) ? index - 1 : index;
+  return canGoNext(index, count) ? index + 1 : index;
+}
+
+// A random source stuck on one value must not hang the page; past this many
+// draws the next word is taken instead.
+const MAX_DRAWS = 64;
+
+/** A uniformly drawn index other than the current one; the same index with fewer than two words. */
+export function randomOtherIndex(count: number, current: number, random: () => number = Math.random): number {
+  if (count < 2) return current;
+  for (let draw = 0; draw < MAX_DRAWS; draw++) {
+    const index = Math.floor(random() * count);
+    if (index !== current) return index;
+  }
+  return (current + 1) % count;
+}
+
+const KEYBOARD_WIDTH = 688;
+const KEYBOARD_HEIGHT = 296;
+const MIN_SCALE = 0.38;
+
+export interface DictionaryScaleInput {
+  /** The keyboard row's size in pixels. */
+  readonly width: number;
+  readonly height: number;
+  readonly innerHeight: number;
+}
+
+/** The keyboard's scale for a measured row, given the scale in force. */
+export function dictionaryKeyboardScale(current: number, { width, height, innerHeight }: DictionaryScaleInput): number {
+  if (width === 0 || height === 0) return current;
+  const upper = innerHeight <= 960 ? 0.94 : innerHeight <= COMPACT_MAX_HEIGHT ? 1.02 : 1.35;
+  const fit = Math.min((width - 16) / KEYBOARD_WIDTH, (height - 16) / KEYBOARD_HEIGHT);
+  return nextScale(current, Math.min(upper, Math.max(MIN_SCALE, fit)));
+}

@@ -1,0 +1,109 @@
+// The typing of one exercise. The page remounts it (by key) for every new
+// exercise, retry or level, which is what resets it.
+import { useEffect, useMemo, useRef } from 'preact/hooks';
+import { OnScreenKeyboard } from '../core/OnScreenKeyboard';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../core/keyboardLayout';
+import { expectedNextChar } from '../core/text';
+import { useTypingConvention } from '../core/useTypingConvention';
+import { drawClusters } from './clusters';
+import { CompleteMessage } from './CompleteMessage';
+import { progressPercent } from './progress';
+import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
+import { useKeyboardScale, type BoxSize } from './useKeyboardScale';
+
+export interface LessonExerciseProps {
+  exercise: string;
+  /** Given only while the exercise is not the last of its level. */
+  onNext?: () => void;
+  onProgressChange: (percent: number, done: boolean) => void;
+}
+
+function pieceClass(start: number, end: number, typedLength: number): string {
+  if (end <= typedLength) return 'dict-char-correct';
+  return start <= typedLength ? 'dict-char-current' : 'dict-char-pending';
+}
+
+/** The exercise text, coloured by how far it is typed. */
+function ExerciseText({ exercise, typedLength }: { exercise: string; typedLength: number }) {
+  const pieces = useMemo(() => {
+    let start = 0;
+    return drawClusters(exercise).map((text) => {
+      const piece = { text, start, end: start + text.length };
+      start = piece.end;
+      return piece;
+    });
+  }, [exercise]);
+  return (
+    <div
+      class={`dict-target-word learn-target-text ${exercise.length > LONG_EXERCISE ? 'max-h-[24vh]' : 'max-h-[28vh]'}`}
+      aria-label={exercise}
+    >
+      {pieces.map(({ text, start, end }) => (
+        <span key={start} class={pieceClass(start, end, typedLength)} data-start={start}>
+          {text}
+        </span>
+      ))}
+    </div>
+  );
+}
+
+export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExerciseProps) {
+  const typing = useTypingConvention({
+    target: exercise,
+    enabled: exercise !== '',
+    onAdvance: () => onNext?.(),
+  });
+  const { typed, lastKeyOk, done, shiftHeld } = typing;
+  const percent = progressPercent(exercise, typed);
+
+  const report = useRef(onProgressChange);
+  report.current = onProgressChange;
+  useEffect(() => report.current(percent, done), [percent, done]);
+
+  const regionRef = useRef<HTMLDivElement>(null);
+  const scale = useKeyboardScale(regionRef, (current: number, { width }: BoxSize) =>
+    lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),
+  );
+
+  const cardState = done ? ' dict-word-card-done' : lastKeyOk ? '' : ' dict-word-card-error';
+  return (
+    <div class="learn-exercise karen-font">
+      <div class={`dict-word-card learn-card${cardState}`}>
+        <div class="dict-target">
+          <span class="dict-target-label text-[9px]">Type this text</span>
+          <ExerciseText exercise={exercise} typedLength={typed.length} />
+        </div>
+        {done ? (
+          <CompleteMessage next="exercise" />
+        ) : (
+          !lastKeyOk && (
+            <p class="dict-error-msg font-sans m-0" role="alert">
+              Wrong key - try again
+            </p>
+          )
+        )}
+      </div>
+      <div
+        ref={regionRef}
+        class="learn-keyboard-region"
+        role="region"
+        aria-label="On-screen keyboard layout"
+        style={{ height: `${Math.ceil(KEYBOARD_BOX_HEIGHT * scale)}px` }}
+      >
+        <div
+          class="learn-keyboard-box"
+          style={{ width: `${KEYBOARD_BOX_WIDTH}px`, height: `${KEYBOARD_BOX_HEIGHT}px`, transform: `scale(${scale})` }}
+        >
+          <OnScreenKeyboard
+            currentKey={done ? null : (expectedNextChar(exercise, typed) ?? null)}
+            compositeExpected={null}
+            compositeOnly={false}
+            shiftPressed={shiftHeld}
+            highlightRightShift={false}
+            highlightLeftShift={false}
+          />
+        </div>
+      </div>
+    </div>
+  );
+}

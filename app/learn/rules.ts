@@ -1,0 +1,86 @@
+// Lesson rules: the exercise lists built from the word list, the exercise
+// shown for a choice, and the keyboard scale. No DOM, no Preact.
+import { nextScale } from '../core/keyboardLayout';
+import { mapKey } from '../core/keymap';
+import { distinctMeanings, type WordRecord } from '../core/wordlist';
+import { BUILTIN_LESSONS, KEY_GROUPS, type ExerciseLists, type LessonLevel } from './lessons';
+
+const SHORT_WORD_COUNT = 28;
+const MIXED_DRILL_LENGTH = 20;
+
+/** Upper lengths of the first three bands; the fourth takes the rest. */
+const BAND_LIMITS = [6, 12, 24] as const;
+
+/** Meanings sorted into four bands by length, keeping their order. */
+export function lengthBands(meanings: readonly string[]): string[][] {
+  const bands: string[][] = [[], [], [], []];
+  for (const meaning of meanings) {
+    const band = BAND_LIMITS.findIndex((limit) => meaning.length <= limit);
+    bands[band === -1 ? 3 : band].push(meaning);
+  }
+  return bands;
+}
+
+const ASCII_LETTER_OR_DIGIT = /^[A-Za-z0-9]$/;
+
+/** A group's outputs fit for a drill: single characters, not Latin letters or digits, no space, no repeats. */
+export function drillOutputs(keys: readonly string[]): string[] {
+  const outputs: string[] = [];
+  for (const key of keys) {
+    const out = mapKey(key);
+    if (out.length !== 1 || out === ' ' || ASCII_LETTER_OR_DIGIT.test(out) || outputs.includes(out)) continue;
+    outputs.push(out);
+  }
+  return outputs;
+}
+
+/** The key drills: one per group, then one of the first 20 outputs of all groups together. */
+export function keyDrills(groups: readonly (readonly string[])[] = KEY_GROUPS): string[] {
+  const drills: string[] = [];
+  const all: string[] = [];
+  for (const group of groups) {
+    const outputs = drillOutputs(group);
+    if (outputs.length > 0) drills.push(outputs.join(' '));
+    for (const out of outputs) if (!all.includes(out)) all.push(out);
+  }
+  if (all.length > 0) drills.push(all.slice(0, MIXED_DRILL_LENGTH).join(' '));
+  return drills;
+}
+
+/** The four lists installed once the word list has loaded; an empty list keeps its built-in one. */
+export function buildExerciseLists(records: readonly WordRecord[]): ExerciseLists {
+  const [short, medium, long, longest] = lengthBands(distinctMeanings(records));
+  const shortWords = short.filter((meaning) => meaning.length >= 2).slice(0, SHORT_WORD_COUNT);
+  const orBuiltin = (level: LessonLevel, list: readonly string[]) => (list.length > 0 ? list : BUILTIN_LESSONS[level]);
+  return {
+    beginner: orBuiltin('beginner', [...keyDrills(), ...shortWords]),
+    intermediate: orBuiltin('intermediate', medium),
+    advanced: orBuiltin('advanced', long),
+    expert: orBuiltin('expert', longest),
+  };
+}
+
+/** The exercise at the index, or the list's first one when the index is out of range. */
+export function exerciseAt(list: readonly string[], index: number): string {
+  return index >= 0 && index < list.length ? list[index] : (list[0] ?? '');
+}
+
+const KEYBOARD_WIDTH = 688;
+const MIN_SCALE = 0.46;
+/** Exercises longer than this get a shorter text box and a smaller keyboard bound. */
+export const LONG_EXERCISE = 180;
+
+export interface LessonScaleInput {
+  /** Width of the keyboard's container in pixels. */
+  readonly width: number;
+  readonly innerHeight: number;
+  readonly exerciseLength: number;
+}
+
+/** The keyboard's scale for a measured container, given the scale in force. */
+export function lessonKeyboardScale(current: number, { width, innerHeight, exerciseLength }: LessonScaleInput): number {
+  if (width === 0) return current;
+  const upper = innerHeight <= 1050 || exerciseLength > LONG_EXERCISE ? 1.1 : 1.35;
+  const measured = Math.min(upper, Math.max(MIN_SCALE, (width - 2) / KEYBOARD_WIDTH));
+  return nextScale(current, measured);
+}

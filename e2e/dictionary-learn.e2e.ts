@@ -1,0 +1,133 @@
+// The dictionary practice page in the real program, driven by real key events.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { Key } from 'webdriverio';
+import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+
+let session: Session;
+let browser: Browser;
+
+// The first record of the shipped list ("arrow root") and its keys.
+const FIRST_WORD = 'ဟာလေဝ်လောဝ်ထီႋ';
+const FIRST_WORD_KEYS = ['[', 'm', 'v', 'a', 'W', 'f', 'v', 'a', 'm', 'W', 'f', 'x', 'D', '.'];
+// The last record ("Shark") ends in the two-character output of Shift+Y.
+const SHARK = 'ယးကါဝါဲ';
+
+const text = (selector: string) => browser.execute((s) => document.querySelector(s)?.textContent ?? null, selector);
+const counter = () => text('.dict-learn-counter');
+const word = () => text('.dict-learn-word-pill');
+const disabled = (label: string) =>
+  browser.execute(
+    (l) => [...document.querySelectorAll<HTMLButtonElement>('.dict-nav-btn')].find((b) => b.textContent === l)!.disabled,
+    label,
+  );
+const click = async (label: string) => (await browser.$(`button=${label}`)).click();
+const litKeys = () =>
+  browser.execute(() => [...document.querySelectorAll('.osk-key-lit')].map((k) => k.getAttribute('data-key')));
+
+async function press(...keys: string[]) {
+  for (const key of keys) await browser.keys([key]);
+}
+
+/** The idle web view answers a screenshot only after it paints again, so keep it painting meanwhile. */
+async function screenshot(name: string) {
+  await browser.execute(() => {
+    const end = performance.now() + 2000;
+    const tick = () => {
+      document.body.style.outlineColor = document.body.style.outlineColor === 'transparent' ? '' : 'transparent';
+      if (performance.now() < end) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  mkdirSync(ARTIFACTS, { recursive: true });
+  writeFileSync(join(ARTIFACTS, name), Buffer.from(await browser.takeScreenshot(), 'base64'));
+}
+
+beforeAll(async () => {
+  session = await launch();
+  browser = session.browser;
+});
+
+afterAll(async () => {
+  await session?.close();
+  await shutdown();
+});
+
+describe('dictionary typing practice', () => {
+  it('shows the first word of the shipped list with Prev disabled', async () => {
+    await open(browser, '/dictionary/learn/');
+    await browser.waitUntil(async () => (await word()) === FIRST_WORD);
+    expect([await counter(), await disabled('Prev'), await disabled('Next'), await litKeys()]).toEqual([
+      '1 / 39 | Done: 0',
+      true,
+      false,
+      ['['],
+    ]);
+    expect(await text('.dict-input-placeholder')).toBe('Start typing...');
+  });
+
+  it('completes the word by typing it and counts it', async () => {
+    await press('q');
+    expect(await text('.dict-error-msg')).toBe('Wrong key - try again');
+    await press(...FIRST_WORD_KEYS);
+    expect(await text('.dict-input-text')).toBe(FIRST_WORD);
+    expect(await text('.dict-complete-msg')).toBe('Well done! Press Enter or Esc for next word.');
+    expect(await counter()).toBe('1 / 39 | Done: 1');
+    await screenshot('dictionary-done-800x600.png');
+  });
+
+  it('moves to another word with Random', async () => {
+    await click('Random');
+    const position = (await counter())!.split(' ')[0];
+    expect(position).not.toBe('1');
+    expect(await word()).not.toBe(FIRST_WORD);
+    expect(await text('.dict-input-placeholder')).toBe('Start typing...');
+  });
+
+  it('completes a word holding "ါဲ" with Shift+Y', async () => {
+    while ((await word()) !== SHARK) await click((await disabled('Next')) ? 'Prev' : 'Next');
+    expect([await counter(), await disabled('Next')]).toEqual(['39 / 39 | Done: 1', true]);
+    await press('B', ';', 'u', 'g', 'W');
+    // The next character is "ါ" alone, the unshifted output of G.
+    expect(await litKeys()).toEqual(['g']);
+    await browser.action('key').down(Key.Shift).down('Y').up('Y').up(Key.Shift).perform();
+    expect([await text('.dict-input-text'), await counter()]).toEqual([SHARK, '39 / 39 | Done: 2']);
+    await press('Enter');
+    expect(await word()).toBe(SHARK);
+  });
+
+  it('fits the 800 x 600 window in both themes', async () => {
+    await click('Retry');
+    await press('B', ';');
+    const layout = await browser.execute(() => {
+      const keyboard = document.querySelector('.dict-learn-keyboard-clip')!.getBoundingClientRect();
+      const card = document.querySelector('.dict-learn-card')!.getBoundingClientRect();
+      const box = document.querySelector('.dict-char-box-pending')!.getBoundingClientRect();
+      const bar = document.querySelector('.page-top-bar')!.getBoundingClientRect();
+      return {
+        window: [innerWidth, innerHeight],
+        boxHeight: Math.round(box.height),
+        keyboardInside: keyboard.left >= 0 && keyboard.right <= innerWidth && keyboard.bottom <= innerHeight,
+        cardAboveKeyboard: card.bottom <= keyboard.top,
+        scaleAtMost094: keyboard.width <= Math.floor(688 * 0.94),
+        barOneLine: bar.height < 80,
+        font: document.fonts.check('20px velmoraFont'),
+      };
+    });
+    expect(layout).toEqual({
+      window: [800, 600],
+      boxHeight: 36,
+      keyboardInside: true,
+      cardAboveKeyboard: true,
+      scaleAtMost094: true,
+      barOneLine: true,
+      font: true,
+    });
+    await screenshot('dictionary-light-800x600.png');
+    await (await browser.$('.theme-toggle')).click();
+    await browser.pause(400); // let the theme's colour transitions finish
+    await screenshot('dictionary-dark-800x600.png');
+    await (await browser.$('.theme-toggle')).click();
+  });
+});

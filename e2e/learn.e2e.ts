@@ -1,0 +1,142 @@
+// The lesson page in the real program, driven by real key events.
+import { mkdirSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { Key } from 'webdriverio';
+import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+
+let session: Session;
+let browser: Browser;
+
+const HOME_ROW_DRILL = '် ြ ိ ု ျ ူ ေ း ါ ့';
+const HOME_ROW_KEYS = ['f', 'j', 'd', 'k', 's', 'l', 'a', ';', 'g', 'h'];
+
+const text = (selector: string) => browser.execute((s) => document.querySelector(s)?.textContent ?? null, selector);
+const progress = () => text('.learn-progress-badge');
+const exercise = () => text('.learn-target-text');
+const value = (id: string) => browser.execute((s) => (document.getElementById(s) as HTMLSelectElement).value, id);
+const litKeys = () =>
+  browser.execute(() => [...document.querySelectorAll('.osk-key-lit')].map((k) => k.getAttribute('data-key')));
+
+async function press(...keys: string[]) {
+  for (const key of keys) await browser.keys([key]);
+}
+
+async function shifted(key: string) {
+  await browser.action('key').down(Key.Shift).down(key).up(key).up(Key.Shift).perform();
+}
+
+/** Opens the page and waits for the word list to replace the built-in exercises. */
+async function openLoaded() {
+  await open(browser, '/learn/');
+  await browser.waitUntil(
+    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
+  );
+}
+
+async function select(id: string, label: string) {
+  await (await browser.$(`#${id}`)).selectByVisibleText(label);
+}
+
+/** The idle web view answers a screenshot only after it paints again, so keep it painting meanwhile. */
+async function screenshot(name: string) {
+  await browser.execute(() => {
+    const end = performance.now() + 2000;
+    const tick = () => {
+      document.body.style.outlineColor = document.body.style.outlineColor === 'transparent' ? '' : 'transparent';
+      if (performance.now() < end) requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+  });
+  mkdirSync(ARTIFACTS, { recursive: true });
+  writeFileSync(join(ARTIFACTS, name), Buffer.from(await browser.takeScreenshot(), 'base64'));
+}
+
+beforeAll(async () => {
+  session = await launch();
+  browser = session.browser;
+});
+
+afterAll(async () => {
+  await session?.close();
+  await shutdown();
+});
+
+describe('lesson practice', () => {
+  it('types the first exercise to completion; a wrong key is refused and changes nothing', async () => {
+    await openLoaded();
+    expect([await exercise(), await progress(), await litKeys()]).toEqual([HOME_ROW_DRILL, '0%', ['f']]);
+    await press('x');
+    expect([await text('.dict-error-msg'), await progress()]).toEqual(['Wrong key - try again', '0%']);
+    await press('f');
+    expect([await text('.dict-error-msg'), await progress(), await litKeys()]).toEqual([null, '5%', ['space']]);
+    for (const key of HOME_ROW_KEYS.slice(1)) await press(' ', key);
+    expect(await progress()).toBe('100%');
+    expect(await text('.dict-complete-msg')).toBe('Well done! Press Enter or Esc for next exercise.');
+    expect(await litKeys()).toEqual([]);
+    await screenshot('learn-done-800x600.png');
+  });
+
+  it('moves to exercise 2 with Enter', async () => {
+    await press('Enter');
+    expect([await value('learn-exercise-select'), await progress()]).toEqual(['1', '0%']);
+    expect(await exercise()).toBe('မ က န င တ သ ဆ စ အ ပ');
+  });
+
+  it('starts over on Retry', async () => {
+    await press('r', ' ');
+    expect(await progress()).toBe('11%');
+    await (await browser.$('button=Retry')).click();
+    expect([await value('learn-exercise-select'), await progress(), await litKeys()]).toEqual(['1', '0%', ['r']]);
+  });
+
+  it('lights the key and the other hand’s Shift for a shifted character', async () => {
+    await select('learn-exercise-select', 'Exercise 6');
+    expect(await exercise()).toBe('ၰူးထီႋ');
+    expect((await litKeys()).sort()).toEqual([']', 'left-shift']);
+    await shifted('}');
+    expect(await litKeys()).toEqual(['l']);
+  });
+
+  it('switches level and exercise with the selects; Backspace removes a whole grapheme', async () => {
+    await select('learn-level-select', 'Intermediate');
+    expect([await value('learn-exercise-select'), await exercise()]).toEqual(['0', 'ၜွယ်ကါင်း']);
+    await select('learn-exercise-select', 'Exercise 4');
+    expect(await exercise()).toBe('သေဝ\u103A\u1037သး');
+    await press('o', 'a', 'W', 'f', 'h');
+    expect(await progress()).toBe('71%');
+    await press('Backspace');
+    expect(await progress()).toBe('29%');
+    await press('Backspace');
+    expect(await progress()).toBe('0%');
+  });
+
+  it('fits the 800 x 600 window in both themes', async () => {
+    await select('learn-level-select', 'Beginner');
+    await press('f', ' ', 'j');
+    const layout = await browser.execute(() => {
+      const keyboard = document.querySelector('.osk')!.getBoundingClientRect();
+      const card = document.querySelector('.learn-card')!.getBoundingClientRect();
+      const bar = document.querySelector('.page-top-bar')!.getBoundingClientRect();
+      return {
+        window: [innerWidth, innerHeight],
+        keyboardInside: keyboard.left >= 0 && keyboard.right <= innerWidth && keyboard.bottom <= innerHeight,
+        cardAboveKeyboard: card.bottom <= keyboard.top,
+        barOneLine: bar.height < 80,
+        font: document.fonts.check('21px velmoraFont'),
+      };
+    });
+    expect(layout).toEqual({
+      window: [800, 600],
+      keyboardInside: true,
+      cardAboveKeyboard: true,
+      barOneLine: true,
+      font: true,
+    });
+    await screenshot('learn-light-800x600.png');
+    await (await browser.$('.theme-toggle')).click();
+    await browser.pause(400); // let the theme's colour transitions finish
+    await screenshot('learn-dark-800x600.png');
+    await (await browser.$('.theme-toggle')).click();
+  });
+});
