@@ -1,0 +1,52 @@
+// Constant tables of the bird game.
+import { PANEL_KEY_ROWS, buildReverseMap } from '../keyboard-panel/keys';
+
+export type BirdDifficulty = 'easy' | 'medium' | 'hard';
+
+export interface BirdLevel {
+  readonly label: string;
+  /** Time between two birds. */
+  readonly spawnMs: number;
+  /** Speeds in px per second. */
+  readonly speedMin: number;
+  readonly speedMax: number;
+}
+
+export const BIRD_DIFFICULTY_KEYS: readonly BirdDifficulty[] = ['easy', 'medium', 'hard'];
+
+export const BIRD_LEVELS: Readonly<Record<BirdDifficulty, BirdLevel>> = Object.freeze({
+  easy: { label: 'Easy', spawnMs: 2200, speedMin: 50, speedMax: 70 },
+  medium: { label: 'Medium', spawnMs: 1600, speedMin: 70, speedMax: 95 },
+  hard: { label: 'Hard', spawnMs: 1200, speedMin: 95, speedMax: 125 },
+});
+
+export type BirdPools = Readonly<Record<BirdDifficulty, readonly string[]>>;
+
+const EASY_CHARS = ['က', 'ခ', 'ဂ', 'င', 'စ', 'ည', 'တ', 'န', 'ပ', 'ဖ', 'ဘ', 'မ', 'လ'];
+const MEDIUM_CHARS = [...EASY_CHARS, 'ဗ', 'သ', 'ဎ', '၊', '။'];
+const HARD_CHARS = [...MEDIUM_CHARS, '\u105E', '\u105F', 'ၚ', '\u1060', 'ၜ'];
+
+/** Used until the word list has loaded, and for any level the list leaves empty. */
+export const BUILTIN_BIRD_CHARS: BirdPools = Object.freeze({
+  easy: EASY_CHARS,
+  medium: MEDIUM_CHARS,
+  hard: HARD_CHARS,
+});
+
+/** Gradient and border classes of a balloon, one drawn per bird. */
+export const BALLOON_COLORS: readonly string[] = [
+  'from-yellow-300 to-yellow-500 border-yellow-500',
+  'from-pink-300 to-pink-500 border-pink-500',
+  'from-violet-300 to-violet-500 border-violet-500',
+  'from-sky-300 to-indigo-300 border-indigo-400',
+  'from-cyan-300 to-cyan-500 border-cyan-500',
+  'from-emerald-300 to-emerald-500 border-emerald-500',
+];
+
+export const BIRD_KEY_ROWS = PANEL_KEY_ROWS;
+
+/** Karen character -> the key (and Shift) that types it. */
+export const BIRD_REVERSE_MAP = buildReverseMap(BIRD_KEY_ROWS);
+
+export const ROUND_SECONDS = 60;
+export const START_LIVES = 5;

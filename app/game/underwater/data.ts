@@ -1,0 +1,50 @@
+// Constant tables of the underwater game.
+import { PANEL_KEY_ROWS, buildReverseMap } from '../keyboard-panel/keys';
+
+export type SeaDifficulty = 'easy' | 'medium' | 'hard';
+
+export interface SeaLevel {
+  readonly label: string;
+  /** Time between two animals. */
+  readonly spawnMs: number;
+  /** Speeds in px per second. */
+  readonly speedMin: number;
+  readonly speedMax: number;
+}
+
+export const SEA_DIFFICULTY_KEYS: readonly SeaDifficulty[] = ['easy', 'medium', 'hard'];
+
+export const SEA_DIFFICULTIES: Readonly<Record<SeaDifficulty, SeaLevel>> = Object.freeze({
+  easy: { label: 'Easy', spawnMs: 2500, speedMin: 40, speedMax: 60 },
+  medium: { label: 'Medium', spawnMs: 1800, speedMin: 55, speedMax: 80 },
+  hard: { label: 'Hard', spawnMs: 1400, speedMin: 75, speedMax: 100 },
+});
+
+export const SEA_KEY_ROWS = PANEL_KEY_ROWS;
+
+/** Karen token -> the key (and Shift) that types it. */
+export const SEA_REVERSE_MAP = buildReverseMap(SEA_KEY_ROWS);
+
+/** Longest first so that "ါ" followed by "ဲ" is read as the one token of Shift+Y; ties keep map order. */
+export const TOKENS_LONGEST_FIRST: readonly string[] = [...SEA_REVERSE_MAP.keys()].sort((a, b) => b.length - a.length);
+
+export type CreatureVariant = 'fish' | 'turtle' | 'jelly';
+
+export const CREATURE_VARIANTS: readonly CreatureVariant[] = ['fish', 'turtle', 'jelly'];
+
+export interface CreaturePalette {
+  readonly fill: string;
+  readonly stroke: string;
+  readonly accent: string;
+}
+
+export const CREATURE_PALETTES: readonly CreaturePalette[] = [
+  { fill: '#22d3ee', stroke: '#0f766e', accent: '#ecfeff' },
+  { fill: '#f472b6', stroke: '#9d174d', accent: '#ffe4f1' },
+  { fill: '#a3e635', stroke: '#3f6212', accent: '#ecfccb' },
+  { fill: '#f59e0b', stroke: '#92400e', accent: '#ffedd5' },
+  { fill: '#60a5fa', stroke: '#1e3a8a', accent: '#dbeafe' },
+];
+
+export const ROUND_SECONDS = 60;
+export const START_LIVES = 5;

@@ -1,0 +1,213 @@
+import { describe, expect, it } from 'vitest';
+import { SEA_DIFFICULTIES, SEA_REVERSE_MAP, TOKENS_LONGEST_FIRST } from './data';
+import {
+  classifyKey,
+  judgeKey,
+  measureField,
+  pickDifferent,
+  skipLeftmost,
+  spawnCreature,
+  startRound,
+  stepFrame,
+  targetCreature,
+  tickClock,
+  tokenizeWord,
+  typableWords,
+  type Creature,
+  type Random,
+  type SeaRound,
+  type SpawnContext,
+  type TypableWord,
+} from './rules';
+
+const SHARK = 'ယးကါဝါဲ';
+
+function draws(...values: number[]): Random {
+  let i = 0;
+  return () => values[Math.min(i++, values.length - 1)];
+}
+
+function creature(id: number, tokens: string[], x: number, progress = 0, speed = 50): Creature {
+  return { id, word: tokens.join(''), tokens, progress, x, y: 20, speed, colorIndex: 0, variant: 'fish' };
+}
+
+function playing(creatures: Creature[], extra: Partial<SeaRound> = {}): SeaRound {
+  return { ...startRound(), creatures, creatureSeq: creatures.length, ...extra };
+}
+
+const WORDS: TypableWord[] = [
+  { word: 'ကခ', tokens: ['က', 'ခ'] },
+  { word: 'ဂင', tokens: ['ဂ', 'င'] },
+  { word: 'စည', tokens: ['စ', 'ည'] },
+];
+
+const context = (random: Random, words: readonly TypableWord[] = WORDS, height = 320): SpawnContext => ({
+  words,
+  level: SEA_DIFFICULTIES.easy,
+  field: { width: 1100, height },
+  random,
+});
+
+/** A compact rendering of the field: word[progress]@x. */
+const field = (round: SeaRound) => round.creatures.map((c) => `${c.word}[${c.progress}]@${Math.round(c.x)}`).join(' ');
+
+describe('tokens', () => {
+  it('maps 75 tokens to their keys, the two-code-point one read first', () => {
+    expect(SEA_REVERSE_MAP.size).toBe(75);
+    expect(SEA_REVERSE_MAP.get('၄')).toEqual({ key: '4', shift: false });
+    expect(SEA_REVERSE_MAP.get('၊')).toEqual({ key: ',', shift: true });
+    expect(SEA_REVERSE_MAP.get('\u102B\u1032')).toEqual({ key: 'y', shift: true });
+    expect(TOKENS_LONGEST_FIRST[0]).toBe('\u102B\u1032');
+  });
+
+  it.each([
+    [SHARK, ['ယ', 'း', 'က', 'ါ', 'ဝ', 'ါဲ']],
+    ['\u102B\u1032', ['\u102B\u1032']],
+    ['\u1032\u102B', ['\u1032', '\u102B']],
+    ['လါ', ['လ', 'ါ']],
+    ['သေဝ့်သး', ['သ', 'ေ', 'ဝ', '့', '်', 'သ', 'း']],
+    ['', []],
+    ['ဏဲဃွှာထီႋ၊ ဏဲစဃွှာထီႋ', null],
+    ['လာ(ဆါင်း)သး', null],
+    ['က/ခ', null],
+    ['abc', null],
+  ])('%j splits into %j', (text, tokens) => {
+    expect(tokenizeWord(text)).toEqual(tokens);
+  });
+
+  it('offers distinct trimmed meanings of 2 to 9 tokens', () => {
+    const words = typableWords([
+      { meaning: ' လါ ' },
+      { meaning: 'လါ' },
+      { meaning: 'က' },
+      { meaning: 'ကကကကကကကကက' },
+      { meaning: 'ကကကကကကကကကက' },
+      { meaning: 'က ခ' },
+      {},
+      { meaning: SHARK },
+    ]);
+    expect(words.map((w) => w.word)).toEqual(['လါ', 'ကကကကကကကကက', SHARK]);
+    expect(words[2].tokens).toHaveLength(6);
+  });
+});
+
+describe('spawnCreature', () => {
+  it('enters past the right edge with its draws', () => {
+    const round = spawnCreature(startRound(), context(draws(0.5, 0.5, 0.5, 0.99, 0.4)));
+    expect(round.creatures).toEqual([
+      { id: 1, word: 'ဂင', tokens: ['ဂ', 'င'], progress: 0, x: 1232, y: 91, speed: 50, colorIndex: 4, variant: 'turtle' },
+    ]);
+  });
+
+  it.each([
+    [190, 0.999999, 38],
+    [320, 0.999999, 168],
+  ])('in a %i px field the top edge stays within %f', (height, draw, top) => {
+    const round = spawnCreature(startRound(), context(draws(0, draw, 0), WORDS, measureField(700, height).height));
+    expect(round.creatures[0].y).toBeCloseTo(top, 3);
+  });
+
+  it('avoids the word of the target animal and does nothing without words', () => {
+    const round = spawnCreature(playing([creature(1, ['က', 'ခ'], 100)]), context(draws(0, 0, 0.5)));
+    expect(round.creatures[1].word).toBe('ဂင');
+    expect(spawnCreature(startRound(), context(draws(0), []))).toEqual(startRound());
+    expect(pickDifferent(WORDS.slice(0, 1), 'ကခ', draws(0))).toBe(WORDS[0]);
+  });
+});
+
+describe('stepFrame', () => {
+  it('spawns on the first frame and once every spawnMs', () => {
+    let round = stepFrame(startRound(), 3000, 0, context(draws(0)));
+    expect(field(round)).toBe('ကခ[0]@1232');
+    round = stepFrame(round, 5499, 0.1, context(draws(0.4)));
+    expect(field(round)).toBe('ကခ[0]@1228');
+    round = stepFrame(round, 5500, 0.1, context(draws(0.4)));
+    expect(field(round)).toBe('ကခ[0]@1224 ဂင[0]@1227');
+  });
+
+  it('takes three hearts when three animals swim out at once, ending the round', () => {
+    const round = stepFrame(
+      playing([creature(1, ['က', 'ခ'], -128), creature(2, ['ဂ', 'င'], -127), creature(3, ['စ', 'ည'], -126), creature(4, ['ပ', 'ဖ'], 300)], {
+        lives: 2,
+        missedCreatures: 1,
+        combo: 3,
+        lastSpawnAt: 1000,
+      }),
+      1100,
+      0.1,
+      context(draws(0)),
+    );
+    expect(field(round)).toBe('ပဖ[0]@295');
+    expect(round).toMatchObject({ lives: 0, missedCreatures: 4, combo: 0, gameState: 'finished' });
+  });
+});
+
+describe('tickClock', () => {
+  it.each([
+    [60, 59, 'playing'],
+    [1, 0, 'finished'],
+  ])('at %i seconds left gives %i (%s)', (before, after, state) => {
+    expect(tickClock(playing([], { timeLeft: before }))).toMatchObject({ timeLeft: after, gameState: state });
+  });
+});
+
+describe('keys', () => {
+  it.each([
+    ['Shift', 'shift'],
+    ['Escape', 'escape'],
+    ['Tab', 'pass'],
+    ['Meta', 'pass'],
+    ['Backspace', 'pass'],
+    ['Enter', 'pass'],
+    [' ', 'judge'],
+    ['u', 'judge'],
+  ])('%j is %s', (key, kind) => {
+    expect(classifyKey(key)).toBe(kind);
+  });
+
+  it('advances the leftmost animal whose next token matches, even when another is the target', () => {
+    const round = judgeKey(
+      playing([creature(1, ['ခ', 'က'], 50), creature(2, ['က', 'ခ'], 400), creature(3, ['က', 'ဂ'], 200)]),
+      'u',
+    );
+    expect(targetCreature(round.creatures)?.id).toBe(1);
+    expect(field(round)).toBe('ခက[0]@50 ကခ[0]@400 ကဂ[1]@200');
+    expect(round).toMatchObject({ score: 3, combo: 0, typedFeedback: { keyToken: 'u', mappedToken: 'က', matched: true } });
+  });
+
+  it('scores 3 + 16 + 6 + 2 = 27 for a first word of two tokens', () => {
+    let round = playing([creature(1, ['က', 'ခ'], 100)]);
+    round = judgeKey(judgeKey(round, 'u'), 'c');
+    expect(round.creatures).toEqual([]);
+    expect(round).toMatchObject({ score: 27, combo: 1, bestCombo: 1 });
+  });
+
+  it('caps the combo part at combo 15', () => {
+    const round = judgeKey(playing([creature(1, ['က', 'ခ'], 100, 1)], { combo: 20 }), 'c');
+    expect(round.score).toBe(16 + 6 + 30);
+  });
+
+  it('needs Shift+Y for "ါဲ": g and then Shift+J do not advance it', () => {
+    let round = playing([creature(1, ['ဝ', '\u102B\u1032'], 100, 1)]);
+    round = judgeKey(judgeKey(round, 'g'), 'J');
+    expect(field(round)).toBe('ဝါဲ[1]@100');
+    expect(round).toMatchObject({ mistakes: 2, score: 0 });
+    expect(judgeKey(round, 'Y').creatures).toEqual([]);
+  });
+
+  it('counts a key that matches nothing as a mistake without a heart', () => {
+    const round = judgeKey(playing([creature(1, ['က', 'ခ'], 100)], { combo: 4 }), ' ');
+    expect(round).toMatchObject({ combo: 0, mistakes: 1, lives: 5 });
+    expect(round.typedFeedback).toEqual({ keyToken: ' ', mappedToken: ' ', matched: false });
+  });
+
+  it('Escape lets the leftmost animal go for a heart, and changes nothing on an empty field', () => {
+    const empty = playing([], { combo: 2 });
+    expect(skipLeftmost(empty)).toBe(empty);
+    const round = skipLeftmost(playing([creature(1, ['က', 'ခ'], 300), creature(2, ['ဂ', 'င'], 100)], { combo: 2 }));
+    expect(field(round)).toBe('ကခ[0]@300');
+    expect(round).toMatchObject({ lives: 4, missedCreatures: 1, combo: 0 });
+    expect(round.typedFeedback).toEqual({ keyToken: 'esc', mappedToken: 'skip', matched: false });
+    expect(skipLeftmost({ ...round, lives: 1 }).gameState).toBe('finished');
+  });
+});

@@ -1,0 +1,75 @@
+// Drives the bird and underwater games in the real program: reads the lit key of the drawn
+// keyboard and presses it, and sizes the window. Shared by their end-to-end tests and benchmarks.
+import { shiftedForm } from '../app/game/keyboard-panel/keys';
+import type { Browser } from '../e2e/harness';
+import { pressKeys } from './games-latency-driver';
+
+export { saveShot } from './games-latency-driver';
+
+export interface LitKey {
+  key: string;
+  shift: boolean;
+}
+
+/** The key the panel lights for the next target, if any. */
+export async function litKey(browser: Browser): Promise<LitKey | null> {
+  return browser.execute(() => {
+    const lit = [...document.querySelectorAll('[data-state="lit"]')].map((el) => el.getAttribute('data-key') ?? '');
+    const key = lit.find((name) => name !== 'Shift');
+    return key === undefined ? null : { key, shift: lit.includes('Shift') };
+  });
+}
+
+/** Presses a key as real key events, holding Shift around its shifted form when asked. */
+export function press(browser: Browser, { key, shift }: LitKey): Promise<void> {
+  return pressKeys(browser, [{ key: shift ? shiftedForm(key) ?? key : key, shift }]);
+}
+
+/** "lit", "matched", "missed" or "key" for a drawn key. */
+export async function keyState(browser: Browser, name: string): Promise<string | null> {
+  return browser.execute(
+    (n) => document.querySelector(`[data-key="${CSS.escape(n)}"]`)?.getAttribute('data-state') ?? null,
+    name,
+  );
+}
+
+export async function legend(browser: Browser, name: string): Promise<string> {
+  return browser.execute((n) => document.querySelector(`[data-key="${CSS.escape(n)}"] span`)?.textContent ?? '', name);
+}
+
+/** Horizontal positions of the moving objects matching `selector`, from their transforms. */
+export async function positions(browser: Browser, selector: string): Promise<number[]> {
+  return browser.execute(
+    (s) => [...document.querySelectorAll<HTMLElement>(s)].map((el) => new DOMMatrix(getComputedStyle(el).transform).m41),
+    selector,
+  );
+}
+
+/** Sizes the window so that the web view inside it is `width` x `height`. */
+export async function setViewport(browser: Browser, width: number, height: number): Promise<void> {
+  await browser.setWindowSize(width, height);
+  const [innerWidth, innerHeight] = await browser.execute(() => [window.innerWidth, window.innerHeight]);
+  if (innerWidth !== width || innerHeight !== height) {
+    await browser.setWindowSize(width * 2 - innerWidth, height * 2 - innerHeight);
+  }
+}
+
+export async function setTheme(browser: Browser, theme: 'light' | 'dark'): Promise<void> {
+  const current = await browser.execute(() => document.documentElement.getAttribute('data-theme'));
+  if (current !== theme) await (await browser.$('.theme-toggle')).click();
+}
+
+/** Presses the lit key again and again until `done` holds or the time runs out. */
+export async function playUntil(browser: Browser, done: () => Promise<boolean>, ms: number, gapMs = 150): Promise<number> {
+  const end = Date.now() + ms;
+  let presses = 0;
+  while (Date.now() < end && !(await done())) {
+    const lit = await litKey(browser);
+    if (lit) {
+      await press(browser, lit);
+      presses += 1;
+    }
+    await browser.pause(gapMs);
+  }
+  return presses;
+}

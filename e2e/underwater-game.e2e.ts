@@ -1,0 +1,160 @@
+// The underwater game in the real program: start, animals swimming, real key presses advancing and
+// catching them, a wrong key, Escape, the on-screen Shift, the failed word-list load, a full round
+// to its results, and screenshots of every screen in both themes and two sizes.
+import { existsSync, mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import {
+  keyState,
+  legend,
+  litKey,
+  playUntil,
+  positions,
+  press,
+  saveShot,
+  setTheme,
+  setViewport,
+} from '../bench/bird-sea-driver';
+import { ARTIFACTS, BUILD, launch, open, shutdown, type Browser, type Session } from './harness';
+
+// A test build whose asset table lacks the word list.
+const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');
+
+let session: Session;
+let browser: Browser;
+
+beforeAll(async () => {
+  mkdirSync(ARTIFACTS, { recursive: true });
+  session = await launch();
+  browser = session.browser;
+});
+
+afterAll(async () => {
+  await session?.close();
+  await shutdown();
+});
+
+const animals = () => positions(browser, '[data-creature]');
+const results = () => browser.$('[data-testid="sea-results"]');
+const shot = (name: string) => saveShot(browser, join(ARTIFACTS, `underwater-${name}.png`));
+
+/** Id and progress of the highlighted (leftmost) animal. */
+async function target(): Promise<{ id: string; progress: number } | null> {
+  return browser.execute(() => {
+    const el = document.querySelector('[data-target]')?.closest<HTMLElement>('[data-id]');
+    return el ? { id: el.dataset.id ?? '', progress: Number(el.dataset.progress) } : null;
+  });
+}
+
+async function ids(): Promise<string[]> {
+  return browser.execute(() => [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) => el.dataset.id ?? ''));
+}
+
+async function openMenu() {
+  await open(browser, '/game/underwater/');
+  const menu = await browser.$('[data-testid="sea-menu"]');
+  await menu.waitForExist();
+  await browser.waitUntil(async () => (await menu.getText()).includes('Ready words:') && !(await menu.getText()).includes('Loading'));
+  return menu;
+}
+
+async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
+  await (await browser.$(`button=${difficulty}`)).click();
+  await (await browser.$('button=Start Sea Animal Typing')).click();
+  await browser.waitUntil(async () => (await animals()).length > 0, { timeout: 5000 });
+}
+
+describe('underwater game', () => {
+  test('starts with the loaded words, and the animals swim', async () => {
+    const menu = await openMenu();
+    expect(Number((await menu.getText()).match(/Ready words: (\d+)/)?.[1])).toBeGreaterThan(0);
+    await start('Hard');
+    const before = await animals();
+    await browser.pause(400);
+    expect((await animals())[0]).toBeLessThan(before[0]);
+  });
+
+  test('real keys advance the target and catch it; a wrong key is a mistake', async () => {
+    const first = await target();
+    expect(first).not.toBeNull();
+    await press(browser, (await litKey(browser))!);
+    await browser.waitUntil(async () => ((await target())?.progress ?? 0) > 0 || !(await ids()).includes(first!.id), {
+      timeout: 2000,
+    });
+    await playUntil(browser, async () => !(await ids()).includes(first!.id), 10_000);
+    expect(await ids()).not.toContain(first!.id);
+
+    await browser.keys(['`']);
+    await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
+  });
+
+  test('the on-screen Shift toggles the legends', async () => {
+    const shift = await browser.$('button[data-key="Shift"]');
+    expect(await legend(browser, 'q')).toBe('ဆ');
+    await shift.click();
+    expect(await legend(browser, 'q')).toBe('ဈ');
+    await shift.click();
+    expect(await legend(browser, 'q')).toBe('ဆ');
+  });
+
+  test('Escape lets the leftmost animal go', async () => {
+    await browser.waitUntil(async () => (await target()) !== null, { timeout: 5000 });
+    const skipped = (await target())!.id;
+    await browser.keys(['Escape']);
+    await browser.waitUntil(async () => !(await ids()).includes(skipped), { timeout: 2000 });
+  });
+
+  test('a round played to the end by pressing the lit keys shows "Time Up!"', async () => {
+    await openMenu();
+    await start();
+    await playUntil(browser, async () => (await results()).isExisting(), 75_000);
+    const text = await (await results()).getText();
+    expect(text).toContain('Time Up!');
+    expect(text).toContain('Your underwater typing result');
+    await shot('results-played');
+  });
+
+  test.each([
+    [800, 600],
+    [1280, 800],
+  ])('screenshots at %i x %i in both themes', async (width, height) => {
+    await open(browser, '/game/underwater/');
+    await setViewport(browser, width, height);
+    for (const theme of ['light', 'dark'] as const) {
+      await openMenu();
+      await setTheme(browser, theme);
+      const tag = `${width}x${height}-${theme}`;
+      await shot(`menu-${tag}`);
+      await start('Hard');
+      await browser.pause(3000);
+      await press(browser, (await litKey(browser))!);
+      expect(await (await browser.$('[data-testid="status-strip"]')).isDisplayed()).toBe(width >= 1280);
+      await shot(`playing-${tag}`);
+      // Skip the animals: each Escape costs a heart, and the round ends with "Game Over!".
+      for (let i = 0; i < 8 && !(await (await results()).isExisting()); i++) {
+        await browser.waitUntil(async () => (await target()) !== null || (await (await results()).isExisting()), {
+          timeout: 5000,
+        });
+        await browser.keys(['Escape']);
+        await browser.pause(100);
+      }
+      expect(await (await results()).getText()).toContain('Game Over!');
+      await shot(`results-${tag}`);
+    }
+  });
+
+  // Last: it replaces the session with one of the build that lacks the word list.
+  test.skipIf(!existsSync(NO_WORD_LIST_BINARY))('a failed word-list load shows the error in the menu', async () => {
+    await session.close();
+    session = await launch({ binary: NO_WORD_LIST_BINARY });
+    browser = session.browser;
+    await setViewport(browser, 800, 600);
+    await open(browser, '/game/underwater/');
+    const error = await browser.$('[data-testid="load-error"]');
+    await error.waitForExist({ timeout: 5000 });
+    expect(await error.getText()).not.toBe('');
+    expect(await (await browser.$('[data-testid="ready-count"]')).getText()).toBe('0');
+    expect(await (await browser.$('button=Start Sea Animal Typing')).isEnabled()).toBe(false);
+    await shot('menu-load-failed');
+  });
+});
