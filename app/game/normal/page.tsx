@@ -1,11 +1,105 @@
-import { ScreenPage, TopBar } from '../../frame/TopBar';
+// The normal timed game: a 60-second round of dictionary texts.
+import { useCallback, useEffect, useState } from 'preact/hooks';
+import { startGuardedLoad } from '../../core/wordlist';
+import { TopBarLead } from '../../frame/TopBar';
+import { TimeBar } from '../shared/Hud';
+import { timerPercent } from '../shared/clock';
+import { PlayIcon, RestartIcon } from '../shared/icons';
+import { useInterval } from '../shared/timers';
+import { RoundArea } from './RoundArea';
+import { Toasts } from './Toasts';
+import {
+  INITIAL_ROUND,
+  ROUND_SECONDS,
+  applyTexts,
+  completeText,
+  isFinished as roundFinished,
+  startRound,
+  statusOf,
+  textsFromRecords,
+  tickRound,
+} from './rules';
 
-// The frame and top bar until the page itself is built.
-export default function NormalGamePage() {
+function Chip({ label, value, valueClass }: { label: string; value: string | number; valueClass: string }) {
   return (
-    <ScreenPage>
-      <TopBar backHref="/game/" backLabel="Games" title="Normal Typing Game" />
-      <div class="page-body" />
-    </ScreenPage>
+    <div class="normal-game-chip">
+      <span class="stat-label">{label}</span>
+      <span class={`normal-game-chip-value tabular-nums ${valueClass}`}>{value}</span>
+    </div>
   );
 }
+
+export function NormalGame() {
+  const [round, setRound] = useState(INITIAL_ROUND);
+  const finished = roundFinished(round);
+
+  useEffect(() => {
+    const load = startGuardedLoad({
+      derive: textsFromRecords,
+      apply: (texts) => setRound((r) => applyTexts(r, texts)),
+    });
+    return load.cancel;
+  }, []);
+
+  // A restart during a round keeps the delay, and so the ticking clock.
+  useInterval(() => setRound(tickRound), round.running ? 1000 : null);
+
+  const start = () => setRound((r) => startRound(r, Math.random));
+  const onComplete = useCallback(() => setRound((r) => completeText(r, Math.random)), []);
+  const status = statusOf(round);
+
+  return (
+    <div class="normal-game-page">
+      <header class="page-top-bar normal-game-top-bar">
+        <div class="normal-game-top-head">
+          <TopBarLead backHref="/game/" backLabel="Games" title="Normal Typing Game" />
+          <div class="normal-game-top-controls">
+            <Chip
+              label="Time"
+              value={`${round.timeLeft}s`}
+              valueClass={round.running && round.timeLeft <= 10 ? 'text-accent-red' : 'text-surface-900'}
+            />
+            <Chip label="Score" value={round.score} valueClass="text-brand-600" />
+            <Chip label="Completed" value={round.completed} valueClass="text-surface-900" />
+            <button
+              type="button"
+              class={`modern-button normal-game-action ${
+                finished ? 'bg-linear-135 from-emerald-600 to-emerald-500 text-white shadow-md' : 'button-primary'
+              }`}
+              onClick={start}
+            >
+              {round.running ? (
+                <>
+                  <span class="h-2 w-2 animate-pulse-soft rounded-full bg-white" />
+                  Running...
+                </>
+              ) : finished ? (
+                <>
+                  <RestartIcon size={16} />
+                  Play Again
+                </>
+              ) : (
+                <>
+                  <PlayIcon size={16} />
+                  Start Game
+                </>
+              )}
+            </button>
+          </div>
+        </div>
+        <TimeBar percent={round.running ? timerPercent(round.timeLeft, ROUND_SECONDS) : 0} />
+      </header>
+      <RoundArea
+        running={round.running}
+        isFinished={finished}
+        statusText={status.text}
+        exercise={round.currentText}
+        completed={round.completed}
+        onComplete={onComplete}
+      />
+      <Toasts />
+    </div>
+  );
+}
+
+export default NormalGame;

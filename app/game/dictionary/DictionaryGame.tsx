@@ -1,0 +1,106 @@
+// The dictionary typing game: loading, menu, playing and results screens over
+// the game rules.
+import { useEffect, useMemo, useState } from 'preact/hooks';
+import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
+import { ResultCard } from '../shared/ResultCard';
+import { timerPercent } from '../shared/clock';
+import { useInterval, useTimeout } from '../shared/timers';
+import { useLatestState } from '../shared/useLatestState';
+import { useWindowKeys } from '../shared/useWindowKeys';
+import { Menu } from './Menu';
+import { Playing } from './Playing';
+import {
+  DICT_GAME_LEVELS,
+  DIFFICULTIES,
+  FLASH_MS,
+  INITIAL_GAME,
+  accuracy,
+  gameKeyDown,
+  startGame,
+  tickGame,
+  wordPool,
+  type Difficulty,
+} from './rules';
+
+export function DictionaryGame() {
+  const [entries, setEntries] = useState<KeptEntry[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [difficulty, setDifficulty] = useState<Difficulty>('easy');
+  const [showWord, setShowWord] = useState(true);
+  const [flash, setFlash] = useState(false);
+  const [game, latest, commit] = useLatestState(INITIAL_GAME);
+  const flashTimer = useTimeout();
+
+  useEffect(() => {
+    const load = startPlainLoad({
+      onDone: (kept) => {
+        setEntries(kept);
+        setLoading(false);
+      },
+    });
+    return load.cancel;
+  }, []);
+
+  // The three pools once per load, so a key press never filters the list.
+  const pools = useMemo(
+    () => Object.fromEntries(DIFFICULTIES.map((d) => [d, wordPool(entries, d)])) as Record<Difficulty, KeptEntry[]>,
+    [entries],
+  );
+  const pool = pools[difficulty];
+  const playing = game.gameState === 'playing';
+
+  useInterval(() => commit(tickGame(latest.current)), playing ? 1000 : null);
+
+  useWindowKeys(playing && game.currentEntry !== null, (e) => {
+    const step = gameKeyDown(latest.current, pool, e.key, Math.random);
+    if (step.cancelDefault) e.preventDefault();
+    commit(step.game);
+    if (step.completed) {
+      setFlash(true);
+      flashTimer.start(() => setFlash(false), FLASH_MS);
+    }
+  });
+
+  const start = () => {
+    flashTimer.cancel();
+    setFlash(false);
+    commit(startGame(pool, difficulty, Math.random));
+  };
+
+  if (loading) {
+    return <div class="flex min-h-[300px] items-center justify-center text-surface-500">Loading dictionary...</div>;
+  }
+  if (game.gameState === 'menu') {
+    return (
+      <Menu
+        difficulty={difficulty}
+        poolSize={pool.length}
+        showWord={showWord}
+        onDifficulty={setDifficulty}
+        onToggleWord={() => setShowWord((on) => !on)}
+        onStart={start}
+      />
+    );
+  }
+  if (playing) {
+    const percent = timerPercent(game.timeLeft, DICT_GAME_LEVELS[difficulty].time);
+    return <Playing game={game} timerPercent={percent} showWord={showWord} flash={flash} />;
+  }
+  return (
+    <div class="karen-font flex animate-fade-in justify-center">
+      <ResultCard
+        win
+        title="Time's Up!"
+        message="Great effort! Here are your results."
+        stats={[
+          { label: 'Score', value: game.score, valueClass: 'text-brand-600' },
+          { label: 'Words', value: game.wordsDone, valueClass: 'text-emerald-600' },
+          { label: 'Best Streak', value: `${game.bestStreak}x` },
+          { label: 'Accuracy', value: `${accuracy(game.wordsDone, game.wrongKeys)}%` },
+        ]}
+        onPlayAgain={start}
+        onSettings={() => commit({ ...latest.current, gameState: 'menu' })}
+      />
+    </div>
+  );
+}

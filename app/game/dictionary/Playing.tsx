@@ -1,0 +1,67 @@
+// The playing screen: HUD with the time bar, the word card and the skip hint.
+import { Hud, HudStat, TimeBar } from '../shared/Hud';
+import { InfoIcon } from '../shared/icons';
+import { wordOf } from '../../core/wordlist';
+import { wordProgress, type GameState } from './rules';
+
+export interface PlayingProps {
+  game: GameState;
+  timerPercent: number;
+  showWord: boolean;
+  flash: boolean;
+}
+
+export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
+  const meaning = game.currentEntry?.meaning ?? '';
+  const hint = game.currentEntry ? wordOf(game.currentEntry) : '';
+  const at = game.typed.length;
+  const cardState = flash ? ' dict-game-card-correct' : game.lastKeyOk ? '' : ' dict-game-card-wrong';
+  return (
+    <div class="karen-font flex animate-fade-in flex-col gap-4">
+      <Hud below={<TimeBar percent={timerPercent} />}>
+        <HudStat label="Time" value={`${game.timeLeft}s`} valueClass={game.timeLeft <= 10 ? 'text-accent-red' : undefined} />
+        <HudStat label="Score" value={game.score} valueClass="text-brand-600" />
+        <HudStat label="Words" value={game.wordsDone} />
+        <HudStat label="Streak" value={`${game.streak}x`} valueClass={game.streak >= 3 ? 'text-amber-500' : undefined} />
+      </Hud>
+
+      <div class={`dict-game-card${cardState}`}>
+        {showWord && hint !== '' && (
+          <div class="dict-game-meaning font-sans">
+            <InfoIcon size={16} />
+            <span>{hint}</span>
+          </div>
+        )}
+        <div class="mb-4 flex justify-center">
+          <span class="min-h-9 rounded-full bg-brand-50 px-4 py-1 text-xl font-semibold text-brand-700" data-word>
+            {meaning}
+          </span>
+        </div>
+        <div class="dict-game-target" data-target>
+          {[...meaning].map((ch, i) => (
+            <span key={i} class={i < at ? 'dict-char-correct' : i === at ? 'dict-char-current' : 'dict-char-pending'}>
+              {ch}
+            </span>
+          ))}
+        </div>
+        <div class="dict-game-typed" data-typed>
+          {game.typed === '' ? <span class="text-surface-300">Type the word...</span> : game.typed}
+        </div>
+        <div class="dict-game-word-progress">
+          <div class="dict-game-word-progress-fill" style={{ width: `${wordProgress(game.typed, meaning)}%` }} />
+        </div>
+        {game.streak >= 3 && (
+          <span class="race-streak-badge font-sans" style={{ top: '-8px', right: '-8px' }}>
+            {game.streak}x Streak!
+          </span>
+        )}
+        {!game.lastKeyOk && <p class="dict-error-msg font-sans">Wrong key - try again</p>}
+      </div>
+
+      <p class="text-center font-sans text-xs text-surface-500">
+        Press <kbd class="rounded border border-surface-200 bg-surface-50 px-1.5 py-0.5 font-mono text-[11px]">Esc</kbd> to skip
+        this word
+      </p>
+    </div>
+  );
+}

@@ -1,0 +1,146 @@
+// The dictionary typing game: difficulty, word pool, drawing, key judging,
+// scoring and the clock. No DOM here: the random source is passed in.
+import { mapKey } from '../../core/keymap';
+import { deleteLastGrapheme } from '../../core/text';
+import type { KeptEntry } from '../../core/wordlist';
+
+export type Difficulty = 'easy' | 'medium' | 'hard';
+
+export interface DictGameLevel {
+  label: string;
+  maxLen: number;
+  time: number;
+  description: string;
+}
+
+export const DICT_GAME_LEVELS: Readonly<Record<Difficulty, DictGameLevel>> = {
+  easy: { label: 'Easy', maxLen: 4, time: 120, description: 'Short words (1-4 chars), 120 seconds' },
+  medium: { label: 'Medium', maxLen: 8, time: 100, description: 'Medium words (1-8 chars), 100 seconds' },
+  hard: { label: 'Hard', maxLen: 999, time: 80, description: 'All words, 80 seconds' },
+};
+
+export const DIFFICULTIES: readonly Difficulty[] = ['easy', 'medium', 'hard'];
+
+export const MAX_REDRAWS = 20;
+export const FLASH_MS = 500;
+
+export type Random = () => number;
+
+/** The entries short enough for the difficulty (length in UTF-16 units). */
+export function wordPool(entries: readonly KeptEntry[], difficulty: Difficulty): KeptEntry[] {
+  const { maxLen } = DICT_GAME_LEVELS[difficulty];
+  return entries.filter((entry) => entry.meaning.length <= maxLen);
+}
+
+/** A random entry, redrawn up to 20 times while its meaning equals `avoid`; null from an empty pool. */
+export function pickWord(pool: readonly KeptEntry[], avoid: string | null, random: Random): KeptEntry | null {
+  if (pool.length === 0) return null;
+  const draw = () => pool[Math.floor(random() * pool.length)];
+  let entry = draw();
+  for (let redraws = 0; entry.meaning === avoid && redraws < MAX_REDRAWS; redraws++) entry = draw();
+  return entry;
+}
+
+/** Points of a completed word: 10 + its length up to 5 + half the streak before it, up to 5. */
+export function wordPoints(targetLength: number, streakBefore: number): number {
+  return 10 + Math.min(5, targetLength) + Math.min(5, Math.floor(streakBefore / 2));
+}
+
+/** Whole words against single wrong keys, in whole percent. */
+export function accuracy(wordsDone: number, wrongKeys: number): number {
+  const total = wordsDone + wrongKeys;
+  return total === 0 ? 0 : Math.round((wordsDone / total) * 100);
+}
+
+export function wordProgress(typed: string, meaning: string | undefined): number {
+  return meaning ? Math.round((typed.length / meaning.length) * 100) : 0;
+}
+
+export type Phase = 'menu' | 'playing' | 'finished';
+
+export interface GameState {
+  gameState: Phase;
+  timeLeft: number;
+  currentEntry: KeptEntry | null;
+  typed: string;
+  lastKeyOk: boolean;
+  score: number;
+  wordsDone: number;
+  streak: number;
+  bestStreak: number;
+  wrongKeys: number;
+}
+
+export const INITIAL_GAME: GameState = Object.freeze({
+  gameState: 'menu',
+  timeLeft: 0,
+  currentEntry: null,
+  typed: '',
+  lastKeyOk: true,
+  score: 0,
+  wordsDone: 0,
+  streak: 0,
+  bestStreak: 0,
+  wrongKeys: 0,
+});
+
+/** Start Game and Play Again. */
+export function startGame(pool: readonly KeptEntry[], difficulty: Difficulty, random: Random): GameState {
+  return {
+    ...INITIAL_GAME,
+    gameState: 'playing',
+    timeLeft: DICT_GAME_LEVELS[difficulty].time,
+    currentEntry: pickWord(pool, null, random),
+  };
+}
+
+/** One clock tick; the tick that finds 1 s or less left ends the game. */
+export function tickGame(game: GameState): GameState {
+  if (game.gameState !== 'playing') return game;
+  if (game.timeLeft <= 1) return { ...game, timeLeft: 0, gameState: 'finished' };
+  return { ...game, timeLeft: game.timeLeft - 1 };
+}
+
+export interface KeyStep {
+  game: GameState;
+  cancelDefault: boolean;
+  /** A word was completed by this key (the green flash starts). */
+  completed: boolean;
+}
+
+const IGNORED_KEYS = new Set(['Shift', 'Control', 'Alt', 'Meta', 'Tab']);
+
+/** A key press outside a composition, judged against the raw target text. */
+export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], key: string, random: Random): KeyStep {
+  const unchanged = { game, cancelDefault: false, completed: false };
+  if (game.gameState !== 'playing' || game.currentEntry === null || IGNORED_KEYS.has(key)) return unchanged;
+  const target = game.currentEntry.meaning;
+  if (key === 'Escape') {
+    const next = { ...game, streak: 0, currentEntry: pickWord(pool, target, random), typed: '', lastKeyOk: true };
+    return { game: next, cancelDefault: true, completed: false };
+  }
+  if (key === 'Backspace') {
+    return { game: { ...game, typed: deleteLastGrapheme(game.typed), lastKeyOk: true }, cancelDefault: true, completed: false };
+  }
+  const piece = mapKey(key);
+  const at = game.typed.length;
+  const accepted = piece.length === 1 ? piece === target[at] : target.startsWith(piece, at);
+  if (!accepted) {
+    const next = { ...game, lastKeyOk: false, wrongKeys: game.wrongKeys + 1, streak: 0 };
+    return { game: next, cancelDefault: true, completed: false };
+  }
+  const typed = game.typed + piece;
+  if (typed !== target) return { game: { ...game, typed, lastKeyOk: true }, cancelDefault: true, completed: false };
+  const streak = game.streak + 1;
+  const next: GameState = {
+    ...game,
+    lastKeyOk: true,
+    score: game.score + wordPoints(target.length, game.streak),
+    wordsDone: game.wordsDone + 1,
+    streak,
+    bestStreak: Math.max(game.bestStreak, streak),
+    currentEntry: pickWord(pool, target, random),
+    typed: '',
+  };
+  return { game: next, cancelDefault: true, completed: true };
+}

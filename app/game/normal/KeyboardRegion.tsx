@@ -1,0 +1,33 @@
+// The middle row of the typing panel: the keyboard drawn at its box size and
+// scaled from its top centre to fit the region.
+import { useEffect, useRef, useState } from 'preact/hooks';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
+import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../../core/OnScreenKeyboard';
+import { useResizeObserver } from '../shared/useResizeObserver';
+import { fittedScale } from './panel';
+
+export function KeyboardRegion(props: OnScreenKeyboardProps) {
+  const region = useRef<HTMLDivElement>(null);
+  const { width, height } = useResizeObserver(region);
+  const [scale, setScale] = useState(1);
+  useEffect(() => {
+    const fit = fittedScale(width, height);
+    if (fit !== null) setScale((current) => nextScale(current, fit));
+  }, [width, height]);
+
+  return (
+    <div ref={region} role="region" aria-label="On-screen keyboard layout" class="relative min-h-0 overflow-hidden">
+      <div
+        class="absolute top-0 left-1/2 flex justify-center"
+        style={{
+          width: `${KEYBOARD_BOX_WIDTH}px`,
+          height: `${KEYBOARD_BOX_HEIGHT}px`,
+          transform: `translateX(-50%) scale(${scale})`,
+          transformOrigin: 'top center',
+        }}
+      >
+        <OnScreenKeyboard {...props} />
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,37 @@
+// The page body: the status line, then the typing panel or a placeholder.
+import { TypingPanel } from './TypingPanel';
+import { CheckIcon, KeyboardIcon } from './icons';
+
+export interface RoundAreaProps {
+  running: boolean;
+  isFinished: boolean;
+  statusText: string;
+  exercise: string;
+  completed: number;
+  onComplete: () => void;
+}
+
+export function RoundArea({ running, isFinished, statusText, exercise, completed, onComplete }: RoundAreaProps) {
+  const tone = isFinished ? 'text-emerald-600' : running ? 'text-brand-600' : 'text-surface-500';
+  return (
+    <div class="page-body normal-game-body flex flex-col gap-3">
+      <p class={`flex shrink-0 items-center justify-center gap-2 text-sm font-medium ${tone}`} data-status>
+        {running && <span class="h-2 w-2 animate-pulse-soft rounded-full bg-brand-500" />}
+        {isFinished && <CheckIcon size={16} />}
+        {statusText}
+      </p>
+      <div class="min-h-0 flex-1">
+        {running ? (
+          <TypingPanel key={`${exercise}\u0000${completed}`} exercise={exercise} onComplete={onComplete} />
+        ) : (
+          <div class="mx-auto flex h-full max-h-80 w-full max-w-[1024px] flex-col items-center justify-center gap-3 rounded-2xl border-2 border-dashed border-surface-200 bg-white/50 p-8 text-center text-surface-500">
+            <KeyboardIcon size={40} />
+            <p class="text-base font-medium" data-placeholder>
+              {isFinished ? 'Great session! Start a new game to practice more.' : 'Ready to test your speed? Hit Start Game!'}
+            </p>
+          </div>
+        )}
+      </div>
+    </div>
+  );
+}

@@ -1,0 +1,216 @@
+// Typing one text: window keys and the text field feed the panel rules; the
+// target card, the keyboard and the field draw the result.
+import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { toast } from 'react-toastify';
+import { useLatestState } from '../shared/useLatestState';
+import { useWindowKeys } from '../shared/useWindowKeys';
+import { KeyboardRegion } from './KeyboardRegion';
+import { AlertIcon, CheckIcon, ClearIcon, ClockIcon, CopyIcon, KeyboardIcon } from './icons';
+import {
+  INITIAL_PANEL,
+  clusterAt,
+  helpLine,
+  panelClear,
+  panelFieldInput,
+  panelKeyDown,
+  panelKeyUp,
+  progressPercent,
+  speedFigures,
+  targetSegments,
+  type PanelState,
+  type SegmentKind,
+} from './panel';
+
+const COMPACT_MAX_HEIGHT = 1080;
+
+const SEGMENT_CLASS: Record<SegmentKind, string> = {
+  correct: 'text-accent-green',
+  wrong: 'text-accent-red bg-red-100 rounded-sm',
+  current: 'text-brand-600 bg-brand-100 rounded-sm underline decoration-2 underline-offset-4',
+  rest: 'text-surface-400',
+};
+
+export interface TypingPanelProps {
+  exercise: string;
+  onComplete: () => void;
+}
+
+function useCompact(): boolean {
+  const [compact, setCompact] = useState(false);
+  useEffect(() => {
+    const update = () => setCompact(window.innerHeight <= COMPACT_MAX_HEIGHT);
+    update();
+    window.addEventListener('resize', update);
+    return () => window.removeEventListener('resize', update);
+  }, []);
+  return compact;
+}
+
+export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
+  const [state, latest, setLatest] = useLatestState<PanelState>(INITIAL_PANEL);
+  const compact = useCompact();
+  const done = useRef(false);
+  const finish = useRef(onComplete);
+  finish.current = onComplete;
+
+  const commit = useCallback(
+    (next: PanelState) => {
+      setLatest(next);
+      if (!done.current && next.typed === exercise) {
+        done.current = true;
+        toast.dismiss();
+        toast.success('Great job! Exercise completed.');
+        finish.current();
+      }
+    },
+    [exercise, setLatest],
+  );
+
+  useWindowKeys(
+    true,
+    (e) => {
+      const step = panelKeyDown(latest.current, exercise, e.key, performance.now());
+      if (step.cancelDefault) e.preventDefault();
+      commit(step.state);
+    },
+    (e) => commit(panelKeyUp(latest.current, e.key)),
+  );
+
+  const onFieldInput = (e: Event) => {
+    const field = e.currentTarget as HTMLTextAreaElement;
+    commit(panelFieldInput(latest.current, exercise, field.value, performance.now()));
+    field.style.height = 'auto';
+    field.style.height = `${Math.min(field.scrollHeight, compact ? 88 : 160)}px`;
+  };
+
+  const copy = () => {
+    try {
+      navigator.clipboard?.writeText(latest.current.typed).catch(() => undefined);
+    } catch {
+      // No clipboard: nothing to report.
+    }
+  };
+
+  const figures = speedFigures(state, performance.now());
+  const progress = progressPercent(state.typed, exercise);
+  const complete = state.typed === exercise;
+  const cluster = clusterAt(exercise, state.typed);
+  const next = exercise[state.typed.length] ?? null;
+  const help = helpLine(state, exercise);
+
+  return (
+    <div
+      class="karen-font mx-auto grid h-full w-full max-w-[1024px] grid-rows-[auto_minmax(0,1fr)_auto] gap-3"
+      aria-live="polite"
+    >
+      <div class="rounded-2xl border border-surface-200 bg-white p-4 shadow-card">
+        <div class="mb-2 flex flex-wrap items-center justify-between gap-2 font-sans text-xs">
+          <span class="flex items-center gap-2 font-semibold tracking-wider text-surface-500 uppercase">
+            <span class="h-2 w-2 animate-pulse-soft rounded-full bg-brand-500" />
+            Target Text
+          </span>
+          <span class="flex items-center gap-3 font-semibold text-surface-600 tabular-nums">
+            <span class="flex items-center gap-1" data-figure="wpm">
+              <ClockIcon />
+              {figures.grossWPM} WPM
+            </span>
+            <span class="flex items-center gap-1" data-figure="accuracy">
+              <CheckIcon />
+              {figures.accuracy}%
+            </span>
+            <span class="flex items-center gap-1" data-figure="errors">
+              <AlertIcon />
+              {figures.errors} errors
+            </span>
+          </span>
+        </div>
+        <div
+          class={`overflow-y-auto leading-[1.8] tracking-wide break-words whitespace-pre-wrap text-surface-800 ${
+            compact ? 'max-h-[74px] text-xl' : 'max-h-[108px] text-2xl'
+          }`}
+          data-target
+        >
+          {targetSegments(exercise, state.typed).map((s, i) => (
+            <span key={i} class={SEGMENT_CLASS[s.kind]} data-kind={s.kind}>
+              {s.text}
+            </span>
+          ))}
+        </div>
+        <div class="mt-2 flex items-center gap-3 font-sans">
+          <div
+            class="h-2 flex-1 overflow-hidden rounded-full bg-surface-100"
+            role="progressbar"
+            aria-valuemin={0}
+            aria-valuemax={100}
+            aria-valuenow={progress}
+          >
+            <div
+              class={`h-full rounded-full transition-[width] duration-300 ${complete ? 'bg-emerald-500' : 'bg-brand-500'}`}
+              style={{ width: `${progress}%` }}
+            />
+          </div>
+          <span class="w-10 text-right text-xs font-semibold text-surface-500 tabular-nums">{progress}%</span>
+        </div>
+      </div>
+
+      <KeyboardRegion
+        currentKey={cluster ? null : next}
+        compositeExpected={cluster}
+        compositeOnly
+        shiftPressed={state.shiftHeld}
+        highlightLeftShift={false}
+        highlightRightShift={false}
+      />
+
+      <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-card">
+        <div class="mb-2 flex items-center justify-between gap-2 font-sans">
+          <label for="input-box" class="flex items-center gap-1.5 text-xs font-semibold text-surface-600">
+            <KeyboardIcon />
+            Type here
+          </label>
+          <div class="flex gap-2">
+            <button type="button" title="Copy" class="modern-button min-h-0 border-surface-200 bg-surface-50 px-2.5 py-1 text-xs text-surface-600" onClick={copy}>
+              <CopyIcon />
+              Copy
+            </button>
+            <button
+              type="button"
+              title="Clear"
+              class="modern-button min-h-0 border-surface-200 bg-surface-50 px-2.5 py-1 text-xs text-surface-600"
+              onClick={() => commit(panelClear(latest.current))}
+            >
+              <ClearIcon />
+              Clear
+            </button>
+          </div>
+        </div>
+        <textarea
+          id="input-box"
+          class={`block w-full resize-none overflow-hidden rounded-xl border-2 bg-white px-3 py-2 text-lg text-surface-800 outline-none ${
+            state.lastKeyOk ? 'border-surface-200 focus:border-brand-400' : 'border-red-500'
+          }`}
+          rows={compact ? 1 : 2}
+          value={state.typed}
+          placeholder="Start typing here..."
+          spellcheck={false}
+          autocapitalize="off"
+          autocomplete="off"
+          autocorrect="off"
+          aria-invalid={!state.lastKeyOk}
+          aria-describedby="typing-help"
+          onInput={onFieldInput}
+        />
+        <p
+          id="typing-help"
+          aria-live="polite"
+          class={`mt-1.5 flex items-center gap-1 font-sans text-xs font-medium ${
+            help.tone === 'done' ? 'text-emerald-600' : help.tone === 'wrong' ? 'text-accent-red' : 'text-surface-500'
+          }`}
+        >
+          {help.tone === 'done' && <CheckIcon />}
+          {help.text}
+        </p>
+      </div>
+    </div>
+  );
+}

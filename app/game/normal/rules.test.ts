@@ -1,0 +1,201 @@
+import { describe, expect, it } from 'vitest';
+import { KEY_TABLE } from '../../core/keymap';
+import {
+  BUILTIN_TEXTS,
+  INITIAL_ROUND,
+  applyTexts,
+  completeText,
+  drawText,
+  isFinished,
+  startRound,
+  textsFromRecords,
+  tickRound,
+  type RoundState,
+} from './rules';
+import {
+  INITIAL_PANEL,
+  clusterAt,
+  fittedScale,
+  panelClear,
+  panelFieldInput,
+  panelKeyDown,
+  panelKeyUp,
+  progressPercent,
+  speedFigures,
+  targetSegments,
+  type PanelState,
+} from './panel';
+
+/** A random source that replays the given values in a loop. */
+function replay(...values: number[]): () => number {
+  let i = 0;
+  return () => values[i++ % values.length];
+}
+
+/** The key value that types a character. */
+function keyFor(char: string): string {
+  const row = KEY_TABLE.find((r) => r.lower === char || r.upper === char);
+  if (!row) return char;
+  return row.lower === char ? row.key : row.shiftKey;
+}
+
+function typeText(state: PanelState, target: string, text: string, now = 0): PanelState {
+  for (const ch of text) state = panelKeyDown(state, target, keyFor(ch), now).state;
+  return state;
+}
+
+const running: RoundState = startRound(INITIAL_ROUND, replay(0));
+
+describe('round', () => {
+  it('runs the clock down and ends at the tick after 1s', () => {
+    let round = running;
+    const seen: number[] = [];
+    for (let i = 0; i < 61; i++) {
+      round = tickRound(round);
+      seen.push(round.timeLeft);
+    }
+    expect(seen.slice(0, 3)).toEqual([59, 58, 57]);
+    expect(seen.slice(57)).toEqual([2, 1, 0, 0]);
+    expect(seen.indexOf(0)).toBe(59);
+    expect(round.running).toBe(false);
+    expect(isFinished(round)).toBe(true);
+  });
+
+  it('scores 10 per completed text and draws a different one', () => {
+    const texts = ['aaa', 'bbb', 'ccc'];
+    // The first draw lands on the current text again and must be redrawn.
+    const round = { ...running, texts, currentText: 'bbb', score: 20, completed: 2 };
+    const next = completeText(round, replay(0.4, 0.9));
+    expect(next).toMatchObject({ score: 30, completed: 3, currentText: 'ccc' });
+  });
+
+  it('ignores completions once the round is over', () => {
+    const over = { ...running, running: false, timeLeft: 0 };
+    expect(completeText(over, replay(0))).toBe(over);
+  });
+
+  it.each([
+    [[], ''],
+    [['only'], 'only'],
+  ])('draws from %j', (texts, expected) => {
+    expect(drawText(texts, 'only', replay(0))).toBe(expected);
+  });
+
+  it('restarts with fresh figures and keeps the loaded texts', () => {
+    const loaded = applyTexts({ ...running, score: 50, completed: 5, timeLeft: 12 }, ['xyz', 'uvw']);
+    expect(loaded.currentText).toBe('xyz');
+    expect(startRound(loaded, replay(0.7))).toMatchObject({ score: 0, completed: 0, timeLeft: 60, running: true, currentText: 'uvw' });
+    expect(applyTexts(running, [])).toBe(running);
+  });
+
+  it('takes distinct meanings of three characters or more', () => {
+    const records = [{ meaning: 'ကခ' }, { meaning: ' ကခဂ ' }, { meaning: 'ကခဂ' }, { word: 'x' }, { meaning: 'ဃငစဆ' }];
+    expect(textsFromRecords(records)).toEqual(['ကခဂ', 'ဃငစဆ']);
+    expect(INITIAL_ROUND.currentText).toBe(BUILTIN_TEXTS[0]);
+  });
+});
+
+describe('typing panel keys', () => {
+  const target = 'ကို ခါး';
+  it.each<[string, string, { typed: string; errors: number; lastKeyOk: boolean; cancel: boolean }]>([
+    ['right key', 'u', { typed: 'က', errors: 0, lastKeyOk: true, cancel: true }],
+    ['wrong character', 'c', { typed: '', errors: 1, lastKeyOk: false, cancel: true }],
+    ['wrong Karen digit', '1', { typed: '', errors: 1, lastKeyOk: false, cancel: true }],
+    ['Enter', 'Enter', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
+    ['Tab', 'Tab', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
+    ['arrow', 'ArrowLeft', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
+    ['Shift+Y', 'Y', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
+  ])('%s', (_, key, expected) => {
+    const step = panelKeyDown(INITIAL_PANEL, target, key, 100);
+    expect({ ...step.state, cancel: step.cancelDefault }).toMatchObject(expected);
+  });
+
+  it('holds Shift between press and release', () => {
+    const held = panelKeyDown(INITIAL_PANEL, target, 'Shift', 0);
+    expect(held).toEqual({ state: { ...INITIAL_PANEL, shiftHeld: true }, cancelDefault: false });
+    expect(panelKeyUp(held.state, 'Shift').shiftHeld).toBe(false);
+  });
+
+  it('removes a whole grapheme with Backspace and clears the red state', () => {
+    let state = typeText(INITIAL_PANEL, target, 'ကို');
+    state = panelKeyDown(state, target, 'c', 0).state;
+    const back = panelKeyDown(state, target, 'Backspace', 0);
+    expect(back.cancelDefault).toBe(true);
+    expect(back.state).toMatchObject({ typed: '', lastKeyOk: true, errors: 1 });
+    expect(typeText(back.state, target, 'က').typed).toBe('က');
+  });
+
+  it('takes the field content through the key map without checks', () => {
+    const state = panelFieldInput(typeText(INITIAL_PANEL, 'ကါဲ', 'က'), 'ကါဲ', 'ကY', 5);
+    expect(state).toMatchObject({ typed: 'ကါဲ', errors: 0, endTime: 5 });
+    expect(panelFieldInput(INITIAL_PANEL, target, 'xx', 0).typed).toBe('ထထ');
+  });
+
+  it('starts the figures over on Clear', () => {
+    const state = panelClear(panelKeyDown(typeText(INITIAL_PANEL, target, 'က', 50), target, 'c', 60).state);
+    expect(state).toEqual(INITIAL_PANEL);
+  });
+});
+
+describe('speed figures', () => {
+  it.each<[string, Partial<PanelState>, number, { grossWPM: number; accuracy: number }]>([
+    ['before the first character', {}, 5000, { grossWPM: 0, accuracy: 100 }],
+    ['2 errors over 10 graphemes', { typed: 'ကခဂဃငစဆဇဈည', errors: 2, startTime: 0 }, 60000, { grossWPM: 2, accuracy: 80 }],
+    ['errors beyond the graphemes', { typed: 'က', errors: 3, startTime: 0 }, 60000, { grossWPM: 0, accuracy: 0 }],
+    ['stopped at the end time', { typed: 'ကခဂဃင', startTime: 1000, endTime: 13000 }, 99000, { grossWPM: 5, accuracy: 100 }],
+  ])('%s', (_, state, now, expected) => {
+    expect(speedFigures({ ...INITIAL_PANEL, ...state }, now)).toMatchObject(expected);
+  });
+
+  it('takes the start with the first character and the end when whole', () => {
+    const target = 'ကခ';
+    const first = typeText(INITIAL_PANEL, target, 'က', 1000);
+    const whole = typeText(first, target, 'ခ', 4000);
+    expect([first.startTime, first.endTime, whole.startTime, whole.endTime]).toEqual([1000, null, 1000, 4000]);
+  });
+});
+
+describe('target drawing', () => {
+  const render = (target: string, typed: string) =>
+    targetSegments(target, typed)
+      .map(({ kind, text }) => `${kind[0]}:${text}`)
+      .join(' ');
+
+  it.each([
+    ['ကျာ်ဃှုဲး', 'ကျာ်ဃ', 'c:ကျာ်ဃ c:ှု r:ဲး'],
+    ['ကခဂ', 'ကဃ', 'c:က w:ခ c:ဂ'],
+    ['ကခ', 'ကခ', 'c:ကခ'],
+    ['ကခ', 'ကခဂ', 'c:ကခ'],
+    ['ကွ့', 'က', 'c:က c:ွ့'],
+  ])('%s with %s typed', (target, typed, expected) => {
+    expect(render(target, typed)).toBe(expected);
+  });
+
+  it('finds the cluster at the cursor and then its second character', () => {
+    const target = 'ကျာ်ဃှုဲး';
+    expect(clusterAt(target, 'ကျာ်ဃ')).toBe('ှု');
+    const state = typeText(INITIAL_PANEL, target, 'ကျာ်ဃ');
+    const first = panelKeyDown(state, target, 'S', 0).state;
+    expect(clusterAt(target, first.typed)).toBeNull();
+    expect(panelKeyDown(first, target, 'k', 0).state.typed).toBe('ကျာ်ဃှု');
+  });
+
+  it.each([
+    ['', 'ကခ', 0],
+    ['က', 'ကခဂ', 33],
+    ['ကခဂဃ', 'ကခ', 100],
+    ['x', '', 100],
+  ])('progress of %s over %s is %i', (typed, target, expected) => {
+    expect(progressPercent(typed, target)).toBe(expected);
+  });
+
+  it.each([
+    [0, 300, null],
+    [690, 298, 1],
+    [100, 500, 0.38],
+    [2000, 2000, 1.35],
+    [346, 500, 0.5],
+  ])('keyboard in %i x %i scales by %s', (w, h, expected) => {
+    expect(fittedScale(w, h)).toBe(expected);
+  });
+});

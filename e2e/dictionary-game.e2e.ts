@@ -1,0 +1,121 @@
+// The dictionary typing game in the real program, driven by real key events.
+import { mkdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { ARTIFACTS, ROOT, launch, open, shutdown, type Session } from './harness';
+import { press, saveShot, typeText } from '../bench/games-latency-driver';
+
+afterAll(shutdown);
+
+type Browser = Session['browser'];
+
+const meanings = (JSON.parse(readFileSync(join(ROOT, 'assets', 'englishtopwo.json'), 'utf8')) as { meaning?: string }[])
+  .map((r) => r.meaning ?? '')
+  .filter((m) => m.trim() !== '');
+
+async function textOf(browser: Browser, selector: string): Promise<string> {
+  return browser.execute((sel) => document.querySelector(sel)?.textContent ?? '', selector);
+}
+
+async function hud(browser: Browser): Promise<Record<string, string>> {
+  return browser.execute(() =>
+    Object.fromEntries(
+      [...document.querySelectorAll('.race-hud-stat')].map((el) => [
+        el.querySelector('.race-hud-label')!.textContent,
+        el.querySelector('.race-hud-value')!.textContent,
+      ]),
+    ),
+  );
+}
+
+async function clickButton(browser: Browser, label: string) {
+  await browser.execute((text) => {
+    const button = [...document.querySelectorAll('button')].find((b) => b.textContent?.trim() === text);
+    (button as HTMLElement).click();
+    (document.activeElement as HTMLElement | null)?.blur();
+  }, label);
+}
+
+async function shootBothThemes(browser: Browser, name: string) {
+  await browser.pause(600);
+  await saveShot(browser, join(ARTIFACTS, `dictionary-${name}-light.png`));
+  await browser.execute(() => (document.querySelector('.theme-toggle') as HTMLElement).click());
+  await browser.pause(200);
+  await saveShot(browser, join(ARTIFACTS, `dictionary-${name}-dark.png`));
+  await browser.execute(() => (document.querySelector('.theme-toggle') as HTMLElement).click());
+}
+
+describe('dictionary typing game', () => {
+  let s: Session;
+  let startedAt = 0;
+  beforeAll(async () => {
+    mkdirSync(ARTIFACTS, { recursive: true });
+    s = await launch();
+    await open(s.browser, '/game/dictionary/');
+  });
+  afterAll(() => s?.close());
+
+  test('shows the menu with the pool of each difficulty', async () => {
+    const { browser } = s;
+    await browser.waitUntil(async () => (await textOf(browser, '[data-pool]')) !== '');
+    for (const [label, maxLen, description] of [
+      ['Medium', 8, 'Medium words (1-8 chars), 100 seconds'],
+      ['Easy', 4, 'Short words (1-4 chars), 120 seconds'],
+    ] as const) {
+      await clickButton(browser, label);
+      expect(await textOf(browser, '[data-description]')).toBe(description);
+      const size = meanings.filter((m) => m.length <= maxLen).length;
+      expect(await textOf(browser, '[data-pool]')).toBe(`Word pool: ${size.toLocaleString('en')} words`);
+    }
+    await shootBothThemes(browser, 'menu');
+    await clickButton(browser, 'Hard');
+    expect(await textOf(browser, '[data-pool]')).toBe(`Word pool: ${meanings.length} words`);
+  });
+
+  test('scores words, counts wrong keys and skips with Escape', async () => {
+    const { browser } = s;
+    await clickButton(browser, 'Start Game');
+    startedAt = Date.now();
+    expect(await hud(browser)).toEqual({ Time: '80s', Score: '0', Words: '0', Streak: '0x' });
+
+    await press(browser, 'Enter');
+    expect(await textOf(browser, '.dict-error-msg')).toBe('Wrong key - try again');
+    expect(await browser.execute(() => !!document.querySelector('.dict-game-card-wrong'))).toBe(true);
+    expect((await hud(browser)).Streak).toBe('0x');
+
+    let score = 0;
+    for (let i = 0; i < 3; i++) {
+      const word = await textOf(browser, '[data-word]');
+      await typeText(browser, word);
+      score += 10 + Math.min(5, word.length) + Math.min(5, Math.floor(i / 2));
+      await browser.waitUntil(async () => (await hud(browser)).Words === String(i + 1));
+    }
+    const after = await hud(browser);
+    expect([after.Score, after.Streak]).toEqual([String(score), '3x']);
+    expect(await textOf(browser, '.race-streak-badge')).toBe('3x Streak!');
+    await shootBothThemes(browser, 'playing');
+
+    const skipped = await textOf(browser, '[data-word]');
+    await typeText(browser, [...skipped][0]);
+    await press(browser, 'Escape');
+    expect(await textOf(browser, '[data-typed]')).toBe('Type the word...');
+    expect(await hud(browser)).toMatchObject({ Score: String(score), Words: '3', Streak: '0x' });
+  });
+
+  test('ends after the full clock with the results', async () => {
+    const { browser } = s;
+    await browser.waitUntil(async () => (await textOf(browser, '.race-result-card h2')) === "Time's Up!", {
+      timeout: 90_000,
+      interval: 250,
+    });
+    expect(Date.now() - startedAt).toBeGreaterThanOrEqual(79_000);
+    const stats = await browser.execute(() =>
+      [...document.querySelectorAll('.stat-card')].map((el) => el.textContent),
+    );
+    // 3 words against 1 wrong key.
+    expect(stats).toEqual([expect.stringMatching(/^Score\d+$/), 'Words3', 'Best Streak3x', 'Accuracy75%']);
+    await shootBothThemes(browser, 'results');
+    await clickButton(browser, 'Settings');
+    expect(await textOf(browser, '[data-description]')).toBe('All words, 80 seconds');
+  }, 120_000);
+});

@@ -1,0 +1,127 @@
+// The normal timed game in the real program, driven by real key events.
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { ARTIFACTS, launch, open, shutdown, type Session } from './harness';
+import { press, saveShot, typeText } from '../bench/games-latency-driver';
+
+afterAll(shutdown);
+
+type Browser = Session['browser'];
+
+async function textOf(browser: Browser, selector: string): Promise<string> {
+  return browser.execute((sel) => document.querySelector(sel)?.textContent ?? '', selector);
+}
+
+async function chips(browser: Browser): Promise<string[]> {
+  return browser.execute(() => [...document.querySelectorAll('.normal-game-chip-value')].map((el) => el.textContent ?? ''));
+}
+
+async function target(browser: Browser): Promise<string> {
+  return textOf(browser, '[data-target]');
+}
+
+async function shoot(browser: Browser, name: string) {
+  await browser.pause(400);
+  await saveShot(browser, join(ARTIFACTS, `normal-${name}.png`));
+}
+
+/** Screenshots in the light theme, then in the dark one, back to light. */
+async function shootBothThemes(browser: Browser, name: string) {
+  await shoot(browser, `${name}-light`);
+  await browser.execute(() => (document.querySelector('.theme-toggle') as HTMLElement).click());
+  await shoot(browser, `${name}-dark`);
+  await browser.execute(() => (document.querySelector('.theme-toggle') as HTMLElement).click());
+}
+
+describe('normal timed game', () => {
+  let s: Session;
+  let startedAt = 0;
+  beforeAll(async () => {
+    mkdirSync(ARTIFACTS, { recursive: true });
+    s = await launch();
+    await open(s.browser, '/game/normal/');
+  });
+  afterAll(() => s?.close());
+
+  test('idles until Start Game', async () => {
+    const { browser } = s;
+    expect(await chips(browser)).toEqual(['60s', '0', '0']);
+    expect(await textOf(browser, '[data-status]')).toBe('Press Start Game to begin a 60-second challenge.');
+    expect(await textOf(browser, '[data-placeholder]')).toBe('Ready to test your speed? Hit Start Game!');
+    expect(await textOf(browser, '.normal-game-action')).toBe('Start Game');
+    await shootBothThemes(browser, 'idle');
+  });
+
+  test('counts wrong keys, ignores key names and scores completed texts', async () => {
+    const { browser } = s;
+    await browser.execute(() => (document.querySelector('.normal-game-action') as HTMLElement).click());
+    startedAt = Date.now();
+    await browser.waitUntil(async () => (await target(browser)) !== '');
+    expect(await textOf(browser, '.normal-game-action')).toBe('Running...');
+
+    // Nothing focused, so Enter cannot press the action button again.
+    const blur = () => browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
+    await blur();
+    for (const key of ['Enter', 'Tab', 'ArrowLeft']) await press(browser, key);
+    await press(browser, 'Y', true);
+    await blur();
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
+
+    const first = await target(browser);
+    // "x" types "ထ"; pick a key that is wrong for the first character.
+    await press(browser, first.startsWith('ထ') ? 'u' : 'x');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('1 errors');
+    expect(await textOf(browser, '#typing-help')).toBe('Wrong key - try again');
+    expect(await browser.execute(() => document.getElementById('input-box')!.getAttribute('aria-invalid'))).toBe('true');
+
+    const done: string[] = [];
+    for (let i = 1; i <= 3; i++) {
+      const text = await target(browser);
+      await typeText(browser, text);
+      await browser.waitUntil(async () => (await chips(browser))[2] === String(i));
+      done.push(text);
+      expect((await chips(browser)).slice(1)).toEqual([String(10 * i), String(i)]);
+      expect(await target(browser)).not.toBe(text);
+    }
+    // Earlier toasts are dismissed for the new one; give their exit a moment.
+    const toasts = () =>
+      browser.execute(() => [...document.querySelectorAll('.Toastify__toast')].map((el) => el.textContent ?? ''));
+    await browser.waitUntil(async () => (await toasts()).length === 1, { timeout: 3000 });
+    expect(await toasts()).toEqual(['Great job! Exercise completed.']);
+  });
+
+  test('the text field takes Shift+Y only when focused', async () => {
+    const { browser } = s;
+    const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
+    await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
+    await press(browser, 'Y', true);
+    expect(await field()).toBe('');
+    await browser.execute(() => document.getElementById('input-box')!.focus());
+    await press(browser, 'Y', true);
+    expect(await field()).toBe('ါဲ');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
+    await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
+    await shootBothThemes(browser, 'playing');
+    await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
+    expect(await field()).toBe('');
+  });
+
+  test('ends the round after the full 60 seconds', async () => {
+    const { browser } = s;
+    const before = await chips(browser);
+    await browser.waitUntil(async () => (await chips(browser))[0] === '10s', { timeout: 70_000, interval: 200 });
+    expect(
+      await browser.execute(() => document.querySelector('.normal-game-chip-value')!.classList.contains('text-accent-red')),
+    ).toBe(true);
+    await browser.waitUntil(async () => (await textOf(browser, '[data-status]')).startsWith('Round finished'), {
+      timeout: 20_000,
+      interval: 200,
+    });
+    expect(Date.now() - startedAt).toBeGreaterThanOrEqual(59_000);
+    expect(await chips(browser)).toEqual(['0s', before[1], before[2]]);
+    expect(await textOf(browser, '.normal-game-action')).toBe('Play Again');
+    expect(await textOf(browser, '[data-placeholder]')).toBe('Great session! Start a new game to practice more.');
+    await shootBothThemes(browser, 'finished');
+  }, 150_000);
+});
