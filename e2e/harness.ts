@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { remote } from 'webdriverio';
+import { children as childProcesses, programProcesses } from './procs';
 
 export const ROOT = resolve(import.meta.dirname, '..');
 export const BUILD = process.env.VELMORA_BUILD_DIR ?? join(ROOT, 'build');
@@ -42,6 +43,15 @@ async function stop(child: ChildProcess) {
   }, 3000);
   await gone;
   clearTimeout(timer);
+}
+
+function alive(pid: number): boolean {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
 }
 
 async function freePort(): Promise<number> {
@@ -141,7 +151,14 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
     driver,
     home,
     async close() {
+      // Let the program and its web processes end on their own first, so that what
+      // they still have to write (local storage) reaches the disk before the kill.
+      const { host, web } = programProcesses(driver.pid!);
+      const network = host ? childProcesses(host) : [];
       await browser.deleteSession().catch(() => undefined);
+      await waitFor('the program to end', () => ([host, ...web, ...network].some((p) => p && alive(p)) ? undefined : true), 5000).catch(
+        () => undefined,
+      );
       await stop(driver);
       if (!options.home) rmSync(home, { recursive: true, force: true });
     },

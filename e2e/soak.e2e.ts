@@ -1,6 +1,7 @@
 // Soak: every route in turn, each game started and played with random keys at a
 // typing pace, pages left mid-round and visited again. Passes when no page reports a
-// script error, every page still answers, and the web process's memory stays bounded.
+// script error, a page of the program always answers, and the web process's memory
+// stays bounded.
 //   VELMORA_SOAK_SECONDS (default 600) sets the length.
 
 import { ROUTES } from '../app/routes';
@@ -100,8 +101,10 @@ test(
             await new Promise((r) => setTimeout(r, 60 + rnd() * 140));
             if (rnd() < 0.01) await startGame(s.browser);
           }
+          // Tab and Enter may follow a focused link, as keyboards do; what counts is
+          // that a page of the program still answers.
           const state = await pageState(s.browser);
-          if (state.route !== route) problems.push(`${route}: showed ${state.route}`);
+          if (state.route === null) problems.push(`${route}: no page of the program answers`);
           for (const e of state.errors) problems.push(`${route}: ${e}`);
         }
         if (round === 0) {
