@@ -31,11 +31,16 @@ export function useKeyboardScale(ref: RefObject<HTMLElement>, rule: ScaleRule, e
       apply({ width, height });
     };
     let observer: ResizeObserver | null = null;
+    let frame = 0;
     if (typeof ResizeObserver === 'function') {
       // The first observation comes at once, so this also measures on showing.
+      // The new scale resizes the box it was measured from, so it is applied in
+      // the next frame rather than inside the observer's own delivery, which
+      // the engine would report as a resize loop.
       observer = new ResizeObserver((entries) => {
         const { width, height } = entries[entries.length - 1].contentRect;
-        apply({ width, height });
+        cancelAnimationFrame(frame);
+        frame = requestAnimationFrame(() => apply({ width, height }));
       });
       observer.observe(element);
     } else {
@@ -44,6 +49,7 @@ export function useKeyboardScale(ref: RefObject<HTMLElement>, rule: ScaleRule, e
     const onWindowResize = () => (observer && last ? apply(last) : measure());
     window.addEventListener('resize', onWindowResize);
     return () => {
+      cancelAnimationFrame(frame);
       observer?.disconnect();
       window.removeEventListener('resize', onWindowResize);
     };
