@@ -2,7 +2,7 @@
 // typing pace, pages left mid-round and visited again. Passes when no page reports a
 // script error, a page of the program always answers, and the web process's memory
 // stays bounded.
-//   VELMORA_SOAK_SECONDS (default 600) sets the length.
+//   VELMORA_SOAK_SECONDS (default 600) sets the length, VELMORA_SOAK_SEED the key sequence.
 
 import { ROUTES } from '../app/routes';
 import { afterAll, expect, test } from 'vitest';
@@ -79,7 +79,8 @@ async function startGame(b: Browser) {
 test(
   'every page survives a long session of random keys',
   async () => {
-    const seed = Number(process.env.VELMORA_SOAK_SEED ?? Date.now() % 100000);
+    // A fixed seed keeps runs comparable; set VELMORA_SOAK_SEED to explore other sequences.
+    const seed = Number(process.env.VELMORA_SOAK_SEED ?? 30913);
     const rnd = random(seed);
     console.log(`soak: ${SECONDS} s, seed ${seed}`);
     const s = await launch();
