@@ -1,17 +1,14 @@
 // The racing car game in the real program: menu, countdown, keys judged from
 // real key events, and races run to the results screen.
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { KEY_MAP } from '../app/core/keymap';
-import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+import { screenshot as saveArtifact, launch, open, shutdown, type Browser, type Session } from './harness';
 
 const ROUTE = '/game/car/';
 let session: Session;
 let browser: Browser;
 
 beforeAll(async () => {
-  mkdirSync(ARTIFACTS, { recursive: true });
   session = await launch();
   browser = session.browser;
 });
@@ -72,22 +69,7 @@ async function click(text: string) {
   await (await browser.$(`button=${text}`)).click();
 }
 
-async function shot(name: string) {
-  // The driver's snapshot waits for a paint, which a still screen never makes:
-  // keep an invisible change going while it is taken.
-  await browser.execute(() => {
-    const root = document.documentElement;
-    root.dataset.repaint = 'on';
-    const flip = () => {
-      if (root.dataset.repaint !== 'on') return void root.style.removeProperty('opacity');
-      root.style.opacity = root.style.opacity === '0.999' ? '1' : '0.999';
-      requestAnimationFrame(flip);
-    };
-    requestAnimationFrame(flip);
-  });
-  await browser.saveScreenshot(join(ARTIFACTS, `${name}.png`));
-  await browser.execute(() => void delete document.documentElement.dataset.repaint);
-}
+const shot = (name: string) => saveArtifact(browser, name);
 
 async function openGame(theme: 'light' | 'dark') {
   await open(browser, ROUTE);

@@ -1,9 +1,7 @@
 // The dictionary practice page in the real program, driven by real key events.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+import { screenshot as saveArtifact, launch, open, shutdown, type Browser, type Session } from './harness';
 
 let session: Session;
 let browser: Browser;
@@ -30,19 +28,7 @@ async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
 }
 
-/** The idle web view answers a screenshot only after it paints again, so keep it painting meanwhile. */
-async function screenshot(name: string) {
-  await browser.execute(() => {
-    const end = performance.now() + 2000;
-    const tick = () => {
-      document.body.style.outlineColor = document.body.style.outlineColor === 'transparent' ? '' : 'transparent';
-      if (performance.now() < end) requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
-  mkdirSync(ARTIFACTS, { recursive: true });
-  writeFileSync(join(ARTIFACTS, name), Buffer.from(await browser.takeScreenshot(), 'base64'));
-}
+const screenshot = (name: string) => saveArtifact(browser, name);
 
 beforeAll(async () => {
   session = await launch();

@@ -214,8 +214,8 @@ export async function screenshot(browser: Browser, name: string) {
     const root = document.documentElement;
     root.dataset.repaint = 'on';
     const flip = () => {
-      if (root.dataset.repaint !== 'on') return void root.style.removeProperty('outline-color');
-      root.style.outlineColor = root.style.outlineColor === 'transparent' ? 'rgba(0, 0, 0, 0)' : 'transparent';
+      if (root.dataset.repaint !== 'on') return void root.style.removeProperty('opacity');
+      root.style.opacity = root.style.opacity === '0.999' ? '1' : '0.999';
       requestAnimationFrame(flip);
     };
     requestAnimationFrame(flip);

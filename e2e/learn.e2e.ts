@@ -1,9 +1,7 @@
 // The lesson page in the real program, driven by real key events.
-import { mkdirSync, writeFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+import { screenshot as saveArtifact, launch, open, shutdown, type Browser, type Session } from './harness';
 
 let session: Session;
 let browser: Browser;
@@ -38,19 +36,7 @@ async function select(id: string, label: string) {
   await (await browser.$(`#${id}`)).selectByVisibleText(label);
 }
 
-/** The idle web view answers a screenshot only after it paints again, so keep it painting meanwhile. */
-async function screenshot(name: string) {
-  await browser.execute(() => {
-    const end = performance.now() + 2000;
-    const tick = () => {
-      document.body.style.outlineColor = document.body.style.outlineColor === 'transparent' ? '' : 'transparent';
-      if (performance.now() < end) requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
-  mkdirSync(ARTIFACTS, { recursive: true });
-  writeFileSync(join(ARTIFACTS, name), Buffer.from(await browser.takeScreenshot(), 'base64'));
-}
+const screenshot = (name: string) => saveArtifact(browser, name);
 
 beforeAll(async () => {
   session = await launch();
