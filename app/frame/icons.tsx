@@ -2,7 +2,16 @@
 // and the footer flower.
 import type { ComponentChildren } from 'preact';
 
-function LineIcon({ size, children }: { size: number; children: ComponentChildren }) {
+/** A 24-unit line drawing at `size` px in the current text colour; every line icon is one. */
+export function LineIcon({
+  size = 16,
+  strokeWidth = 2,
+  children,
+}: {
+  size?: number;
+  strokeWidth?: number;
+  children: ComponentChildren;
+}) {
   return (
     <svg
       width={size}
@@ -10,7 +19,7 @@ function LineIcon({ size, children }: { size: number; children: ComponentChildre
       viewBox="0 0 24 24"
       fill="none"
       stroke="currentColor"
-      stroke-width="2"
+      stroke-width={strokeWidth}
       stroke-linecap="round"
       stroke-linejoin="round"
       aria-hidden="true"

@@ -1,22 +1,13 @@
 // The 28-pixel line icons of the menu cards. They draw in currentColor, so
 // each card's icon box gives them its colour.
 import type { ComponentChildren } from 'preact';
+import { LineIcon } from './icons';
 
 function MenuIcon({ children }: { children: ComponentChildren }) {
   return (
-    <svg
-      width="28"
-      height="28"
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="1.8"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      aria-hidden="true"
-    >
+    <LineIcon size={28} strokeWidth={1.8}>
       {children}
-    </svg>
+    </LineIcon>
   );
 }
 

@@ -1,23 +1,5 @@
 // Small line icons of the two practice pages.
-import type { ComponentChildren } from 'preact';
-
-function LineIcon({ size = 16, children }: { size?: number; children: ComponentChildren }) {
-  return (
-    <svg
-      width={size}
-      height={size}
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="2"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      aria-hidden="true"
-    >
-      {children}
-    </svg>
-  );
-}
+import { LineIcon } from '../frame/icons';
 
 /** Two circling arrows: start over. */
 export function RetryIcon() {

@@ -12,6 +12,7 @@ import {
   type BirdLevel,
   type BirdPools,
 } from './levels';
+import { tickPlayingClock } from '../shared/clock';
 
 export type GameState = 'menu' | 'playing' | 'finished';
 
@@ -153,9 +154,7 @@ export function stepFrame(round: BirdRound, now: number, dt: number, spawn: Spaw
 
 /** The 1000 ms clock. */
 export function tickClock(round: BirdRound): BirdRound {
-  if (round.gameState !== 'playing') return round;
-  if (round.timeLeft <= 1) return { ...round, timeLeft: 0, gameState: 'finished' };
-  return { ...round, timeLeft: round.timeLeft - 1 };
+  return tickPlayingClock(round);
 }
 
 /** How a key-down is treated before any judgement. */

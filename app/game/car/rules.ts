@@ -3,6 +3,7 @@
 import { mapKey } from '../../core/keymap';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
+import { tickSeconds } from '../shared/clock';
 
 /** A uniform draw in [0, 1). */
 export type Random = () => number;
@@ -109,8 +110,8 @@ function finishIfCrossed(state: RaceState): RaceState {
 /** The 1000 ms race clock; the last second ends the race. */
 export function tickClock(state: RaceState): RaceState {
   if (state.phase !== 'playing') return state;
-  if (state.timeLeft <= 1) return { ...state, timeLeft: 0, phase: 'finished' };
-  return { ...state, timeLeft: state.timeLeft - 1 };
+  const { timeLeft, ended } = tickSeconds(state.timeLeft);
+  return ended ? { ...state, timeLeft, phase: 'finished' } : { ...state, timeLeft };
 }
 
 /** One 150 ms step of the AI car. */

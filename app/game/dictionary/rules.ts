@@ -3,6 +3,7 @@
 import { mapKey } from '../../core/keymap';
 import { deleteLastGrapheme } from '../../core/text';
 import type { KeptEntry } from '../../core/wordlist';
+import { tickPlayingClock } from '../shared/clock';
 
 export type Difficulty = 'easy' | 'medium' | 'hard';
 
@@ -96,9 +97,7 @@ export function startGame(pool: readonly KeptEntry[], difficulty: Difficulty, ra
 
 /** One clock tick; the tick that finds 1 s or less left ends the game. */
 export function tickGame(game: GameState): GameState {
-  if (game.gameState !== 'playing') return game;
-  if (game.timeLeft <= 1) return { ...game, timeLeft: 0, gameState: 'finished' };
-  return { ...game, timeLeft: game.timeLeft - 1 };
+  return tickPlayingClock(game);
 }
 
 export interface KeyStep {

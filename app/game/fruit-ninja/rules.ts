@@ -14,6 +14,7 @@ import {
   type FruitPools,
   type SpeedKey,
 } from './data';
+import { tickPlayingClock } from '../shared/clock';
 
 /** A uniform draw in [0, 1). */
 export type Random = () => number;
@@ -208,9 +209,7 @@ export function stepFrame(state: FruitRound, now: number, elapsedMs: number, con
 
 /** The 1000 ms clock; the last second ends the game. */
 export function tickClock(state: FruitRound): FruitRound {
-  if (state.gameState !== 'playing') return state;
-  if (state.timeLeft <= 1) return { ...state, timeLeft: 0, gameState: 'finished' };
-  return { ...state, timeLeft: state.timeLeft - 1 };
+  return tickPlayingClock(state);
 }
 
 /** Whether a key press belongs to the game; the others keep their default action. */

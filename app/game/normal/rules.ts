@@ -1,6 +1,7 @@
 // The round of the normal timed game: its texts, drawing, clock and scoring.
 // No DOM here: the random source is passed in.
 import { distinctMeanings, type WordRecord } from '../../core/wordlist';
+import { tickSeconds } from '../shared/clock';
 
 export const ROUND_SECONDS = 60;
 export const POINTS_PER_TEXT = 10;
@@ -71,8 +72,8 @@ export function startRound(round: RoundState, random: Random): RoundState {
 /** One clock tick: the tick that finds 1 s or less left ends the round. */
 export function tickRound(round: RoundState): RoundState {
   if (!round.running) return round;
-  if (round.timeLeft <= 1) return { ...round, timeLeft: 0, running: false };
-  return { ...round, timeLeft: round.timeLeft - 1 };
+  const { timeLeft, ended } = tickSeconds(round.timeLeft);
+  return { ...round, timeLeft, running: !ended };
 }
 
 /** A text was completed: points and a different text, only while the round runs. */

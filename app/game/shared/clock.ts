@@ -9,3 +9,15 @@ export function timerPercent(timeLeft: number, total: number): number {
 export function timeBarTone(percent: number): 'brand' | 'amber' | 'red' {
   return percent > 30 ? 'brand' : percent > 10 ? 'amber' : 'red';
 }
+
+/** One tick of a 1000 ms game clock: a tick with 1 s or less left sets 0 and ends the round. */
+export function tickSeconds(timeLeft: number): { timeLeft: number; ended: boolean } {
+  return timeLeft <= 1 ? { timeLeft: 0, ended: true } : { timeLeft: timeLeft - 1, ended: false };
+}
+
+/** The clock tick of a round driven by a `gameState` of "playing" and "finished". */
+export function tickPlayingClock<T extends { gameState: string; timeLeft: number }>(round: T): T {
+  if (round.gameState !== 'playing') return round;
+  const { timeLeft, ended } = tickSeconds(round.timeLeft);
+  return ended ? { ...round, timeLeft, gameState: 'finished' } : { ...round, timeLeft };
+}

@@ -1,23 +1,10 @@
 // Line icons shared by the games: badges, buttons and card headers.
 import type { ComponentChildren } from 'preact';
+import { LineIcon } from '../../frame/icons';
 
 /** A 24-unit line drawing at `size` px in the current text colour. */
 export function GameIcon({ size = 20, children }: { size?: number; children: ComponentChildren }) {
-  return (
-    <svg
-      width={size}
-      height={size}
-      viewBox="0 0 24 24"
-      fill="none"
-      stroke="currentColor"
-      stroke-width="2"
-      stroke-linecap="round"
-      stroke-linejoin="round"
-      aria-hidden="true"
-    >
-      {children}
-    </svg>
-  );
+  return <LineIcon size={size}>{children}</LineIcon>;
 }
 
 export function StarIcon({ size }: { size?: number }) {

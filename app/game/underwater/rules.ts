@@ -12,6 +12,7 @@ import {
   type CreatureVariant,
   type SeaLevel,
 } from './data';
+import { tickPlayingClock } from '../shared/clock';
 
 export type GameState = 'menu' | 'playing' | 'finished';
 
@@ -194,9 +195,7 @@ export function stepFrame(round: SeaRound, now: number, dt: number, spawn: Spawn
 
 /** The 1000 ms clock. */
 export function tickClock(round: SeaRound): SeaRound {
-  if (round.gameState !== 'playing') return round;
-  if (round.timeLeft <= 1) return { ...round, timeLeft: 0, gameState: 'finished' };
-  return { ...round, timeLeft: round.timeLeft - 1 };
+  return tickPlayingClock(round);
 }
 
 /** How a key-down is treated before any judgement. */
