@@ -1,9 +1,7 @@
 // The normal timed game in the real program, driven by real key events.
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { ARTIFACTS, launch, open, shutdown, type Session } from './harness';
-import { press, saveShot, typeText } from '../bench/games-latency-driver';
+import { launch, open, screenshot, shutdown, type Session } from './harness';
+import { press, typeText } from '../bench/games-latency-driver';
 
 afterAll(shutdown);
 
@@ -23,7 +21,7 @@ async function target(browser: Browser): Promise<string> {
 
 async function shoot(browser: Browser, name: string) {
   await browser.pause(400);
-  await saveShot(browser, join(ARTIFACTS, `normal-${name}.png`));
+  await screenshot(browser, `normal-${name}`);
 }
 
 /** Screenshots in the light theme, then in the dark one, back to light. */
@@ -38,7 +36,6 @@ describe('normal timed game', () => {
   let s: Session;
   let startedAt = 0;
   beforeAll(async () => {
-    mkdirSync(ARTIFACTS, { recursive: true });
     s = await launch();
     await open(s.browser, '/game/normal/');
   });
@@ -102,9 +99,23 @@ describe('normal timed game', () => {
     expect(await field()).toBe('ါဲ');
     expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
-    await shootBothThemes(browser, 'playing');
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
     expect(await field()).toBe('');
+  });
+
+  test('colours the target by whole syllables, so no mark is cut from its base', async () => {
+    const { browser } = s;
+    const text = await target(browser);
+    await typeText(browser, [...text].slice(0, Math.ceil([...text].length / 2)).join(''));
+    const runs = await browser.execute(() =>
+      [...document.querySelectorAll('[data-target] > span')].map((el) => [el.getAttribute('data-kind') ?? '', el.textContent ?? '']),
+    );
+    expect(runs.map(([, t]) => t).join('')).toBe(text);
+    expect(runs.map(([kind]) => kind)).toContain('current');
+    runs.forEach(([, t], i) => {
+      if (i > 0 && !runs[i - 1][1].endsWith(' ')) expect(t).not.toMatch(/^\p{M}/u);
+    });
+    await shootBothThemes(browser, 'playing');
   });
 
   test('ends the round after the full 60 seconds', async () => {

@@ -1,11 +1,11 @@
 // The typing of one exercise. The page remounts it (by key) for every new
 // exercise, retry or level, which is what resets it.
-import { useEffect, useMemo, useRef } from 'preact/hooks';
+import { useEffect, useRef } from 'preact/hooks';
 import { OnScreenKeyboard } from '../core/OnScreenKeyboard';
+import { ProgressText } from '../core/ProgressText';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../core/keyboardLayout';
 import { expectedNextChar } from '../core/text';
 import { useTypingConvention } from '../core/useTypingConvention';
-import { drawClusters } from './clusters';
 import { CompleteMessage } from './CompleteMessage';
 import { progressPercent } from './progress';
 import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
@@ -18,31 +18,14 @@ export interface LessonExerciseProps {
   onProgressChange: (percent: number, done: boolean) => void;
 }
 
-function pieceClass(start: number, end: number, typedLength: number): string {
-  if (end <= typedLength) return 'dict-char-correct';
-  return start <= typedLength ? 'dict-char-current' : 'dict-char-pending';
-}
-
 /** The exercise text, coloured by how far it is typed. */
 function ExerciseText({ exercise, typedLength }: { exercise: string; typedLength: number }) {
-  const pieces = useMemo(() => {
-    let start = 0;
-    return drawClusters(exercise).map((text) => {
-      const piece = { text, start, end: start + text.length };
-      start = piece.end;
-      return piece;
-    });
-  }, [exercise]);
   return (
     <div
       class={`dict-target-word learn-target-text ${exercise.length > LONG_EXERCISE ? 'max-h-[24vh]' : 'max-h-[28vh]'}`}
       aria-label={exercise}
     >
-      {pieces.map(({ text, start, end }) => (
-        <span key={start} class={pieceClass(start, end, typedLength)} data-start={start}>
-          {text}
-        </span>
-      ))}
+      <ProgressText text={exercise} typedLength={typedLength} />
     </div>
   );
 }

@@ -2,7 +2,6 @@ import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import type { WordRecord } from '../core/wordlist';
-import { drawClusters } from './clusters';
 import { BUILTIN_LESSONS } from './lessons';
 import { correctPrefixLength, progressPercent } from './progress';
 import { buildExerciseLists, exerciseAt, keyDrills, lengthBands, lessonKeyboardScale } from './rules';
@@ -107,16 +106,5 @@ describe('lesson keyboard scale', () => {
     ['a width in range scales to it', 1, 690 + 688 * 0.02, 1200, 10, 1.02],
   ])('%s', (_, current, width, innerHeight, exerciseLength, expected) => {
     expect(lessonKeyboardScale(current, { width, innerHeight, exerciseLength })).toBeCloseTo(expected, 9);
-  });
-});
-
-describe('drawn pieces', () => {
-  it.each([
-    ['marks, spacing vowels and a stacked consonant stay with their base', 'မင်္ဂလာ ယးကါဝါဲ', ['မ', 'င်္ဂ', 'လာ', ' ', 'ယး', 'ကါ', 'ဝါဲ']],
-    ['medials and the e-vowel join the consonant', 'ကျွန်ုပ်', ['ကျွ', 'န်ု', 'ပ်']],
-    ['a mark with no base is a piece', 'ေ ိ ္', ['ေ', ' ', 'ိ', ' ', '္']],
-  ])('%s', (_, text, pieces) => {
-    expect(drawClusters(text)).toEqual(pieces);
-    expect(drawClusters(text).join('')).toBe(text);
   });
 });

@@ -1,6 +1,7 @@
 // The playing screen: HUD with the time bar, the word card and the skip hint.
 import { Hud, HudStat, TimeBar } from '../shared/Hud';
 import { InfoIcon } from '../shared/icons';
+import { ProgressText } from '../../core/ProgressText';
 import { wordOf } from '../../core/wordlist';
 import { wordProgress, type GameState } from './rules';
 
@@ -14,7 +15,6 @@ export interface PlayingProps {
 export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
   const meaning = game.currentEntry?.meaning ?? '';
   const hint = game.currentEntry ? wordOf(game.currentEntry) : '';
-  const at = game.typed.length;
   const cardState = flash ? ' dict-game-card-correct' : game.lastKeyOk ? '' : ' dict-game-card-wrong';
   return (
     <div class="karen-font flex animate-fade-in flex-col gap-4">
@@ -38,11 +38,7 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
           </span>
         </div>
         <div class="dict-game-target" data-target>
-          {[...meaning].map((ch, i) => (
-            <span key={i} class={i < at ? 'dict-char-correct' : i === at ? 'dict-char-current' : 'dict-char-pending'}>
-              {ch}
-            </span>
-          ))}
+          <ProgressText text={meaning} typedLength={game.typed.length} />
         </div>
         <div class="dict-game-typed" data-typed>
           {game.typed === '' ? <span class="text-surface-300">Type the word...</span> : game.typed}

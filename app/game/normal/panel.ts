@@ -1,5 +1,6 @@
 // Typing one text of the normal game: key handling, the text field, speed
 // figures, progress and how the target is drawn. No DOM; times are passed in.
+import { drawnPieces } from '../../core/clusters';
 import { KEY_MAP, mapKey } from '../../core/keymap';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
 import { deleteLastGrapheme, expectedNextChar, mapGraphemes, splitGraphemes } from '../../core/text';
@@ -104,21 +105,27 @@ export interface Segment {
   text: string;
 }
 
-/** The target as runs: typed positions right or wrong, the unit at the cursor, the rest. */
+/**
+ * The target as runs: typed pieces right or wrong, the piece holding the unit
+ * at the cursor, the rest. Colour changes only between drawable pieces (see
+ * drawClusters), so a piece with any wrong character is wrong as a whole and
+ * the piece the cursor is in is current.
+ */
 export function targetSegments(target: string, typed: string): Segment[] {
   const segments: Segment[] = [];
-  const push = (kind: SegmentKind, text: string) => {
-    if (text === '') return;
-    const last = segments[segments.length - 1];
-    if (last && last.kind === kind && kind !== 'current') last.text += text;
-    else segments.push({ kind, text });
-  };
   const covered = Math.min(typed.length, target.length);
-  for (let i = 0; i < covered; i++) push(typed[i] === target[i] ? 'correct' : 'wrong', target[i]);
-  if (typed === target) return segments;
-  const unit = clusterAt(target, typed) ?? target.slice(covered, covered + 1);
-  push('current', unit);
-  push('rest', target.slice(covered + unit.length));
+  const unitEnd = typed === target ? covered : covered + (clusterAt(target, typed) ?? target.slice(covered, covered + 1)).length;
+  for (const piece of drawnPieces(target)) {
+    let kind: SegmentKind = 'rest';
+    if (piece.start < covered) {
+      const typedEnd = Math.min(piece.end, covered);
+      kind = typed.slice(piece.start, typedEnd) !== target.slice(piece.start, typedEnd) ? 'wrong' : 'correct';
+    }
+    if (kind !== 'wrong' && piece.end > covered && piece.start < unitEnd) kind = 'current';
+    const last = segments[segments.length - 1];
+    if (last?.kind === kind) last.text += piece.text;
+    else segments.push({ kind, text: piece.text });
+  }
   return segments;
 }
 

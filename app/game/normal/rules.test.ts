@@ -158,15 +158,19 @@ describe('speed figures', () => {
 describe('target drawing', () => {
   const render = (target: string, typed: string) =>
     targetSegments(target, typed)
-      .map(({ kind, text }) => `${kind[0]}:${text}`)
+      .map(({ kind, text }) => `${kind}:${text}`)
       .join(' ');
 
   it.each([
-    ['ကျာ်ဃှုဲး', 'ကျာ်ဃ', 'c:ကျာ်ဃ c:ှု r:ဲး'],
-    ['ကခဂ', 'ကဃ', 'c:က w:ခ c:ဂ'],
-    ['ကခ', 'ကခ', 'c:ကခ'],
-    ['ကခ', 'ကခဂ', 'c:ကခ'],
-    ['ကွ့', 'က', 'c:က c:ွ့'],
+    // Colours change only between syllables, so marks stay shaped with their base.
+    ['ကျာ်ဃှုဲး', 'ကျာ်ဃ', 'correct:ကျာ် current:ဃှုဲး'],
+    ['ကျာ်ဃှုဲး', '', 'current:ကျာ် rest:ဃှုဲး'],
+    ['ကခဂ', 'ကဃ', 'correct:က wrong:ခ current:ဂ'],
+    ['ကျာ်ဃ', 'ကြ', 'wrong:ကျာ် rest:ဃ'],
+    ['ကခ', 'ကခ', 'correct:ကခ'],
+    ['ကခ', 'ကခဂ', 'correct:ကခ'],
+    ['ကွ့ခ', 'က', 'current:ကွ့ rest:ခ'],
+    ['က ိ', 'က ', 'correct:က  current:ိ'],
   ])('%s with %s typed', (target, typed, expected) => {
     expect(render(target, typed)).toBe(expected);
   });

@@ -22,3 +22,31 @@ export function drawClusters(text: string): string[] {
   }
   return out;
 }
+
+export interface DrawnPiece {
+  text: string;
+  /** Code-unit offsets of the piece in the whole text. */
+  start: number;
+  end: number;
+}
+
+/** The drawable pieces with their places in the text. */
+export function drawnPieces(text: string): DrawnPiece[] {
+  let start = 0;
+  return drawClusters(text).map((piece) => {
+    const drawn = { text: piece, start, end: start + piece.length };
+    start = drawn.end;
+    return drawn;
+  });
+}
+
+export type PieceProgress = 'typed' | 'current' | 'pending';
+
+/**
+ * How far typing has got through a piece, the cursor being `typedLength` code
+ * units in: a piece the cursor is inside, or about to enter, is the current one.
+ */
+export function pieceProgress(piece: DrawnPiece, typedLength: number): PieceProgress {
+  if (piece.end <= typedLength) return 'typed';
+  return piece.start <= typedLength ? 'current' : 'pending';
+}
