@@ -100,10 +100,10 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
 
   return (
     <div
-      class="karen-font mx-auto grid h-full w-full max-w-[1024px] grid-rows-[auto_minmax(0,1fr)_auto] gap-3"
+      class="normal-typing-panel karen-font mx-auto grid h-full w-full max-w-[1024px] grid-rows-[auto_minmax(0,1fr)_auto] gap-3"
       aria-live="polite"
     >
-      <div class="rounded-2xl border border-surface-200 bg-white p-4 shadow-card">
+      <div class="normal-typing-card rounded-2xl border border-surface-200 bg-white p-4">
         <div class="mb-2 flex flex-wrap items-center justify-between gap-2 font-sans text-xs">
           <span class="flex items-center gap-2 font-semibold tracking-wider text-surface-500 uppercase">
             <span class="h-2 w-2 animate-pulse-soft rounded-full bg-brand-500" />
@@ -126,7 +126,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
         </div>
         <div
           class={`overflow-y-auto leading-[1.8] tracking-wide break-words whitespace-pre-wrap text-surface-800 ${
-            compact ? 'max-h-[74px] text-xl' : 'max-h-[108px] text-2xl'
+            compact ? 'max-h-[74px] text-2xl' : 'max-h-[108px] text-3xl'
           }`}
           data-target
         >
@@ -162,7 +162,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
         highlightRightShift={false}
       />
 
-      <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-card">
+      <div class="normal-typing-card rounded-2xl border border-surface-200 bg-white p-3">
         <div class="mb-2 flex items-center justify-between gap-2 font-sans">
           <label for="input-box" class="flex items-center gap-1.5 text-xs font-semibold text-surface-600">
             <KeyboardIcon />
