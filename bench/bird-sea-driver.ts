@@ -4,8 +4,6 @@ import { shiftedForm } from '../app/game/keyboard-panel/keys';
 import type { Browser } from '../e2e/harness';
 import { pressKeys } from './games-latency-driver';
 
-export { saveShot } from './games-latency-driver';
-
 export interface LitKey {
   key: string;
   shift: boolean;

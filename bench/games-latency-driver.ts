@@ -37,30 +37,3 @@ export function typeText(browser: Browser, text: string): Promise<void> {
 export function press(browser: Browser, key: string, shift = false): Promise<void> {
   return pressKeys(browser, [{ key, shift }]);
 }
-
-/**
- * Saves a screenshot. Here WebKitWebDriver's screenshot waits for a fresh
- * frame and hangs on a page that has stopped drawing, so a 1-pixel invisible
- * element is moved every frame while the shot is taken.
- */
-export async function saveShot(browser: Browser, path: string): Promise<void> {
-  await browser.execute(() => {
-    const ticker = document.createElement('div');
-    ticker.id = 'e2e-shot-ticker';
-    ticker.style.cssText = 'position:fixed;left:0;top:0;width:1px;height:1px;opacity:0.01;pointer-events:none';
-    document.body.append(ticker);
-    let shifted = false;
-    const tick = () => {
-      if (!ticker.isConnected) return;
-      shifted = !shifted;
-      ticker.style.transform = shifted ? 'translateX(1px)' : 'none';
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-  });
-  try {
-    await browser.saveScreenshot(path);
-  } finally {
-    await browser.execute(() => document.getElementById('e2e-shot-ticker')?.remove());
-  }
-}

@@ -1,7 +1,5 @@
 // The bird game in the real program: start, birds flying, real key presses, the on-screen Shift,
 // a full game to its results, and screenshots of every screen in both themes and two sizes.
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import {
   keyState,
@@ -10,17 +8,15 @@ import {
   playUntil,
   positions,
   press,
-  saveShot,
   setTheme,
   setViewport,
 } from '../bench/bird-sea-driver';
-import { ARTIFACTS, launch, open, shutdown, type Browser, type Session } from './harness';
+import { launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
 
 let session: Session;
 let browser: Browser;
 
 beforeAll(async () => {
-  mkdirSync(ARTIFACTS, { recursive: true });
   session = await launch();
   browser = session.browser;
 });
@@ -32,7 +28,7 @@ afterAll(async () => {
 
 const birds = () => positions(browser, '[data-bird]');
 const results = () => browser.$('[data-testid="bird-results"]');
-const shot = (name: string) => saveShot(browser, join(ARTIFACTS, `bird-${name}.png`));
+const shot = (name: string) => screenshot(browser, `bird-${name}`);
 
 async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
   await (await browser.$(`button=${difficulty}`)).click();

@@ -1,9 +1,9 @@
 // The dictionary typing game in the real program, driven by real key events.
-import { mkdirSync, readFileSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { ARTIFACTS, ROOT, launch, open, shutdown, type Session } from './harness';
-import { press, saveShot, typeText } from '../bench/games-latency-driver';
+import { ROOT, launch, open, screenshot, shutdown, type Session } from './harness';
+import { press, typeText } from '../bench/games-latency-driver';
 
 afterAll(shutdown);
 
@@ -38,10 +38,10 @@ async function clickButton(browser: Browser, label: string) {
 
 async function shootBothThemes(browser: Browser, name: string) {
   await browser.pause(600);
-  await saveShot(browser, join(ARTIFACTS, `dictionary-${name}-light.png`));
+  await screenshot(browser, `dictionary-${name}-light`);
   await browser.execute(() => (document.querySelector('.theme-toggle') as HTMLElement).click());
   await browser.pause(200);
-  await saveShot(browser, join(ARTIFACTS, `dictionary-${name}-dark.png`));
+  await screenshot(browser, `dictionary-${name}-dark`);
   await browser.execute(() => (document.querySelector('.theme-toggle') as HTMLElement).click());
 }
 
@@ -49,7 +49,6 @@ describe('dictionary typing game', () => {
   let s: Session;
   let startedAt = 0;
   beforeAll(async () => {
-    mkdirSync(ARTIFACTS, { recursive: true });
     s = await launch();
     await open(s.browser, '/game/dictionary/');
   });

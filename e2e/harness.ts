@@ -221,6 +221,9 @@ export async function screenshot(browser: Browser, name: string) {
     requestAnimationFrame(flip);
   });
   mkdirSync(ARTIFACTS, { recursive: true });
-  await browser.saveScreenshot(join(ARTIFACTS, name.endsWith('.png') ? name : `${name}.png`));
-  await browser.execute(() => void delete document.documentElement.dataset.repaint);
+  try {
+    await browser.saveScreenshot(join(ARTIFACTS, name.endsWith('.png') ? name : `${name}.png`));
+  } finally {
+    await browser.execute(() => void delete document.documentElement.dataset.repaint);
+  }
 }

@@ -1,7 +1,7 @@
 // The underwater game in the real program: start, animals swimming, real key presses advancing and
 // catching them, a wrong key, Escape, the on-screen Shift, the failed word-list load, a full round
 // to its results, and screenshots of every screen in both themes and two sizes.
-import { existsSync, mkdirSync } from 'node:fs';
+import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import {
@@ -11,11 +11,10 @@ import {
   playUntil,
   positions,
   press,
-  saveShot,
   setTheme,
   setViewport,
 } from '../bench/bird-sea-driver';
-import { ARTIFACTS, BUILD, launch, open, shutdown, type Browser, type Session } from './harness';
+import { BUILD, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
 
 // A test build whose asset table lacks the word list.
 const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');
@@ -24,7 +23,6 @@ let session: Session;
 let browser: Browser;
 
 beforeAll(async () => {
-  mkdirSync(ARTIFACTS, { recursive: true });
   session = await launch();
   browser = session.browser;
 });
@@ -36,7 +34,7 @@ afterAll(async () => {
 
 const animals = () => positions(browser, '[data-creature]');
 const results = () => browser.$('[data-testid="sea-results"]');
-const shot = (name: string) => saveShot(browser, join(ARTIFACTS, `underwater-${name}.png`));
+const shot = (name: string) => screenshot(browser, `underwater-${name}`);
 
 /** Id and progress of the highlighted (leftmost) animal. */
 async function target(): Promise<{ id: string; progress: number } | null> {
