@@ -39,7 +39,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
   const state = done ? 'dict-word-card-done' : lastKeyOk ? 'bg-white border-surface-200' : 'dict-word-card-error bg-white';
   return (
     <section
-      class={`dict-learn-card rounded-2xl border-2 shadow-card ${compact ? 'p-3' : 'p-6'} ${state}`}
+      class={`dict-learn-card rounded-2xl border-2 shadow-flat ${compact ? 'p-3' : 'p-6'} ${state}`}
       aria-label="Target Word"
     >
       <header class="mb-2 flex items-center justify-between font-sans">

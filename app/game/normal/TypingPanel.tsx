@@ -103,7 +103,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
       class="normal-typing-panel karen-font mx-auto grid h-full w-full max-w-[1024px] grid-rows-[auto_minmax(0,1fr)_auto] gap-3"
       aria-live="polite"
     >
-      <div class="normal-typing-card rounded-2xl border border-surface-200 bg-white p-4">
+      <div class="rounded-2xl border border-surface-200 bg-white p-4 shadow-flat">
         <div class="mb-2 flex flex-wrap items-center justify-between gap-2 font-sans text-xs">
           <span class="flex items-center gap-2 font-semibold tracking-wider text-surface-500 uppercase">
             <span class="h-2 w-2 animate-pulse-soft rounded-full bg-brand-500" />
@@ -162,7 +162,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
         highlightRightShift={false}
       />
 
-      <div class="normal-typing-card rounded-2xl border border-surface-200 bg-white p-3">
+      <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-flat">
         <div class="mb-2 flex items-center justify-between gap-2 font-sans">
           <label for="input-box" class="flex items-center gap-1.5 text-xs font-semibold text-surface-600">
             <KeyboardIcon />
