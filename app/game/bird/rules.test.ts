@@ -11,27 +11,10 @@ import {
   tickClock,
   type Bird,
   type BirdRound,
-  type Random,
   type SpawnContext,
 } from './rules';
-
-/** Returns the given draws in turn, then repeats the last. */
-function draws(...values: number[]): Random {
-  let i = 0;
-  return () => values[Math.min(i++, values.length - 1)];
-}
-
-/** A small seeded generator (mulberry32), for runs of many draws. */
-function seeded(seed: number): Random {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import type { Random } from '../shared/random';
+import { draws, seeded } from '../shared/testRandom';
 
 function bird(id: number, char: string, x: number, speed = 60): Bird {
   return { id, char, x, y: 10, speed, color: 'c' };

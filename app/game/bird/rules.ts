@@ -13,11 +13,9 @@ import {
   type BirdPools,
 } from './levels';
 import { tickPlayingClock } from '../shared/clock';
+import { drawAvoiding, type Random } from '../shared/random';
 
 export type GameState = 'menu' | 'playing' | 'finished';
-
-/** A uniform draw in [0, 1), fresh on each call. */
-export type Random = () => number;
 
 export interface Bird {
   readonly id: number;
@@ -107,14 +105,6 @@ export function measureArea(clientWidth: number, clientHeight: number): AreaSize
   return { width: Math.max(640, Math.round(clientWidth)), height: Math.max(180, Math.round(clientHeight)) };
 }
 
-function pickChar(pool: readonly string[], avoid: string, random: Random): string {
-  if (pool.length <= 1) return pool[0] ?? '';
-  let char: string;
-  do char = pool[Math.floor(random() * pool.length)];
-  while (char === avoid);
-  return char;
-}
-
 export interface SpawnContext {
   readonly pool: readonly string[];
   readonly level: BirdLevel;
@@ -124,7 +114,8 @@ export interface SpawnContext {
 
 /** A new bird at the right edge, never carrying the character of the bird nearest the left edge. */
 export function spawnBird(round: BirdRound, { pool, level, area, random }: SpawnContext): BirdRound {
-  const char = pickChar(pool, nearestBird(round.birds)?.char ?? '', random);
+  const avoid = nearestBird(round.birds)?.char ?? '';
+  const char = drawAvoiding(pool, (c) => c === avoid, random) ?? '';
   const topLimit = Math.max(12, area.height - 176);
   const y = 8 + random() * (topLimit - 8);
   const speed = level.speedMin + random() * (level.speedMax - level.speedMin);

@@ -25,8 +25,8 @@ import {
   startRace,
   tickClock,
   type RaceState,
-  type Random,
 } from './rules';
+import type { Random } from '../shared/random';
 
 const random: Random = Math.random;
 

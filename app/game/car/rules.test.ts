@@ -17,18 +17,7 @@ import {
   tickClock,
   type RaceState,
 } from './rules';
-
-/** A small seeded generator (mulberry32), so draws repeat from run to run. */
-function seeded(seed: number): () => number {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+import { seeded } from '../shared/testRandom';
 
 const POOL = ['က', 'ခ', 'ဂ'];
 

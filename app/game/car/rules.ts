@@ -4,9 +4,8 @@ import { mapKey } from '../../core/keymap';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
 import { tickSeconds } from '../shared/clock';
+import { drawAvoiding, type Random } from '../shared/random';
 
-/** A uniform draw in [0, 1). */
-export type Random = () => number;
 
 export type RacePhase = 'menu' | 'countdown' | 'playing' | 'finished';
 export type Feedback = 'correct' | 'wrong' | 'none';
@@ -55,11 +54,7 @@ const MAX_REDRAWS = 20;
  * Redraws are bounded so a list made only of `avoid` cannot hang the page.
  */
 export function pickDifferent(list: readonly string[], avoid = '', random: Random = Math.random): string {
-  if (list.length <= 1) return list[0] ?? '';
-  let item = list[Math.floor(random() * list.length)];
-  for (let redraws = 0; item === avoid && redraws < MAX_REDRAWS; redraws++) {
-    item = list[Math.floor(random() * list.length)];
-  }
+  const item = drawAvoiding(list, (other) => other === avoid, random, MAX_REDRAWS) ?? '';
   return item === avoid ? (list.find((other) => other !== avoid) ?? item) : item;
 }
 

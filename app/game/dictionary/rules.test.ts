@@ -12,14 +12,9 @@ import {
   wordPoints,
   type GameState,
 } from './rules';
+import { replay } from '../shared/testRandom';
 
 const entry = (meaning: string, word = ''): KeptEntry => ({ meaning, word });
-
-/** A random source that replays the given values in a loop. */
-function replay(...values: number[]): () => number {
-  let i = 0;
-  return () => values[i++ % values.length];
-}
 
 function playing(meaning: string, extra: Partial<GameState> = {}): GameState {
   return { ...INITIAL_GAME, gameState: 'playing', timeLeft: 100, currentEntry: entry(meaning), ...extra };

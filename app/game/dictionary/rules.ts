@@ -4,6 +4,7 @@ import { mapKey } from '../../core/keymap';
 import { deleteLastGrapheme } from '../../core/text';
 import type { KeptEntry } from '../../core/wordlist';
 import { tickPlayingClock } from '../shared/clock';
+import { drawAvoiding, type Random } from '../shared/random';
 
 export type Difficulty = 'easy' | 'medium' | 'hard';
 
@@ -25,8 +26,6 @@ export const DIFFICULTIES: readonly Difficulty[] = ['easy', 'medium', 'hard'];
 export const MAX_REDRAWS = 20;
 export const FLASH_MS = 500;
 
-export type Random = () => number;
-
 /** The entries short enough for the difficulty (length in UTF-16 units). */
 export function wordPool(entries: readonly KeptEntry[], difficulty: Difficulty): KeptEntry[] {
   const { maxLen } = DICT_GAME_LEVELS[difficulty];
@@ -35,11 +34,7 @@ export function wordPool(entries: readonly KeptEntry[], difficulty: Difficulty):
 
 /** A random entry, redrawn up to 20 times while its meaning equals `avoid`; null from an empty pool. */
 export function pickWord(pool: readonly KeptEntry[], avoid: string | null, random: Random): KeptEntry | null {
-  if (pool.length === 0) return null;
-  const draw = () => pool[Math.floor(random() * pool.length)];
-  let entry = draw();
-  for (let redraws = 0; entry.meaning === avoid && redraws < MAX_REDRAWS; redraws++) entry = draw();
-  return entry;
+  return drawAvoiding(pool, (entry) => entry.meaning === avoid, random, MAX_REDRAWS) ?? null;
 }
 
 /** Points of a completed word: 10 + its length up to 5 + half the streak before it, up to 5. */

@@ -14,8 +14,8 @@ import {
   tickClock,
   type BackgroundDot,
   type FruitRound,
-  type Random,
 } from './rules';
+import type { Random } from '../shared/random';
 
 export interface FruitPlayingProps {
   round: FruitRound;

@@ -16,8 +16,8 @@ import {
   startRound,
   type BackgroundDot,
   type FruitRound,
-  type Random,
 } from './rules';
+import type { Random } from '../shared/random';
 
 const random: Random = Math.random;
 const now = () => performance.now();

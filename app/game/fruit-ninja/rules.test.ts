@@ -15,12 +15,7 @@ import {
   type Fruit,
   type FruitRound,
 } from './rules';
-
-/** A random source that replays `values` in a loop. */
-function replay(...values: number[]): () => number {
-  let i = 0;
-  return () => values[i++ % values.length];
-}
+import { replay } from '../shared/testRandom';
 
 const CONTEXT: FrameContext = {
   arenaHeight: 500,

@@ -15,9 +15,8 @@ import {
   type SpeedKey,
 } from './data';
 import { tickPlayingClock } from '../shared/clock';
+import type { Random } from '../shared/random';
 
-/** A uniform draw in [0, 1). */
-export type Random = () => number;
 
 export type FruitGameState = 'menu' | 'playing' | 'finished';
 

@@ -25,12 +25,7 @@ import {
   targetSegments,
   type PanelState,
 } from './panel';
-
-/** A random source that replays the given values in a loop. */
-function replay(...values: number[]): () => number {
-  let i = 0;
-  return () => values[i++ % values.length];
-}
+import { replay } from '../shared/testRandom';
 
 /** The key value that types a character. */
 function keyFor(char: string): string {

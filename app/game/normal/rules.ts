@@ -2,6 +2,7 @@
 // No DOM here: the random source is passed in.
 import { distinctMeanings, type WordRecord } from '../../core/wordlist';
 import { tickSeconds } from '../shared/clock';
+import { drawAvoiding, type Random } from '../shared/random';
 
 export const ROUND_SECONDS = 60;
 export const POINTS_PER_TEXT = 10;
@@ -15,8 +16,6 @@ export const BUILTIN_TEXTS: readonly string[] = [
   'ကို ခါး ဘာ မေး နာ တူ ပြီး ရေ လို သာ ဟုတ် ကဲ့ အို',
 ];
 
-export type Random = () => number;
-
 /** The word list's distinct meanings of three characters or more, in file order. */
 export function textsFromRecords(records: readonly WordRecord[]): string[] {
   return distinctMeanings(records, (meaning) => meaning.length >= 3);
@@ -24,14 +23,7 @@ export function textsFromRecords(records: readonly WordRecord[]): string[] {
 
 /** A random text other than `exclude` (unless the list holds only one); "" from an empty list. */
 export function drawText(texts: readonly string[], exclude: string | null, random: Random): string {
-  if (texts.length === 0) return '';
-  if (texts.length === 1) return texts[0];
-  // A list made only of copies of the excluded text would never let go.
-  if (texts.every((text) => text === exclude)) return texts[0];
-  for (;;) {
-    const text = texts[Math.floor(random() * texts.length)];
-    if (text !== exclude) return text;
-  }
+  return drawAvoiding(texts, (text) => text === exclude, random) ?? '';
 }
 
 export interface RoundState {

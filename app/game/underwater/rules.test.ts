@@ -14,18 +14,14 @@ import {
   tokenizeWord,
   typableWords,
   type Creature,
-  type Random,
   type SeaRound,
   type SpawnContext,
   type TypableWord,
 } from './rules';
+import type { Random } from '../shared/random';
+import { draws } from '../shared/testRandom';
 
 const SHARK = 'ယးကါဝါဲ';
-
-function draws(...values: number[]): Random {
-  let i = 0;
-  return () => values[Math.min(i++, values.length - 1)];
-}
 
 function creature(id: number, tokens: string[], x: number, progress = 0, speed = 50): Creature {
   return { id, word: tokens.join(''), tokens, progress, x, y: 20, speed, colorIndex: 0, variant: 'fish' };

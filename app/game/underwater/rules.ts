@@ -13,11 +13,9 @@ import {
   type SeaLevel,
 } from './data';
 import { tickPlayingClock } from '../shared/clock';
+import { drawAvoiding, type Random } from '../shared/random';
 
 export type GameState = 'menu' | 'playing' | 'finished';
-
-/** A uniform draw in [0, 1), fresh on each call. */
-export type Random = () => number;
 
 export interface TypableWord {
   readonly word: string;
@@ -121,11 +119,7 @@ export function typableWords(records: readonly WordRecord[]): TypableWord[] {
 
 /** A random word other than `avoid`, unless the list offers no other. */
 export function pickDifferent(words: readonly TypableWord[], avoid: string, random: Random): TypableWord | undefined {
-  if (words.length <= 1) return words[0];
-  let picked: TypableWord;
-  do picked = words[Math.floor(random() * words.length)];
-  while (picked.word === avoid);
-  return picked;
+  return drawAvoiding(words, (w) => w.word === avoid, random);
 }
 
 /** The animal nearest the left edge; the earlier one on a tie. */
