@@ -1,9 +1,9 @@
 // The typing of one exercise. The page remounts it (by key) for every new
 // exercise, retry or level, which is what resets it.
 import { useEffect, useRef } from 'preact/hooks';
-import { OnScreenKeyboard } from '../core/OnScreenKeyboard';
+import { ScaledKeyboard } from './ScaledKeyboard';
 import { ProgressText } from '../core/ProgressText';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../core/keyboardLayout';
+import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
 import { expectedNextChar } from '../core/text';
 import { useTypingConvention } from '../core/useTypingConvention';
 import { CompleteMessage } from './CompleteMessage';
@@ -73,19 +73,12 @@ export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExe
         aria-label="On-screen keyboard layout"
         style={{ height: `${Math.ceil(KEYBOARD_BOX_HEIGHT * scale)}px` }}
       >
-        <div
+        <ScaledKeyboard
           class="learn-keyboard-box"
-          style={{ width: `${KEYBOARD_BOX_WIDTH}px`, height: `${KEYBOARD_BOX_HEIGHT}px`, transform: `scale(${scale})` }}
-        >
-          <OnScreenKeyboard
-            currentKey={done ? null : (expectedNextChar(exercise, typed) ?? null)}
-            compositeExpected={null}
-            compositeOnly={false}
-            shiftPressed={shiftHeld}
-            highlightRightShift={false}
-            highlightLeftShift={false}
-          />
-        </div>
+          scale={scale}
+          nextChar={done ? null : (expectedNextChar(exercise, typed) ?? null)}
+          shiftHeld={shiftHeld}
+        />
       </div>
     </div>
   );

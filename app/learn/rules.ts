@@ -1,6 +1,6 @@
 // Lesson rules: the exercise lists built from the word list, the exercise
 // shown for a choice, and the keyboard scale. No DOM, no Preact.
-import { nextScale } from '../core/keyboardLayout';
+import { KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
 import { mapKey } from '../core/keymap';
 import { distinctMeanings, type WordRecord } from '../core/wordlist';
 import { BUILTIN_LESSONS, KEY_GROUPS, type ExerciseLists, type LessonLevel } from './lessons';
@@ -65,7 +65,6 @@ export function exerciseAt(list: readonly string[], index: number): string {
   return index >= 0 && index < list.length ? list[index] : (list[0] ?? '');
 }
 
-const KEYBOARD_WIDTH = 688;
 const MIN_SCALE = 0.46;
 /** Exercises longer than this get a shorter text box and a smaller keyboard bound. */
 export const LONG_EXERCISE = 180;
@@ -81,6 +80,6 @@ export interface LessonScaleInput {
 export function lessonKeyboardScale(current: number, { width, innerHeight, exerciseLength }: LessonScaleInput): number {
   if (width === 0) return current;
   const upper = innerHeight <= 1050 || exerciseLength > LONG_EXERCISE ? 1.1 : 1.35;
-  const measured = Math.min(upper, Math.max(MIN_SCALE, (width - 2) / KEYBOARD_WIDTH));
+  const measured = Math.min(upper, Math.max(MIN_SCALE, (width - 2) / KEYBOARD_BOX_WIDTH));
   return nextScale(current, measured);
 }

@@ -1,7 +1,7 @@
 // Loads the word list and runs the typing of one word after another; the
 // navigation is handed up to the page's top bar.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { OnScreenKeyboard } from '../../core/OnScreenKeyboard';
+import { ScaledKeyboard } from '../../learn/ScaledKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
 import { expectedNextChar } from '../../core/text';
 import { useTypingConvention } from '../../core/useTypingConvention';
@@ -136,19 +136,12 @@ export function DictionaryPractice({ onTopBarControlsChange, random = Math.rando
             height: `${Math.floor(KEYBOARD_BOX_HEIGHT * scale)}px`,
           }}
         >
-          <div
+          <ScaledKeyboard
             class="dict-learn-keyboard-box"
-            style={{ width: `${KEYBOARD_BOX_WIDTH}px`, height: `${KEYBOARD_BOX_HEIGHT}px`, transform: `scale(${scale})` }}
-          >
-            <OnScreenKeyboard
-              currentKey={done || target === '' ? null : (expectedNextChar(target, typed) ?? null)}
-              compositeExpected={null}
-              compositeOnly={false}
-              shiftPressed={shiftHeld}
-              highlightRightShift={false}
-              highlightLeftShift={false}
-            />
-          </div>
+            scale={scale}
+            nextChar={done || target === '' ? null : (expectedNextChar(target, typed) ?? null)}
+            shiftHeld={shiftHeld}
+          />
         </div>
       </div>
     </div>

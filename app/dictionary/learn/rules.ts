@@ -1,6 +1,6 @@
 // Dictionary practice rules: moving between words, the random pick and the
 // keyboard scale. No DOM, no Preact.
-import { nextScale } from '../../core/keyboardLayout';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
 
 /** Windows at most this high get the compact character boxes. */
 export const COMPACT_MAX_HEIGHT = 1080;
@@ -37,8 +37,6 @@ export function randomOtherIndex(count: number, current: number, random: () => n
   return (current + 1) % count;
 }
 
-const KEYBOARD_WIDTH = 688;
-const KEYBOARD_HEIGHT = 296;
 const MIN_SCALE = 0.38;
 
 export interface DictionaryScaleInput {
@@ -52,6 +50,6 @@ export interface DictionaryScaleInput {
 export function dictionaryKeyboardScale(current: number, { width, height, innerHeight }: DictionaryScaleInput): number {
   if (width === 0 || height === 0) return current;
   const upper = innerHeight <= 960 ? 0.94 : innerHeight <= COMPACT_MAX_HEIGHT ? 1.02 : 1.35;
-  const fit = Math.min((width - 16) / KEYBOARD_WIDTH, (height - 16) / KEYBOARD_HEIGHT);
+  const fit = Math.min((width - 16) / KEYBOARD_BOX_WIDTH, (height - 16) / KEYBOARD_BOX_HEIGHT);
   return nextScale(current, Math.min(upper, Math.max(MIN_SCALE, fit)));
 }
