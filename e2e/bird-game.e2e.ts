@@ -1,6 +1,6 @@
 // The bird game in the real program: start, birds flying, real key presses, the on-screen Shift,
 // a full game to its results, and screenshots of every screen in both themes and two sizes.
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { describe, expect, test } from 'vitest';
 import {
   keyState,
   legend,
@@ -11,20 +11,11 @@ import {
   setTheme,
   setViewport,
 } from '../bench/bird-sea-driver';
-import { launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
+import { open, screenshot, type Browser } from './harness';
+import { sessionPerFile } from './session';
 
-let session: Session;
 let browser: Browser;
-
-beforeAll(async () => {
-  session = await launch();
-  browser = session.browser;
-});
-
-afterAll(async () => {
-  await session?.close();
-  await shutdown();
-});
+sessionPerFile((started) => (browser = started));
 
 const birds = () => positions(browser, '[data-bird]');
 const results = () => browser.$('[data-testid="bird-results"]');

@@ -1,22 +1,13 @@
 // The racing car game in the real program: menu, countdown, keys judged from
 // real key events, and races run to the results screen.
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { describe, expect, test } from 'vitest';
 import { KEY_MAP } from '../app/core/keymap';
-import { screenshot as saveArtifact, launch, open, shutdown, type Browser, type Session } from './harness';
+import { screenshot as saveArtifact, open, type Browser } from './harness';
+import { sessionPerFile } from './session';
 
 const ROUTE = '/game/car/';
-let session: Session;
 let browser: Browser;
-
-beforeAll(async () => {
-  session = await launch();
-  browser = session.browser;
-});
-
-afterAll(async () => {
-  await session?.close();
-  await shutdown();
-});
+sessionPerFile((started) => (browser = started));
 
 /** The key value that types `text`. */
 function keyFor(text: string): string {

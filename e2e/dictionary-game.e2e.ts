@@ -1,13 +1,13 @@
 // The dictionary typing game in the real program, driven by real key events.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { ROOT, launch, open, screenshot, shutdown, type Session } from './harness';
+import { beforeAll, describe, expect, test } from 'vitest';
+import { ROOT, open, screenshot, type Browser } from './harness';
+import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
 
-afterAll(shutdown);
-
-type Browser = Session['browser'];
+let browser: Browser;
+sessionPerFile((started) => (browser = started));
 
 const meanings = (JSON.parse(readFileSync(join(ROOT, 'assets', 'englishtopwo.json'), 'utf8')) as { meaning?: string }[])
   .map((r) => r.meaning ?? '')
@@ -46,16 +46,10 @@ async function shootBothThemes(browser: Browser, name: string) {
 }
 
 describe('dictionary typing game', () => {
-  let s: Session;
   let startedAt = 0;
-  beforeAll(async () => {
-    s = await launch();
-    await open(s.browser, '/game/dictionary/');
-  });
-  afterAll(() => s?.close());
+  beforeAll(() => open(browser, '/game/dictionary/'));
 
   test('shows the menu with the pool of each difficulty', async () => {
-    const { browser } = s;
     await browser.waitUntil(async () => (await textOf(browser, '[data-pool]')) !== '');
     for (const [label, maxLen, description] of [
       ['Medium', 8, 'Medium words (1-8 chars), 100 seconds'],
@@ -72,7 +66,6 @@ describe('dictionary typing game', () => {
   });
 
   test('scores words, counts wrong keys and skips with Escape', async () => {
-    const { browser } = s;
     await clickButton(browser, 'Start Game');
     startedAt = Date.now();
     expect(await hud(browser)).toEqual({ Time: '80s', Score: '0', Words: '0', Streak: '0x' });
@@ -102,7 +95,6 @@ describe('dictionary typing game', () => {
   });
 
   test('ends after the full clock with the results', async () => {
-    const { browser } = s;
     await browser.waitUntil(async () => (await textOf(browser, '.race-result-card h2')) === "Time's Up!", {
       timeout: 90_000,
       interval: 250,

@@ -1,10 +1,11 @@
 // The dictionary practice page in the real program, driven by real key events.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { screenshot as saveArtifact, launch, open, shutdown, type Browser, type Session } from './harness';
+import { screenshot as saveArtifact, open, type Browser } from './harness';
+import { sessionPerFile } from './session';
 
-let session: Session;
 let browser: Browser;
+sessionPerFile((started) => (browser = started));
 
 // The first record of the shipped list ("arrow root") and its keys.
 const FIRST_WORD = 'ဟာလေဝ်လောဝ်ထီႋ';
@@ -30,15 +31,6 @@ async function press(...keys: string[]) {
 
 const screenshot = (name: string) => saveArtifact(browser, name);
 
-beforeAll(async () => {
-  session = await launch();
-  browser = session.browser;
-});
-
-afterAll(async () => {
-  await session?.close();
-  await shutdown();
-});
 
 describe('dictionary typing practice', () => {
   it('shows the first word of the shipped list with Prev disabled', async () => {

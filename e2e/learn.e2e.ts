@@ -1,10 +1,11 @@
 // The lesson page in the real program, driven by real key events.
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { screenshot as saveArtifact, launch, open, shutdown, type Browser, type Session } from './harness';
+import { screenshot as saveArtifact, open, type Browser } from './harness';
+import { sessionPerFile } from './session';
 
-let session: Session;
 let browser: Browser;
+sessionPerFile((started) => (browser = started));
 
 const HOME_ROW_DRILL = '် ြ ိ ု ျ ူ ေ း ါ ့';
 const HOME_ROW_KEYS = ['f', 'j', 'd', 'k', 's', 'l', 'a', ';', 'g', 'h'];
@@ -38,15 +39,6 @@ async function select(id: string, label: string) {
 
 const screenshot = (name: string) => saveArtifact(browser, name);
 
-beforeAll(async () => {
-  session = await launch();
-  browser = session.browser;
-});
-
-afterAll(async () => {
-  await session?.close();
-  await shutdown();
-});
 
 describe('lesson practice', () => {
   it('types the first exercise to completion; a wrong key is refused and changes nothing', async () => {

@@ -1,11 +1,11 @@
 // The normal timed game in the real program, driven by real key events.
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { launch, open, screenshot, shutdown, type Session } from './harness';
+import { beforeAll, describe, expect, test } from 'vitest';
+import { open, screenshot, type Browser } from './harness';
+import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
 
-afterAll(shutdown);
-
-type Browser = Session['browser'];
+let browser: Browser;
+sessionPerFile((started) => (browser = started));
 
 async function textOf(browser: Browser, selector: string): Promise<string> {
   return browser.execute((sel) => document.querySelector(sel)?.textContent ?? '', selector);
@@ -33,16 +33,10 @@ async function shootBothThemes(browser: Browser, name: string) {
 }
 
 describe('normal timed game', () => {
-  let s: Session;
   let startedAt = 0;
-  beforeAll(async () => {
-    s = await launch();
-    await open(s.browser, '/game/normal/');
-  });
-  afterAll(() => s?.close());
+  beforeAll(() => open(browser, '/game/normal/'));
 
   test('idles until Start Game', async () => {
-    const { browser } = s;
     expect(await chips(browser)).toEqual(['60s', '0', '0']);
     expect(await textOf(browser, '[data-status]')).toBe('Press Start Game to begin a 60-second challenge.');
     expect(await textOf(browser, '[data-placeholder]')).toBe('Ready to test your speed? Hit Start Game!');
@@ -51,7 +45,6 @@ describe('normal timed game', () => {
   });
 
   test('counts wrong keys, ignores key names and scores completed texts', async () => {
-    const { browser } = s;
     await browser.execute(() => (document.querySelector('.normal-game-action') as HTMLElement).click());
     startedAt = Date.now();
     await browser.waitUntil(async () => (await target(browser)) !== '');
@@ -89,7 +82,6 @@ describe('normal timed game', () => {
   });
 
   test('the text field takes Shift+Y only when focused', async () => {
-    const { browser } = s;
     const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await press(browser, 'Y', true);
@@ -104,7 +96,6 @@ describe('normal timed game', () => {
   });
 
   test('colours the target by whole syllables, so no mark is cut from its base', async () => {
-    const { browser } = s;
     const text = await target(browser);
     await typeText(browser, [...text].slice(0, Math.ceil([...text].length / 2)).join(''));
     const runs = await browser.execute(() =>
@@ -119,7 +110,6 @@ describe('normal timed game', () => {
   });
 
   test('ends the round after the full 60 seconds', async () => {
-    const { browser } = s;
     const before = await chips(browser);
     await browser.waitUntil(async () => (await chips(browser))[0] === '10s', { timeout: 70_000, interval: 200 });
     expect(

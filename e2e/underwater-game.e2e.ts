@@ -3,7 +3,7 @@
 // to its results, and screenshots of every screen in both themes and two sizes.
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { describe, expect, test } from 'vitest';
 import {
   keyState,
   legend,
@@ -14,23 +14,14 @@ import {
   setTheme,
   setViewport,
 } from '../bench/bird-sea-driver';
-import { BUILD, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
+import { BUILD, open, screenshot, type Browser } from './harness';
+import { sessionPerFile } from './session';
 
 // A test build whose asset table lacks the word list.
 const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');
 
-let session: Session;
 let browser: Browser;
-
-beforeAll(async () => {
-  session = await launch();
-  browser = session.browser;
-});
-
-afterAll(async () => {
-  await session?.close();
-  await shutdown();
-});
+const program = sessionPerFile((started) => (browser = started));
 
 const animals = () => positions(browser, '[data-creature]');
 const results = () => browser.$('[data-testid="sea-results"]');
@@ -143,9 +134,7 @@ describe('underwater game', () => {
 
   // Last: it replaces the session with one of the build that lacks the word list.
   test.skipIf(!existsSync(NO_WORD_LIST_BINARY))('a failed word-list load shows the error in the menu', async () => {
-    await session.close();
-    session = await launch({ binary: NO_WORD_LIST_BINARY });
-    browser = session.browser;
+    await program.relaunch({ binary: NO_WORD_LIST_BINARY });
     await setViewport(browser, 800, 600);
     await open(browser, '/game/underwater/');
     const error = await browser.$('[data-testid="load-error"]');
