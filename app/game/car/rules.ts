@@ -75,19 +75,8 @@ export function deriveRacePools(records: readonly WordRecord[]): RacePools {
 
 /** A new race from the countdown on; the difficulty is kept by the caller. */
 export function startRace(state: RaceState): RaceState {
-  return {
-    ...state,
-    playerProgress: 0,
-    aiProgress: 0,
-    score: 0,
-    streak: 0,
-    bestStreak: 0,
-    errors: 0,
-    target: '',
-    feedback: 'none',
-    countdown: COUNTDOWN_START,
-    phase: 'countdown',
-  };
+  // Everything starts over but the clock, which the countdown sets.
+  return { ...MENU_STATE, timeLeft: state.timeLeft, phase: 'countdown' };
 }
 
 /** One 800 ms countdown step; at 0 the race begins with its clock and first target. */
