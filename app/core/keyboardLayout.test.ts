@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { KEYBOARD_LAYOUT, KEY_TABLE } from './keymap';
-import { KEYBOARD_ROWS, LEFT_HAND_KEYS, REVERSE_LAYOUT, keyboardLighting, nextScale } from './keyboardLayout';
+import { KEYBOARD_ROWS, LEFT_HAND_KEYS, REVERSE_LAYOUT, isCompact, keyboardLighting, nextScale } from './keyboardLayout';
 import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
 
 const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
@@ -99,5 +99,11 @@ describe('nextScale', () => {
     [1.1, 0.5, 0.5],
   ])('from %d measuring %d applies %d', (current, measured, applied) => {
     expect(nextScale(current, measured)).toBe(applied);
+  });
+});
+
+describe('isCompact', () => {
+  it('switches to the compact layout up to 1080 px', () => {
+    expect([isCompact(600), isCompact(1080), isCompact(1081)]).toEqual([true, true, false]);
   });
 });

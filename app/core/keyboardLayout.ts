@@ -134,3 +134,10 @@ export function nextScale(current: number, measured: number): number {
   // The epsilon keeps a move of exactly 0.01 from being lost to float error.
   return Math.abs(measured - current) < 0.01 - 1e-9 ? current : measured;
 }
+
+/** Pages that share the window's height with the keyboard use a compact layout up to this height. */
+export const COMPACT_MAX_HEIGHT = 1080;
+
+export function isCompact(innerHeight: number): boolean {
+  return innerHeight <= COMPACT_MAX_HEIGHT;
+}

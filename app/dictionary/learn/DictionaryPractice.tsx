@@ -7,8 +7,9 @@ import { expectedNextChar } from '../../core/text';
 import { useTypingConvention } from '../../core/useTypingConvention';
 import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
 import { useKeyboardScale, type BoxSize } from '../../learn/useKeyboardScale';
-import { canGoNext, canGoPrev, dictionaryKeyboardScale, isCompact, randomOtherIndex, stepIndex } from './rules';
+import { canGoNext, canGoPrev, dictionaryKeyboardScale, randomOtherIndex, stepIndex } from './rules';
 import { WordCard } from './WordCard';
+import { useCompact } from '../../core/useCompact';
 
 export interface NavigationControls {
   canPrev: boolean;
@@ -26,18 +27,6 @@ export interface DictionaryPracticeProps {
   onTopBarControlsChange: (controls: NavigationControls) => void;
   /** Random source of the Random button. */
   random?: () => number;
-}
-
-/** Whether the window is at most 1080 px high, followed through resizes. */
-function useCompact(): boolean {
-  const [compact, setCompact] = useState(false);
-  useEffect(() => {
-    const update = () => setCompact(isCompact(window.innerHeight));
-    update();
-    window.addEventListener('resize', update);
-    return () => window.removeEventListener('resize', update);
-  }, []);
-  return compact;
 }
 
 export function DictionaryPractice({ onTopBarControlsChange, random = Math.random }: DictionaryPracticeProps) {

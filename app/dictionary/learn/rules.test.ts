@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { canGoNext, canGoPrev, dictionaryKeyboardScale, isCompact, randomOtherIndex, stepIndex } from './rules';
+import { canGoNext, canGoPrev, dictionaryKeyboardScale, randomOtherIndex, stepIndex } from './rules';
 
 /** A random source that plays back the given numbers. */
 const sequence = (...values: number[]) => {
@@ -52,9 +52,5 @@ describe('dictionary keyboard scale', () => {
     ['a move under 0.01 is not applied', 0.6, 1200, 16 + 296 * 0.605, 600, 0.6],
   ])('%s', (_, current, width, height, innerHeight, expected) => {
     expect(dictionaryKeyboardScale(current, { width, height, innerHeight })).toBeCloseTo(expected, 9);
-  });
-
-  it('switches to the compact layout up to 1080 px', () => {
-    expect([isCompact(600), isCompact(1080), isCompact(1081)]).toEqual([true, true, false]);
   });
 });

@@ -1,13 +1,6 @@
 // Dictionary practice rules: moving between words, the random pick and the
 // keyboard scale. No DOM, no Preact.
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
-
-/** Windows at most this high get the compact character boxes. */
-export const COMPACT_MAX_HEIGHT = 1080;
-
-export function isCompact(innerHeight: number): boolean {
-  return innerHeight <= COMPACT_MAX_HEIGHT;
-}
+import { COMPACT_MAX_HEIGHT, KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
 
 export function canGoPrev(index: number): boolean {
   return index > 0;

@@ -1,6 +1,6 @@
 // Typing one text: window keys and the text field feed the panel rules; the
 // target card, the keyboard and the field draw the result.
-import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { useCallback, useRef } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import { useLatestState } from '../shared/useLatestState';
 import { useWindowKeys } from '../shared/useWindowKeys';
@@ -20,8 +20,7 @@ import {
   type PanelState,
   type SegmentKind,
 } from './panel';
-
-const COMPACT_MAX_HEIGHT = 1080;
+import { useCompact } from '../../core/useCompact';
 
 const SEGMENT_CLASS: Record<SegmentKind, string> = {
   correct: 'text-accent-green',
@@ -33,17 +32,6 @@ const SEGMENT_CLASS: Record<SegmentKind, string> = {
 export interface TypingPanelProps {
   exercise: string;
   onComplete: () => void;
-}
-
-function useCompact(): boolean {
-  const [compact, setCompact] = useState(false);
-  useEffect(() => {
-    const update = () => setCompact(window.innerHeight <= COMPACT_MAX_HEIGHT);
-    update();
-    window.addEventListener('resize', update);
-    return () => window.removeEventListener('resize', update);
-  }, []);
-  return compact;
 }
 
 export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
