@@ -14,7 +14,7 @@ import {
   panelFieldInput,
   panelKeyDown,
   panelKeyUp,
-  progressPercent,
+  coveredPercent,
   speedFigures,
   targetSegments,
   type PanelState,
@@ -80,7 +80,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
   };
 
   const figures = speedFigures(state, performance.now());
-  const progress = progressPercent(state.typed, exercise);
+  const progress = coveredPercent(state.typed, exercise);
   const complete = state.typed === exercise;
   const cluster = clusterAt(exercise, state.typed);
   const next = exercise[state.typed.length] ?? null;

@@ -88,7 +88,7 @@ export function speedFigures(state: PanelState, now: number): SpeedFigures {
 }
 
 /** Share of the target covered, wrong characters included, capped at 100. */
-export function progressPercent(typed: string, target: string): number {
+export function coveredPercent(typed: string, target: string): number {
   return Math.min(100, Math.round((typed.length / Math.max(target.length, 1)) * 100));
 }
 

@@ -20,7 +20,7 @@ import {
   panelFieldInput,
   panelKeyDown,
   panelKeyUp,
-  progressPercent,
+  coveredPercent,
   speedFigures,
   targetSegments,
   type PanelState,
@@ -185,7 +185,7 @@ describe('target drawing', () => {
     ['ကခဂဃ', 'ကခ', 100],
     ['x', '', 100],
   ])('progress of %s over %s is %i', (typed, target, expected) => {
-    expect(progressPercent(typed, target)).toBe(expected);
+    expect(coveredPercent(typed, target)).toBe(expected);
   });
 
   it.each([
