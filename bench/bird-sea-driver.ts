@@ -20,7 +20,7 @@ export async function litKey(browser: Browser): Promise<LitKey | null> {
 
 /** Presses a key as real key events, holding Shift around its shifted form when asked. */
 export function press(browser: Browser, { key, shift }: LitKey): Promise<void> {
-  return pressKeys(browser, [{ key: shift ? shiftedForm(key) ?? key : key, shift }]);
+  return pressKeys(browser, [{ key: shift ? (shiftedForm(key) ?? key) : key, shift }]);
 }
 
 /** "lit", "matched", "missed" or "key" for a drawn key. */
@@ -38,7 +38,8 @@ export async function legend(browser: Browser, name: string): Promise<string> {
 /** Horizontal positions of the moving objects matching `selector`, from their transforms. */
 export async function positions(browser: Browser, selector: string): Promise<number[]> {
   return browser.execute(
-    (s) => [...document.querySelectorAll<HTMLElement>(s)].map((el) => new DOMMatrix(getComputedStyle(el).transform).m41),
+    (s) =>
+      [...document.querySelectorAll<HTMLElement>(s)].map((el) => new DOMMatrix(getComputedStyle(el).transform).m41),
     selector,
   );
 }
@@ -58,7 +59,12 @@ export async function setTheme(browser: Browser, theme: 'light' | 'dark'): Promi
 }
 
 /** Presses the lit key again and again until `done` holds or the time runs out. */
-export async function playUntil(browser: Browser, done: () => Promise<boolean>, ms: number, gapMs = 150): Promise<number> {
+export async function playUntil(
+  browser: Browser,
+  done: () => Promise<boolean>,
+  ms: number,
+  gapMs = 150,
+): Promise<number> {
   const end = Date.now() + ms;
   let presses = 0;
   while (Date.now() < end && !(await done())) {

@@ -89,7 +89,13 @@ interface Game {
 }
 
 const GAMES: readonly Game[] = [
-  { name: 'bird', route: '/game/bird/', start: 'Start Bird Typing', playing: '[data-testid="bird-playing"]', objects: '[data-bird]' },
+  {
+    name: 'bird',
+    route: '/game/bird/',
+    start: 'Start Bird Typing',
+    playing: '[data-testid="bird-playing"]',
+    objects: '[data-bird]',
+  },
   {
     name: 'underwater',
     route: '/game/underwater/',

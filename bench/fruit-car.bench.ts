@@ -81,7 +81,9 @@ async function latency(browser: Browser, nextKey: () => Promise<string>) {
 
 function printLatency(name: string, figures: Awaited<ReturnType<typeof latency>>) {
   for (const [what, f] of Object.entries(figures)) {
-    console.log(`${name} key-to-${what === 'handled' ? 'render' : 'paint '} over ${f.n} keys: median ${fmt(f.median)} ms, p95 ${fmt(f.p95)} ms, max ${fmt(f.max)} ms`);
+    console.log(
+      `${name} key-to-${what === 'handled' ? 'render' : 'paint '} over ${f.n} keys: median ${fmt(f.median)} ms, p95 ${fmt(f.p95)} ms, max ${fmt(f.max)} ms`,
+    );
   }
 }
 
@@ -121,7 +123,10 @@ try {
   await open(browser, '/game/car/');
   await (await browser.$('button*=Hard')).click();
   await (await browser.$('button*=Start Race')).click();
-  await browser.waitUntil(async () => (await browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'))) === 'playing');
+  await browser.waitUntil(
+    async () =>
+      (await browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'))) === 'playing',
+  );
   await installProbe(browser);
   const racePhase = () => browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'));
   const racePlaying = async () => {
@@ -130,7 +135,9 @@ try {
     await browser.waitUntil(async () => (await racePhase()) === 'playing');
   };
   const raceFrames = await frameFigures(browser, 10, racePlaying);
-  console.log(`race (hard): median ${fmt(raceFrames.fps)} fps, longest frame ${fmt(raceFrames.longest)} ms over ${raceFrames.frames} frames`);
+  console.log(
+    `race (hard): median ${fmt(raceFrames.fps)} fps, longest frame ${fmt(raceFrames.longest)} ms over ${raceFrames.frames} frames`,
+  );
   let n = 0;
   const raceKeys = await latency(browser, async () => {
     await racePlaying();

@@ -43,7 +43,9 @@ async function typeTexts(browser: Browser, selector: string, count: number) {
       await pressKeys(browser, [press]);
       if (++sent >= count) break;
     }
-    await browser.waitUntil(async () => (await text(browser, selector)) !== target || sent >= count, { timeout: 3000 }).catch(() => undefined);
+    await browser
+      .waitUntil(async () => (await text(browser, selector)) !== target || sent >= count, { timeout: 3000 })
+      .catch(() => undefined);
   }
 }
 

@@ -98,17 +98,22 @@ async function samples(browser: Browser): Promise<{ samples: Sample[]; missed: n
 /** The keys of the exercise shown, then Enter to move on. */
 async function lessonKeys(browser: Browser): Promise<string[]> {
   // Wait for the word list: its drills replace the four built-in exercises.
-  await browser.waitUntil(async () =>
-    (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) > 4,
+  await browser.waitUntil(
+    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) > 4,
   );
-  const exercise = await browser.execute(() => document.querySelector('.learn-target-text')!.getAttribute('aria-label')!);
+  const exercise = await browser.execute(() =>
+    document.querySelector('.learn-target-text')!.getAttribute('aria-label')!,
+  );
   return [...keysFor(exercise), 'Enter'];
 }
 
 /** The keys of the word shown, then Enter to move on. */
 async function dictionaryKeys(browser: Browser): Promise<string[]> {
-  await browser.waitUntil(async () => (await browser.execute(() => !!document.querySelector('.dict-learn-word-pill'))));
-  return [...keysFor((await browser.execute(() => document.querySelector('.dict-learn-word-pill')!.textContent))!), 'Enter'];
+  await browser.waitUntil(async () => await browser.execute(() => !!document.querySelector('.dict-learn-word-pill')));
+  return [
+    ...keysFor((await browser.execute(() => document.querySelector('.dict-learn-word-pill')!.textContent))!),
+    'Enter',
+  ];
 }
 
 const MIN_KEYS = 200;
@@ -161,9 +166,13 @@ try {
     };
     const counts = Object.entries(runs).map(([name, r]) => `${name} ${r.samples.length} (${r.missed} missed)`);
     console.log(`\n${path}: keys measured: ${counts.join(', ')}`);
-    console.log('  ms from keydown   page median / p95   no animations median / p95   reference median / p95   page/reference medians');
+    console.log(
+      '  ms from keydown   page median / p95   no animations median / p95   reference median / p95   page/reference medians',
+    );
     for (const stage of ['update', 'frame', 'painted'] as const) {
-      const [own, still, ref] = [runs.page, runs.still, runs.reference].map((r) => summary(r.samples.map((s) => s[stage])));
+      const [own, still, ref] = [runs.page, runs.still, runs.reference].map((r) =>
+        summary(r.samples.map((s) => s[stage])),
+      );
       const ratio = ref.median > 0 ? (own.median / ref.median).toFixed(2) : '-';
       console.log(
         `  ${stage.padEnd(15)} ${fmt(own.median)} / ${fmt(own.p95)}        ${fmt(still.median)} / ${fmt(still.p95)}          ${fmt(ref.median)} / ${fmt(ref.p95)}     ${ratio}`,

@@ -36,7 +36,10 @@ async function startOnce(binary: string): Promise<{ ms: number; session: Session
 async function main() {
   const times: Record<string, number[]> = { app: [], floor: [] };
   for (let i = 0; i < RUNS; i++) {
-    for (const [name, binary] of [['app', TEST_BINARY], ['floor', FLOOR]] as const) {
+    for (const [name, binary] of [
+      ['app', TEST_BINARY],
+      ['floor', FLOOR],
+    ] as const) {
       const { ms, session } = await startOnce(binary);
       times[name].push(ms);
       await session.close();

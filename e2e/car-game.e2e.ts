@@ -21,7 +21,8 @@ async function phase(): Promise<string> {
 async function hud(label: string): Promise<string> {
   return browser.execute((wanted: string) => {
     for (const stat of document.querySelectorAll('.race-hud-stat')) {
-      if (stat.querySelector('.race-hud-label')?.textContent === wanted) return stat.querySelector('.race-hud-value')?.textContent ?? '';
+      if (stat.querySelector('.race-hud-label')?.textContent === wanted)
+        return stat.querySelector('.race-hud-value')?.textContent ?? '';
     }
     return '';
   }, label);
@@ -105,7 +106,12 @@ describe('racing car game', () => {
     expect([(await prompt()).target, await hud('Streak'), await hud('Score')]).toEqual([target, '0x', '10']);
     await browser.waitUntil(async () => (await prompt()).feedback === 'none', { timeout: 2000 });
     // Each judged key flashes the prompt, and the flash clears on its own.
-    expect((await seenFeedback()).filter((f, i, all) => f !== all[i - 1])).toEqual(['correct', 'none', 'wrong', 'none']);
+    expect((await seenFeedback()).filter((f, i, all) => f !== all[i - 1])).toEqual([
+      'correct',
+      'none',
+      'wrong',
+      'none',
+    ]);
     expect(await overflow()).toBe(0);
     await shot('car-playing-light');
 
@@ -134,7 +140,9 @@ describe('racing car game', () => {
     await shot('car-results-dark');
 
     await click('Change Difficulty');
-    const pressed = await browser.execute(() => document.querySelector('.race-diff-btn[aria-pressed="true"]')?.textContent);
+    const pressed = await browser.execute(
+      () => document.querySelector('.race-diff-btn[aria-pressed="true"]')?.textContent,
+    );
     expect(pressed).toContain('Hard');
   }, 60_000);
 });

@@ -100,9 +100,7 @@ describe('dictionary typing game', () => {
       interval: 250,
     });
     expect(Date.now() - startedAt).toBeGreaterThanOrEqual(79_000);
-    const stats = await browser.execute(() =>
-      [...document.querySelectorAll('.stat-card')].map((el) => el.textContent),
-    );
+    const stats = await browser.execute(() => [...document.querySelectorAll('.stat-card')].map((el) => el.textContent));
     // 3 words against 1 wrong key.
     expect(stats).toEqual([expect.stringMatching(/^Score\d+$/), 'Words3', 'Best Streak3x', 'Accuracy75%']);
     await shootBothThemes(browser, 'results');

@@ -18,7 +18,8 @@ const counter = () => text('.dict-learn-counter');
 const word = () => text('.dict-learn-word-pill');
 const disabled = (label: string) =>
   browser.execute(
-    (l) => [...document.querySelectorAll<HTMLButtonElement>('.dict-nav-btn')].find((b) => b.textContent === l)!.disabled,
+    (l) =>
+      [...document.querySelectorAll<HTMLButtonElement>('.dict-nav-btn')].find((b) => b.textContent === l)!.disabled,
     label,
   );
 const click = async (label: string) => (await browser.$(`button=${label}`)).click();
@@ -30,7 +31,6 @@ async function press(...keys: string[]) {
 }
 
 const screenshot = (name: string) => saveArtifact(browser, name);
-
 
 describe('dictionary typing practice', () => {
   it('shows the first word of the shipped list with Prev disabled', async () => {

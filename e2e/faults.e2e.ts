@@ -8,7 +8,6 @@ import { BUILD, ORIGIN, launch, open, shutdown } from './harness';
 
 afterAll(shutdown);
 
-
 const servedRoute = (b: WebdriverIO.Browser) =>
   b.execute(() => document.querySelector('[data-route]')?.getAttribute('data-route') ?? null);
 

@@ -19,7 +19,9 @@ async function follow(b: Browser, selector: string, text?: string) {
     if (text === undefined || (await link.getText()).includes(text)) {
       const before = await b.getUrl();
       await link.click();
-      await b.waitUntil(async () => (await b.getUrl()) !== before && (await b.execute(() => document.readyState)) === 'complete');
+      await b.waitUntil(
+        async () => (await b.getUrl()) !== before && (await b.execute(() => document.readyState)) === 'complete',
+      );
       return;
     }
   }
@@ -75,7 +77,13 @@ describe('navigation', () => {
   });
 
   test('the footer shows on the home page only', async () => {
-    for (const [path, footers] of [['/', 1], ['/learn-typing/', 0], ['/game/', 0], ['/learn/', 0], ['/game/car/', 0]] as const) {
+    for (const [path, footers] of [
+      ['/', 1],
+      ['/learn-typing/', 0],
+      ['/game/', 0],
+      ['/learn/', 0],
+      ['/game/car/', 0],
+    ] as const) {
       await open(s.browser, path);
       expect(await s.browser.execute(() => document.querySelectorAll('.menu-footer').length)).toBe(footers);
     }
@@ -161,7 +169,9 @@ describe('theme', () => {
     const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
     try {
       const dark = await launch({ home, env: { GTK_THEME: 'Adwaita:dark' } });
-      expect(await dark.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches), 'dark system').toBe(true);
+      expect(await dark.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches), 'dark system').toBe(
+        true,
+      );
       await dark.browser.waitUntil(async () => (await themeState(dark.browser)).stored === 'dark', {
         timeoutMsg: 'dark never stored',
       });
@@ -169,9 +179,10 @@ describe('theme', () => {
       await dark.close();
 
       const light = await launch({ home });
-      expect(await light.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches), 'light system').toBe(
-        false,
-      );
+      expect(
+        await light.browser.execute(() => matchMedia('(prefers-color-scheme: dark)').matches),
+        'light system',
+      ).toBe(false);
       expect((await settledTheme(light.browser)).theme, 'later light run').toBe('dark');
       // A damaged stored value counts as none.
       await light.browser.execute(() => localStorage.setItem('velmora-theme', 'Dark'));
@@ -179,7 +190,10 @@ describe('theme', () => {
       await light.browser.waitUntil(async () => (await themeState(light.browser)).stored !== 'Dark', {
         timeoutMsg: 'damaged value never replaced',
       });
-      expect(await themeState(light.browser), 'after a damaged value').toMatchObject({ theme: 'light', stored: 'light' });
+      expect(await themeState(light.browser), 'after a damaged value').toMatchObject({
+        theme: 'light',
+        stored: 'light',
+      });
       await light.close();
     } finally {
       rmSync(home, { recursive: true, force: true });
@@ -192,7 +206,12 @@ test('screenshots of the menus and the not-found page in both themes', async () 
   try {
     for (const theme of ['light', 'dark']) {
       await s.browser.execute((t) => localStorage.setItem('velmora-theme', t), theme);
-      for (const [name, path] of [['home', '/'], ['games', '/game/'], ['learn', '/learn-typing/'], ['not-found', '/404']]) {
+      for (const [name, path] of [
+        ['home', '/'],
+        ['games', '/game/'],
+        ['learn', '/learn-typing/'],
+        ['not-found', '/404'],
+      ]) {
         await open(s.browser, path);
         await s.browser
           .waitUntil(async () => (await s.browser.execute(() => document.fonts.status)) === 'loaded', { timeout: 5000 })

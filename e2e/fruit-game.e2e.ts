@@ -17,7 +17,8 @@ function keyFor(text: string): string {
 async function stat(label: string): Promise<string> {
   return browser.execute((wanted: string) => {
     for (const card of document.querySelectorAll('.stat-card')) {
-      if (card.querySelector('.stat-label')?.textContent === wanted) return card.querySelector('.stat-value')?.textContent ?? '';
+      if (card.querySelector('.stat-label')?.textContent === wanted)
+        return card.querySelector('.stat-value')?.textContent ?? '';
     }
     return '';
   }, label);

@@ -87,7 +87,9 @@ export async function ensureDisplay(): Promise<string> {
     const xvfb = track(
       spawn('Xvfb', [`:${n}`, '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], { detached: true, stdio: 'ignore' }),
     );
-    await waitFor('Xvfb', () => (existsSync(`/tmp/.X11-unix/X${n}`) ? true : xvfb.exitCode !== null ? false : undefined));
+    await waitFor('Xvfb', () =>
+      existsSync(`/tmp/.X11-unix/X${n}`) ? true : xvfb.exitCode !== null ? false : undefined,
+    );
     if (xvfb.exitCode === null) return (display = `:${n}`);
   }
 }
@@ -156,9 +158,11 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
       const { host, web } = programProcesses(driver.pid!);
       const network = host ? childProcesses(host) : [];
       await browser.deleteSession().catch(() => undefined);
-      await waitFor('the program to end', () => ([host, ...web, ...network].some((p) => p && alive(p)) ? undefined : true), 5000).catch(
-        () => undefined,
-      );
+      await waitFor(
+        'the program to end',
+        () => ([host, ...web, ...network].some((p) => p && alive(p)) ? undefined : true),
+        5000,
+      ).catch(() => undefined);
       await stop(driver);
       if (!options.home) rmSync(home, { recursive: true, force: true });
     },

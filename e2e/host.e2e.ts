@@ -8,7 +8,18 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { Key } from 'webdriverio';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { BUILD, ROOT, currentDisplay, launch, open, shutdown, spawnProgram, waitFor, windowTitles, type Session } from './harness';
+import {
+  BUILD,
+  ROOT,
+  currentDisplay,
+  launch,
+  open,
+  shutdown,
+  spawnProgram,
+  waitFor,
+  windowTitles,
+  type Session,
+} from './harness';
 
 const run = promisify(execFile);
 const RELEASE = join(BUILD, 'velmora-typing-tutor');
@@ -137,7 +148,9 @@ describe('keys', () => {
     try {
       await s.browser.execute(() => {
         (window as unknown as { seen: string[] }).seen = [];
-        addEventListener('keydown', (e) => (window as unknown as { seen: string[] }).seen.push(`${e.ctrlKey ? 'C-' : ''}${e.key}`));
+        addEventListener('keydown', (e) =>
+          (window as unknown as { seen: string[] }).seen.push(`${e.ctrlKey ? 'C-' : ''}${e.key}`),
+        );
       });
       await s.browser.action('key').down(Key.Ctrl).down('r').up('r').down('f').up('f').up(Key.Ctrl).perform();
       await s.browser.keys(['u']);

@@ -39,7 +39,6 @@ async function select(id: string, label: string) {
 
 const screenshot = (name: string) => saveArtifact(browser, name);
 
-
 describe('lesson practice', () => {
   it('types the first exercise to completion; a wrong key is refused and changes nothing', async () => {
     await openLoaded();

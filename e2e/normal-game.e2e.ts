@@ -12,7 +12,9 @@ async function textOf(browser: Browser, selector: string): Promise<string> {
 }
 
 async function chips(browser: Browser): Promise<string[]> {
-  return browser.execute(() => [...document.querySelectorAll('.normal-game-chip-value')].map((el) => el.textContent ?? ''));
+  return browser.execute(() =>
+    [...document.querySelectorAll('.normal-game-chip-value')].map((el) => el.textContent ?? ''),
+  );
 }
 
 async function target(browser: Browser): Promise<string> {
@@ -63,7 +65,9 @@ describe('normal timed game', () => {
     await press(browser, first.startsWith('ထ') ? 'u' : 'x');
     expect(await textOf(browser, '[data-figure="errors"]')).toBe('1 errors');
     expect(await textOf(browser, '#typing-help')).toBe('Wrong key - try again');
-    expect(await browser.execute(() => document.getElementById('input-box')!.getAttribute('aria-invalid'))).toBe('true');
+    expect(await browser.execute(() => document.getElementById('input-box')!.getAttribute('aria-invalid'))).toBe(
+      'true',
+    );
 
     const done: string[] = [];
     for (let i = 1; i <= 3; i++) {
@@ -99,7 +103,10 @@ describe('normal timed game', () => {
     const text = await target(browser);
     await typeText(browser, [...text].slice(0, Math.ceil([...text].length / 2)).join(''));
     const runs = await browser.execute(() =>
-      [...document.querySelectorAll('[data-target] > span')].map((el) => [el.getAttribute('data-kind') ?? '', el.textContent ?? '']),
+      [...document.querySelectorAll('[data-target] > span')].map((el) => [
+        el.getAttribute('data-kind') ?? '',
+        el.textContent ?? '',
+      ]),
     );
     expect(runs.map(([, t]) => t).join('')).toBe(text);
     expect(runs.map(([kind]) => kind)).toContain('current');
@@ -113,7 +120,9 @@ describe('normal timed game', () => {
     const before = await chips(browser);
     await browser.waitUntil(async () => (await chips(browser))[0] === '10s', { timeout: 70_000, interval: 200 });
     expect(
-      await browser.execute(() => document.querySelector('.normal-game-chip-value')!.classList.contains('text-accent-red')),
+      await browser.execute(() =>
+        document.querySelector('.normal-game-chip-value')!.classList.contains('text-accent-red'),
+      ),
     ).toBe(true);
     await browser.waitUntil(async () => (await textOf(browser, '[data-status]')).startsWith('Round finished'), {
       timeout: 20_000,

@@ -43,13 +43,19 @@ describe('the Debian package', () => {
 
   test('its desktop entry and metadata validate', async () => {
     await run('desktop-file-validate', [join(dir, 'usr/share/applications/org.velmora.TypingTutor.desktop')]);
-    await run('appstreamcli', ['validate', '--no-net', join(dir, 'usr/share/metainfo/org.velmora.TypingTutor.metainfo.xml')]);
+    await run('appstreamcli', [
+      'validate',
+      '--no-net',
+      join(dir, 'usr/share/metainfo/org.velmora.TypingTutor.metainfo.xml'),
+    ]);
   });
 
   test('the program is stripped', async () => {
     const { stdout } = await run('file', [join(dir, 'usr/bin/velmora-typing-tutor')]);
     expect(stdout).toMatch(/, stripped/);
-    console.log(`package ${statSync(join(BUILD, deb()!)).size} bytes; program ${statSync(join(dir, 'usr/bin/velmora-typing-tutor')).size} bytes`);
+    console.log(
+      `package ${statSync(join(BUILD, deb()!)).size} bytes; program ${statSync(join(dir, 'usr/bin/velmora-typing-tutor')).size} bytes`,
+    );
   });
 
   test.runIf(process.getuid?.() === 0)(
@@ -60,15 +66,23 @@ describe('the Debian package', () => {
       const env = await programEnv(home);
       const program = join(dir, 'usr/bin/velmora-typing-tutor');
       // A private mount namespace hides the source tree (and the build in it) behind an empty tmpfs.
-      const child = spawn('unshare', ['-m', 'sh', '-c', `mount -t tmpfs none "$1" && cd "$2" && exec "$3"`, 'sh', ROOT, empty, program], {
-        env,
-        stdio: 'ignore',
-      });
+      const child = spawn(
+        'unshare',
+        ['-m', 'sh', '-c', `mount -t tmpfs none "$1" && cd "$2" && exec "$3"`, 'sh', ROOT, empty, program],
+        {
+          env,
+          stdio: 'ignore',
+        },
+      );
       const exited = new Promise<number | null>((done) => child.once('exit', done));
       try {
-        await waitFor('the window', async () => ((await windowTitles(env)).includes('Velmora Typing Tutor') ? true : undefined));
+        await waitFor('the window', async () =>
+          (await windowTitles(env)).includes('Velmora Typing Tutor') ? true : undefined,
+        );
         await new Promise((r) => setTimeout(r, 1500));
-        const { stdout } = await run('import', ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'], { env });
+        const { stdout } = await run('import', ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'], {
+          env,
+        });
         expect(Number(stdout.trim())).toBeGreaterThan(16);
         expect(existsSync(join(ROOT, 'out')) || existsSync(join(ROOT, 'app'))).toBe(true);
         await run(join(BUILD, 'x11-window'), ['close', 'Velmora Typing Tutor'], { env });

@@ -29,7 +29,16 @@ function random(seed: number) {
 
 const CHARACTERS = "`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./ ";
 const SHIFTED = '~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:"ZXCVBNM<>?';
-const NAMED = [Key.Backspace, Key.Enter, Key.Escape, Key.Tab, Key.ArrowLeft, Key.ArrowRight, Key.ArrowUp, Key.ArrowDown];
+const NAMED = [
+  Key.Backspace,
+  Key.Enter,
+  Key.Escape,
+  Key.Tab,
+  Key.ArrowLeft,
+  Key.ArrowRight,
+  Key.ArrowUp,
+  Key.ArrowDown,
+];
 
 async function pressRandomKey(b: Browser, rnd: () => number) {
   const pick = <T>(xs: readonly T[] | string) => xs[Math.floor(rnd() * xs.length)] as T;

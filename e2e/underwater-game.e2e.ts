@@ -4,16 +4,7 @@
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
-import {
-  keyState,
-  legend,
-  litKey,
-  playUntil,
-  positions,
-  press,
-  setTheme,
-  setViewport,
-} from '../bench/bird-sea-driver';
+import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from '../bench/bird-sea-driver';
 import { BUILD, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -36,14 +27,18 @@ async function target(): Promise<{ id: string; progress: number } | null> {
 }
 
 async function ids(): Promise<string[]> {
-  return browser.execute(() => [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) => el.dataset.id ?? ''));
+  return browser.execute(() =>
+    [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) => el.dataset.id ?? ''),
+  );
 }
 
 async function openMenu() {
   await open(browser, '/game/underwater/');
   const menu = await browser.$('[data-testid="sea-menu"]');
   await menu.waitForExist();
-  await browser.waitUntil(async () => (await menu.getText()).includes('Ready words:') && !(await menu.getText()).includes('Loading'));
+  await browser.waitUntil(
+    async () => (await menu.getText()).includes('Ready words:') && !(await menu.getText()).includes('Loading'),
+  );
   return menu;
 }
 

@@ -12,6 +12,7 @@ const VELMORA = '/usr/share/fonts/truetype/padauk/Padauk-Regular.ttf';
 const ARIAL_COMPATIBLE = '/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf';
 
 // Share of each character in running English text, space included.
+// prettier-ignore
 const LATIN_FREQUENCY: Record<string, number> = {
   ' ': 18.3, e: 10.4, t: 7.4, a: 6.7, o: 6.1, i: 5.7, n: 5.5, s: 5.2, h: 5.0, r: 4.9,
   d: 3.5, l: 3.3, c: 2.3, u: 2.3, m: 2.0, w: 1.9, f: 1.8, g: 1.6, y: 1.6, p: 1.6,

@@ -58,9 +58,7 @@ export const WANTED = { records: 1000, easyPool: 40, underwater: 300 } as const;
 const UNSHIFTED_KEYS = KEY_TABLE.map((k) => k.key);
 const ALL_KEYS = KEY_TABLE.flatMap((k) => [k.key, k.shiftKey]);
 
-const TYPED_CHARACTERS = new Set(
-  KEY_TABLE.flatMap((k) => [k.lower, k.upper]).filter((output) => output.length === 1),
-);
+const TYPED_CHARACTERS = new Set(KEY_TABLE.flatMap((k) => [k.lower, k.upper]).filter((output) => output.length === 1));
 
 /** Myanmar characters that a key types, plus the four ASCII characters a meaning may hold. */
 export const MEANING_CHARACTERS: ReadonlySet<string> = new Set([
@@ -152,9 +150,10 @@ function checkMeaning(label: string, meaning: string, errors: string[]): void {
   for (const c of meaning) {
     at += c.length;
     if (MEANING_CHARACTERS.has(c)) continue;
-    const why = TYPED_CHARACTERS.has(c) || c === ' '
-      ? 'which a meaning may not hold (Myanmar letters and marks, space, "(", ")" and "/" only)'
-      : 'which no key types';
+    const why =
+      TYPED_CHARACTERS.has(c) || c === ' '
+        ? 'which a meaning may not hold (Myanmar letters and marks, space, "(", ")" and "/" only)'
+        : 'which no key types';
     errors.push(`${label}: meaning has ${codePoint(c)} ${JSON.stringify(c)} at position ${at - c.length}, ${why}`);
   }
   // Canonical ordering moves the dot below (class 7) ahead of asat and virama (class 9).
@@ -207,9 +206,13 @@ function checkCategories(records: readonly WordRecord[], errors: string[]): { ca
     if (next === -1) {
       errors.push(`${name(index, record)}: unknown category ${JSON.stringify(category)}`);
     } else if (runs.some((run) => run.category === category)) {
-      errors.push(`${name(index, record)}: category ${JSON.stringify(category)} starts a second run; each category is one contiguous run`);
+      errors.push(
+        `${name(index, record)}: category ${JSON.stringify(category)} starts a second run; each category is one contiguous run`,
+      );
     } else if (next < rank) {
-      errors.push(`${name(index, record)}: category ${JSON.stringify(category)} comes after ${JSON.stringify(CATEGORIES[rank])}; runs follow the known category order`);
+      errors.push(
+        `${name(index, record)}: category ${JSON.stringify(category)} comes after ${JSON.stringify(CATEGORIES[rank])}; runs follow the known category order`,
+      );
     }
     if (next > rank) rank = next;
     runs.push({ category, records: 1 });
@@ -254,7 +257,8 @@ function figuresOf(records: readonly WordRecord[], runs: WordListFigures['catego
 
 function notesOf(f: WordListFigures): string[] {
   const notes: string[] = [];
-  if (f.records < WANTED.records) notes.push(`${f.records} records, fewer than the ${WANTED.records} the pages are planned for`);
+  if (f.records < WANTED.records)
+    notes.push(`${f.records} records, fewer than the ${WANTED.records} the pages are planned for`);
   const missing = CATEGORIES.length - f.categoryRuns.length;
   if (missing > 0) notes.push(`${missing} of the ${CATEGORIES.length} categories have no records`);
   f.lessonBands.forEach((size, band) => {
@@ -263,7 +267,8 @@ function notesOf(f: WordListFigures): string[] {
   if (f.dictionaryPools.easy < WANTED.easyPool) {
     notes.push(`dictionary game Easy pool holds ${f.dictionaryPools.easy}, fewer than ${WANTED.easyPool}`);
   }
-  if (f.underwater < WANTED.underwater) notes.push(`underwater game accepts ${f.underwater} words, fewer than ${WANTED.underwater}`);
+  if (f.underwater < WANTED.underwater)
+    notes.push(`underwater game accepts ${f.underwater} words, fewer than ${WANTED.underwater}`);
   return notes;
 }
 

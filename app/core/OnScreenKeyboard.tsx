@@ -21,7 +21,14 @@ export interface OnScreenKeyboardProps {
 
 const BACKSPACE_ICON = (
   <svg class="osk-icon" width="18" height="12" viewBox="0 0 18 12" aria-hidden="true">
-    <path d="M17 6H2M6.5 1.5 2 6l4.5 4.5" fill="none" stroke="currentColor" stroke-width="1.6" stroke-linecap="round" stroke-linejoin="round" />
+    <path
+      d="M17 6H2M6.5 1.5 2 6l4.5 4.5"
+      fill="none"
+      stroke="currentColor"
+      stroke-width="1.6"
+      stroke-linecap="round"
+      stroke-linejoin="round"
+    />
   </svg>
 );
 

@@ -3,7 +3,11 @@ import { drawClusters, drawnPieces, pieceProgress } from './clusters';
 
 describe('drawn pieces', () => {
   it.each([
-    ['marks, spacing vowels and a stacked consonant stay with their base', 'မင်္ဂလာ ယးကါဝါဲ', ['မ', 'င်္ဂ', 'လာ', ' ', 'ယး', 'ကါ', 'ဝါဲ']],
+    [
+      'marks, spacing vowels and a stacked consonant stay with their base',
+      'မင်္ဂလာ ယးကါဝါဲ',
+      ['မ', 'င်္ဂ', 'လာ', ' ', 'ယး', 'ကါ', 'ဝါဲ'],
+    ],
     ['medials and the e-vowel join the consonant', 'ကျွန်ုပ်', ['ကျွ', 'န်ု', 'ပ်']],
     ['a mark with no base is a piece', 'ေ ိ ္', ['ေ', ' ', 'ိ', ' ', '္']],
     ['nothing gives no pieces', '', []],

@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { KEYBOARD_LAYOUT, KEY_TABLE } from './keymap';
-import { KEYBOARD_ROWS, LEFT_HAND_KEYS, REVERSE_LAYOUT, isCompact, keyboardLighting, nextScale } from './keyboardLayout';
+import {
+  KEYBOARD_ROWS,
+  LEFT_HAND_KEYS,
+  REVERSE_LAYOUT,
+  isCompact,
+  keyboardLighting,
+  nextScale,
+} from './keyboardLayout';
 import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
 
 const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };

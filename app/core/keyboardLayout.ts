@@ -23,10 +23,27 @@ export const REVERSE_LAYOUT: ReadonlyMap<string, KeyPosition> = (() => {
 
 /** Keys typed with the left hand; every other character key is a right-hand key. */
 export const LEFT_HAND_KEYS: ReadonlySet<string> = new Set([
-  '`', '1', '2', '3', '4', '5',
-  'q', 'w', 'e', 'r', 't',
-  'a', 's', 'd', 'f', 'g',
-  'z', 'x', 'c', 'v', 'b',
+  '`',
+  '1',
+  '2',
+  '3',
+  '4',
+  '5',
+  'q',
+  'w',
+  'e',
+  'r',
+  't',
+  'a',
+  's',
+  'd',
+  'f',
+  'g',
+  'z',
+  'x',
+  'c',
+  'v',
+  'b',
 ]);
 
 export type SpecialKeyId =

@@ -4,6 +4,7 @@ import { KEYBOARD_LAYOUT, KEY_MAP, KEY_TABLE, mapKey } from './keymap';
 const cp = (points: number[]) => String.fromCharCode(...points);
 
 // key, its output's code points, shifted key, shifted output's code points
+// prettier-ignore
 const EXPECTED: [string, number[], string, number[]][] = [
   ['`', [0x0060], '~', [0x007E]],
   ['1', [0x1041], '!', [0x1020]],

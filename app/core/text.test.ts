@@ -89,7 +89,12 @@ describe('expectedNextChar', () => {
 
 describe('applyCompositeKey', () => {
   it.each([
-    ['\u1036\u102F', '\u1036\u102F', 'ab', { newInput: 'ab\u1036\u102F', newMappedInput: 'ab\u1036\u102F', handled: true }],
+    [
+      '\u1036\u102F',
+      '\u1036\u102F',
+      'ab',
+      { newInput: 'ab\u1036\u102F', newMappedInput: 'ab\u1036\u102F', handled: true },
+    ],
     ['\u1036\u102F', '\u1036', 'ab', { newInput: 'ab', newMappedInput: 'ab', handled: false }],
   ])('expected %j typed %j', (expected, typed, input, result) => {
     expect(applyCompositeKey(expected, typed, input)).toEqual(result);

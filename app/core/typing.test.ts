@@ -32,6 +32,7 @@ type Row = [
   last: { cancelDefault: boolean; advance: boolean },
 ];
 
+// prettier-ignore
 const ROWS: Row[] = [
   ['a mapped key is accepted', '\u1000\u102D', '', ['u'], { typed: '\u1000', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
   ['a wrong key is refused and marked', '\u1000\u102D', '', ['q'], { typed: '', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],

@@ -57,7 +57,12 @@ describe('keyOutputInventory', () => {
   it.each([
     // by record in file order, then by key order within a record
     ['unshifted keys', MIXED, unshifted, ['\u101E', '\u1031', '\u1038', '\u102B', '\u102C']],
-    ['Shift+Y found whole beside its parts', [{ meaning: SHARK }], ['Y', 'g', 'J'], ['\u102B\u1032', '\u102B', '\u1032']],
+    [
+      'Shift+Y found whole beside its parts',
+      [{ meaning: SHARK }],
+      ['Y', 'g', 'J'],
+      ['\u102B\u1032', '\u102B', '\u1032'],
+    ],
     ['keys that type themselves', [{ meaning: '`/ ' }], ['`', '/', ' '], []],
     ['no usable meaning', [{ meaning: '  ' }, {}], unshifted, []],
   ] as const)('%s', (_, records, keys, expected) => {
@@ -101,9 +106,21 @@ describe('startGuardedLoad', () => {
   it.each<[string, FetchWordList, LoadFailure]>([
     ['a response that is not ok', serve(JSON.stringify(MIXED), 404), { kind: 'status', status: 404 }],
     ['the home page served in place of the list', serve(HOME_PAGE), { kind: 'error', message: expect.any(String) }],
-    ['a top level that is not an array', serve(JSON.stringify({ meaning: MOON })), { kind: 'error', message: 'The word list is not an array' }],
-    ['items that are not records', serve('[1, 2]'), { kind: 'error', message: 'The word list holds an item that is not a record' }],
-    ['a request that fails', () => Promise.reject(new TypeError('Load failed')), { kind: 'error', message: 'Load failed' }],
+    [
+      'a top level that is not an array',
+      serve(JSON.stringify({ meaning: MOON })),
+      { kind: 'error', message: 'The word list is not an array' },
+    ],
+    [
+      'items that are not records',
+      serve('[1, 2]'),
+      { kind: 'error', message: 'The word list holds an item that is not a record' },
+    ],
+    [
+      'a request that fails',
+      () => Promise.reject(new TypeError('Load failed')),
+      { kind: 'error', message: 'Load failed' },
+    ],
     ['a failure without a message', () => Promise.reject('gone'), { kind: 'error' }],
   ])('changes nothing on %s and reports it to a page that asks', async (_, fetch, failure) => {
     const { apply, onFailure } = await run(fetch);
@@ -116,14 +133,19 @@ describe('startGuardedLoad', () => {
     ['with a failure', serve('', 500)],
   ])('touches nothing when it completes %s after the page closed', async (_, respond) => {
     let release!: () => void;
-    const gate = new Promise<void>((resolve) => { release = resolve; });
+    const gate = new Promise<void>((resolve) => {
+      release = resolve;
+    });
     const apply = vi.fn();
     const onFailure = vi.fn();
     const load = startGuardedLoad({
       derive: (records) => records.length,
       apply,
       onFailure,
-      fetch: async (path) => { await gate; return respond(path); },
+      fetch: async (path) => {
+        await gate;
+        return respond(path);
+      },
     });
     load.cancel();
     release();

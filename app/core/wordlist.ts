@@ -30,8 +30,7 @@ export interface WordListResponse {
 export type FetchWordList = (path: string) => Promise<WordListResponse>;
 
 export type LoadFailure =
-  | { readonly kind: 'status'; readonly status: number }
-  | { readonly kind: 'error'; readonly message?: string };
+  { readonly kind: 'status'; readonly status: number } | { readonly kind: 'error'; readonly message?: string };
 
 export interface WordListLoad {
   /** The page's teardown calls this; a load that completes afterwards touches nothing. */
@@ -161,7 +160,12 @@ export function startGuardedLoad<T>(options: GuardedLoadOptions<T>): WordListLoa
       fail(failureOf(error));
     }
   })();
-  return { cancel: () => { cancelled = true; }, done };
+  return {
+    cancel: () => {
+      cancelled = true;
+    },
+    done,
+  };
 }
 
 /**
@@ -181,5 +185,10 @@ export function startPlainLoad(options: PlainLoadOptions): WordListLoad {
     }
     if (!cancelled) options.onDone(entries);
   })();
-  return { cancel: () => { cancelled = true; }, done };
+  return {
+    cancel: () => {
+      cancelled = true;
+    },
+    done,
+  };
 }

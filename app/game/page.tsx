@@ -1,13 +1,6 @@
 import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
 import { ScreenPage, TopBar } from '../frame/TopBar';
-import {
-  BalloonBirdIcon,
-  CarIcon,
-  ClockIcon,
-  FishIcon,
-  SlicedFruitIcon,
-  StarBookIcon,
-} from '../frame/menuIcons';
+import { BalloonBirdIcon, CarIcon, ClockIcon, FishIcon, SlicedFruitIcon, StarBookIcon } from '../frame/menuIcons';
 
 const GAME_CARDS: readonly MenuCardInfo[] = [
   {

@@ -10,7 +10,12 @@ export function NavControls({ controls }: { controls: NavigationControls | null 
   const position = none || controls.totalWords === 0 ? 0 : controls.wordIndex + 1;
   return (
     <div class="dict-learn-nav hidden items-center gap-1.5 sm:flex">
-      <button type="button" class="dict-nav-btn" disabled={none || !controls.canPrev} onClick={() => controls?.goPrev()}>
+      <button
+        type="button"
+        class="dict-nav-btn"
+        disabled={none || !controls.canPrev}
+        onClick={() => controls?.goPrev()}
+      >
         <ChevronLeftIcon />
         Prev
       </button>
@@ -27,13 +32,19 @@ export function NavControls({ controls }: { controls: NavigationControls | null 
         <RetryIcon />
         Retry
       </button>
-      <button type="button" class="dict-nav-btn" disabled={none || !controls.canNext} onClick={() => controls?.goNext()}>
+      <button
+        type="button"
+        class="dict-nav-btn"
+        disabled={none || !controls.canNext}
+        onClick={() => controls?.goNext()}
+      >
         Next
         <ChevronRightIcon />
       </button>
       <span class="dict-learn-counter ml-1 whitespace-nowrap text-xs text-surface-600">
         <b class="font-bold text-brand-700">{position}</b> / {none ? 0 : controls.totalWords}{' '}
-        <span class="text-surface-400">|</span> Done: <b class="font-bold text-brand-700">{none ? 0 : controls.totalCompleted}</b>
+        <span class="text-surface-400">|</span> Done:{' '}
+        <b class="font-bold text-brand-700">{none ? 0 : controls.totalCompleted}</b>
       </span>
     </div>
   );

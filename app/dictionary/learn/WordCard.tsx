@@ -36,7 +36,11 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
   const chars = [...target];
   const prefix = correctPrefixLength(target, typed);
   // The state classes bring their own ground and border; the plain look applies without them.
-  const state = done ? 'dict-word-card-done' : lastKeyOk ? 'bg-white border-surface-200' : 'dict-word-card-error bg-white';
+  const state = done
+    ? 'dict-word-card-done'
+    : lastKeyOk
+      ? 'bg-white border-surface-200'
+      : 'dict-word-card-error bg-white';
   return (
     <section
       class={`dict-learn-card rounded-2xl border-2 shadow-flat ${compact ? 'p-3' : 'p-6'} ${state}`}

@@ -8,7 +8,14 @@ import { useStatusReport } from '../keyboard-panel/useStatusReport';
 import { ResultCard, useFrameLoop, useInterval, useTimeout, useWindowKeys } from '../shared';
 import { BirdMenu } from './BirdMenu';
 import { BirdSky } from './BirdSky';
-import { BIRD_KEY_ROWS, BIRD_LEVELS, BIRD_REVERSE_MAP, BUILTIN_BIRD_CHARS, type BirdDifficulty, type BirdPools } from './levels';
+import {
+  BIRD_KEY_ROWS,
+  BIRD_LEVELS,
+  BIRD_REVERSE_MAP,
+  BUILTIN_BIRD_CHARS,
+  type BirdDifficulty,
+  type BirdPools,
+} from './levels';
 import {
   INITIAL_AREA,
   MAX_FRAME_MS,
@@ -91,7 +98,9 @@ function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus
   const toggleShift = useCallback(() => setShiftLatched((latched) => !latched), []);
 
   if (round.gameState === 'menu') {
-    return <BirdMenu difficulty={difficulty} poolSize={activePool.length} onDifficulty={setDifficulty} onStart={start} />;
+    return (
+      <BirdMenu difficulty={difficulty} poolSize={activePool.length} onDifficulty={setDifficulty} onStart={start} />
+    );
   }
 
   if (round.gameState === 'finished') {

@@ -73,7 +73,14 @@ describe('spawnBird', () => {
   it('places the bird past the right edge with a speed and colour from the draws', () => {
     const round = spawnBird(startRound(), context(draws(0.5, 0, 0.5, 0.99)));
     expect(round.birds).toEqual([
-      { id: 1, char: BUILTIN_BIRD_CHARS.easy[6], x: 1190, y: 8, speed: 60, color: 'from-emerald-300 to-emerald-500 border-emerald-500' },
+      {
+        id: 1,
+        char: BUILTIN_BIRD_CHARS.easy[6],
+        x: 1190,
+        y: 8,
+        speed: 60,
+        color: 'from-emerald-300 to-emerald-500 border-emerald-500',
+      },
     ]);
     expect(round.birdSeq).toBe(1);
   });

@@ -88,8 +88,14 @@ export function birdPools(records: readonly WordRecord[]): BirdPools {
   const found = keyOutputInventory(records, keyValuesWithShift(BIRD_KEY_ROWS));
   const orBuiltin = (items: string[], builtin: readonly string[]) => (items.length > 0 ? items : builtin);
   return {
-    easy: orBuiltin(found.filter((item) => item.length === 1), BUILTIN_BIRD_CHARS.easy),
-    medium: orBuiltin(found.filter((item) => item.length <= 2), BUILTIN_BIRD_CHARS.medium),
+    easy: orBuiltin(
+      found.filter((item) => item.length === 1),
+      BUILTIN_BIRD_CHARS.easy,
+    ),
+    medium: orBuiltin(
+      found.filter((item) => item.length <= 2),
+      BUILTIN_BIRD_CHARS.medium,
+    ),
     hard: orBuiltin(found, BUILTIN_BIRD_CHARS.hard),
   };
 }
@@ -168,7 +174,12 @@ export function judgeKey(round: BirdRound, key: string): BirdRound {
   const mappedChar = mapKey(key);
   const target = nearestBird(round.birds.filter((bird) => bird.char === mappedChar));
   if (target === undefined) {
-    return { ...round, combo: 0, mistakes: round.mistakes + 1, typedFeedback: { keyToken: keyToken(key), mappedChar, matched: false } };
+    return {
+      ...round,
+      combo: 0,
+      mistakes: round.mistakes + 1,
+      typedFeedback: { keyToken: keyToken(key), mappedChar, matched: false },
+    };
   }
   const combo = round.combo + 1;
   return {

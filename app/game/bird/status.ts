@@ -44,4 +44,3 @@ export function birdStatus(round: BirdRound): BirdStatus {
     missedBirds: round.missedBirds,
   };
 }
-

@@ -28,7 +28,13 @@ function PreviewLane({ kind }: { kind: CarKind }) {
   );
 }
 
-function DifficultyCard({ difficulty, onSelect }: { difficulty: RaceDifficulty; onSelect: (d: RaceDifficulty) => void }) {
+function DifficultyCard({
+  difficulty,
+  onSelect,
+}: {
+  difficulty: RaceDifficulty;
+  onSelect: (d: RaceDifficulty) => void;
+}) {
   const level = RACE_DIFFICULTIES[difficulty];
   return (
     <section class="race-card race-menu-card race-menu-card-difficulty">
@@ -48,7 +54,11 @@ function DifficultyCard({ difficulty, onSelect }: { difficulty: RaceDifficulty; 
               class={active ? `race-diff-btn race-diff-btn-active race-diff-btn-${color}` : 'race-diff-btn'}
               onClick={() => onSelect(key)}
             >
-              <span class={active ? 'race-diff-num race-diff-num-active' : 'race-diff-num'} role="img" aria-label={label}>
+              <span
+                class={active ? 'race-diff-num race-diff-num-active' : 'race-diff-num'}
+                role="img"
+                aria-label={label}
+              >
                 {emoji}
               </span>
               <span class="font-semibold">{label}</span>

@@ -32,7 +32,11 @@ export function RacePlaying({ race, level }: { race: RaceState; level: RaceLevel
           valueClass={race.timeLeft <= 10 ? 'text-accent-red' : undefined}
         />
         <HudStat label="Score" value={race.score} valueClass="text-brand-600" />
-        <HudStat label="Streak" value={`${race.streak}x`} valueClass={race.streak >= 5 ? 'text-amber-500' : undefined} />
+        <HudStat
+          label="Streak"
+          value={`${race.streak}x`}
+          valueClass={race.streak >= 5 ? 'text-amber-500' : undefined}
+        />
         <HudStat label="Errors" value={race.errors} />
       </Hud>
       <div class="race-track-container race-track-playing">

@@ -10,7 +10,10 @@ function ProgressBar(props: { label: string; labelClass: string; fillClass: stri
         <span class={props.labelClass}>{Math.round(props.progress)}%</span>
       </div>
       <div class="h-3 overflow-hidden rounded-full bg-surface-100">
-        <div class={`h-full rounded-full bg-gradient-to-r ${props.fillClass}`} style={{ width: `${props.progress}%` }} />
+        <div
+          class={`h-full rounded-full bg-gradient-to-r ${props.fillClass}`}
+          style={{ width: `${props.progress}%` }}
+        />
       </div>
     </div>
   );
@@ -37,8 +40,18 @@ export function RaceResults({ race, onAgain, onMenu }: { race: RaceState; onAgai
         settingsLabel="Change Difficulty"
       >
         <div class="mb-4 flex w-full flex-col gap-2 text-left">
-          <ProgressBar label="You" labelClass="text-brand-600" fillClass="from-brand-400 to-brand-600" progress={race.playerProgress} />
-          <ProgressBar label="AI" labelClass="text-amber-500" fillClass="from-amber-300 to-amber-500" progress={race.aiProgress} />
+          <ProgressBar
+            label="You"
+            labelClass="text-brand-600"
+            fillClass="from-brand-400 to-brand-600"
+            progress={race.playerProgress}
+          />
+          <ProgressBar
+            label="AI"
+            labelClass="text-amber-500"
+            fillClass="from-amber-300 to-amber-500"
+            progress={race.aiProgress}
+          />
         </div>
       </ResultCard>
     </div>

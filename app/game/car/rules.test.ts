@@ -94,7 +94,8 @@ describe('key judgement', () => {
     expect(after.outcome).toBe(outcome);
     expect([after.state.playerProgress, after.state.streak, after.state.errors]).toEqual([progress, streak, errors]);
     if (outcome === 'wrong') expect([after.state.target, after.state.feedback]).toEqual([before.target, 'wrong']);
-    if (outcome === 'skip') expect([after.state.target === before.target, after.state.feedback]).toEqual([false, 'none']);
+    if (outcome === 'skip')
+      expect([after.state.target === before.target, after.state.feedback]).toEqual([false, 'none']);
   });
 
   it('ignores keys outside the race', () => {
@@ -182,10 +183,18 @@ describe('pools and targets', () => {
 });
 
 describe('display figures', () => {
-  it.each(RACE_DIFFICULTY_ORDER.map((d) => [d, RACE_DIFFICULTIES[d]] as const))('%s menu facts', (difficulty, level) => {
-    const facts = { beginner: ['Slow', 'None'], easy: ['Slow', '-1.5%'], medium: ['Slow', '-2.5%'], hard: ['Medium', '-3.5%'] };
-    expect([aiSpeedWord(level.aiSpeed), penaltyText(level.wrongPenalty)]).toEqual(facts[difficulty]);
-  });
+  it.each(RACE_DIFFICULTY_ORDER.map((d) => [d, RACE_DIFFICULTIES[d]] as const))(
+    '%s menu facts',
+    (difficulty, level) => {
+      const facts = {
+        beginner: ['Slow', 'None'],
+        easy: ['Slow', '-1.5%'],
+        medium: ['Slow', '-2.5%'],
+        hard: ['Medium', '-3.5%'],
+      };
+      expect([aiSpeedWord(level.aiSpeed), penaltyText(level.wrongPenalty)]).toEqual(facts[difficulty]);
+    },
+  );
 
   it('a car at the finish stops short of the line', () => {
     expect([carPercent(0), carPercent(50), carPercent(100)]).toEqual([0, 50, 95]);

@@ -6,7 +6,6 @@ import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type Ra
 import { tickSeconds } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
 
-
 export type RacePhase = 'menu' | 'countdown' | 'playing' | 'finished';
 export type Feedback = 'correct' | 'wrong' | 'none';
 
@@ -125,7 +124,10 @@ export function judgeKey(
 ): { state: RaceState; outcome: KeyOutcome } {
   if (state.phase !== 'playing' || !isRaceKey(key)) return { state, outcome: 'ignored' };
   if (key === 'Escape') {
-    return { state: { ...state, target: pickDifferent(pool, state.target, random), feedback: 'none' }, outcome: 'skip' };
+    return {
+      state: { ...state, target: pickDifferent(pool, state.target, random), feedback: 'none' },
+      outcome: 'skip',
+    };
   }
   if (mapKey(key) !== state.target) {
     const wrong = {

@@ -44,7 +44,11 @@ describe('DictionaryGame', () => {
   });
 
   it('plays a word with a flash, a wrong key and the streak', async () => {
-    await mount([{ word: 'one', meaning: 'ကခ' }, { word: '', meaning: '  ' }, { word: 'long', meaning: 'ကခဂဃငစ' }]);
+    await mount([
+      { word: 'one', meaning: 'ကခ' },
+      { word: '', meaning: '  ' },
+      { word: 'long', meaning: 'ကခဂဃငစ' },
+    ]);
     expect(text('[data-pool]')).toBe('Word pool: 1 words');
     click('Start Game');
     expect(text('[data-word]')).toBe('ကခ');

@@ -39,7 +39,9 @@ export function Menu({ difficulty, poolSize, showWord, onDifficulty, onToggleWor
               type="button"
               aria-pressed={key === difficulty}
               class={`rounded-xl border px-3 py-2 text-sm font-bold transition-all ${
-                key === difficulty ? SELECTED_CLASS[key] : 'border-surface-200 bg-white text-surface-600 hover:bg-surface-50'
+                key === difficulty
+                  ? SELECTED_CLASS[key]
+                  : 'border-surface-200 bg-white text-surface-600 hover:bg-surface-50'
               }`}
               onClick={() => onDifficulty(key)}
             >

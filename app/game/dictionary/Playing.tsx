@@ -19,10 +19,18 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
   return (
     <div class="karen-font flex animate-fade-in flex-col gap-4">
       <Hud below={<TimeBar percent={timerPercent} />}>
-        <HudStat label="Time" value={`${game.timeLeft}s`} valueClass={game.timeLeft <= 10 ? 'text-accent-red' : undefined} />
+        <HudStat
+          label="Time"
+          value={`${game.timeLeft}s`}
+          valueClass={game.timeLeft <= 10 ? 'text-accent-red' : undefined}
+        />
         <HudStat label="Score" value={game.score} valueClass="text-brand-600" />
         <HudStat label="Words" value={game.wordsDone} />
-        <HudStat label="Streak" value={`${game.streak}x`} valueClass={game.streak >= 3 ? 'text-amber-500' : undefined} />
+        <HudStat
+          label="Streak"
+          value={`${game.streak}x`}
+          valueClass={game.streak >= 3 ? 'text-amber-500' : undefined}
+        />
       </Hud>
 
       <div class={`dict-game-card${cardState}`}>
@@ -55,8 +63,8 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
       </div>
 
       <p class="text-center font-sans text-xs text-surface-500">
-        Press <kbd class="rounded border border-surface-200 bg-surface-50 px-1.5 py-0.5 font-mono text-[11px]">Esc</kbd> to skip
-        this word
+        Press <kbd class="rounded border border-surface-200 bg-surface-50 px-1.5 py-0.5 font-mono text-[11px]">Esc</kbd>{' '}
+        to skip this word
       </p>
     </div>
   );

@@ -57,7 +57,13 @@ describe('pool and drawing', () => {
 
   it('starts with fresh figures and the level time', () => {
     const game = startGame([entry('ကခ')], 'hard', replay(0));
-    expect(game).toMatchObject({ gameState: 'playing', timeLeft: 80, score: 0, typed: '', currentEntry: { meaning: 'ကခ' } });
+    expect(game).toMatchObject({
+      gameState: 'playing',
+      timeLeft: 80,
+      score: 0,
+      typed: '',
+      currentEntry: { meaning: 'ကခ' },
+    });
     expect(startGame([], 'easy', replay(0))).toMatchObject({ timeLeft: 120, currentEntry: null });
   });
 
@@ -91,7 +97,10 @@ describe('keys', () => {
   });
 
   it('refuses Shift+Y where only ါ follows', () => {
-    expect(gameKeyDown(playing('ကါခ', { typed: 'က' }), pool, 'Y', replay(0)).game).toMatchObject({ typed: 'က', wrongKeys: 1 });
+    expect(gameKeyDown(playing('ကါခ', { typed: 'က' }), pool, 'Y', replay(0)).game).toMatchObject({
+      typed: 'က',
+      wrongKeys: 1,
+    });
   });
 
   it('removes the consonant with its mark on Backspace', () => {

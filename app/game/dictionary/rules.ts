@@ -114,7 +114,11 @@ export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], key: st
     return { game: next, cancelDefault: true, completed: false };
   }
   if (key === 'Backspace') {
-    return { game: { ...game, typed: deleteLastGrapheme(game.typed), lastKeyOk: true }, cancelDefault: true, completed: false };
+    return {
+      game: { ...game, typed: deleteLastGrapheme(game.typed), lastKeyOk: true },
+      cancelDefault: true,
+      completed: false,
+    };
   }
   const piece = mapKey(key);
   const at = game.typed.length;

@@ -14,7 +14,10 @@ function at(xPercent: number, y: number, width: number): string {
 function Slice({ slice, width }: { slice: SliceEffect; width: number }) {
   // A zero-size anchor at the cut; the effect centres on it while its own transform animates.
   return (
-    <div class="pointer-events-none absolute top-0 left-0 flex h-0 w-0 items-center justify-center" style={{ transform: at(slice.x, slice.y, width) }}>
+    <div
+      class="pointer-events-none absolute top-0 left-0 flex h-0 w-0 items-center justify-center"
+      style={{ transform: at(slice.x, slice.y, width) }}
+    >
       <div class="fn-slash text-5xl font-bold text-yellow-300 drop-shadow-lg">{slice.char}</div>
       {SLICE_PARTICLE_OFFSETS.map(([px, py]) => (
         <span

@@ -2,7 +2,15 @@
 // key listener and arena observer start and stop with the game.
 import { useRef } from 'preact/hooks';
 import type { StateUpdater, Dispatch } from 'preact/hooks';
-import { StatCard, TimeBar, timerPercent, useFrameLoop, useInterval, useResizeObserver, useWindowKeys } from '../shared';
+import {
+  StatCard,
+  TimeBar,
+  timerPercent,
+  useFrameLoop,
+  useInterval,
+  useResizeObserver,
+  useWindowKeys,
+} from '../shared';
 import { ROUND_SECONDS, START_LIVES } from './data';
 import { FruitArena } from './FruitArena';
 import {
@@ -55,11 +63,15 @@ export function FruitPlaying(props: FruitPlayingProps) {
   heightRef.current = arenaHeight;
 
   // Capping is the rules' business; the loop hands over the raw elapsed time.
-  useFrameLoop((elapsedMs, now) => {
-    const { pool, spawnInterval, motionMultiplier, random } = latest.current;
-    const context = { arenaHeight: heightRef.current, pool, spawnInterval, motionMultiplier, random };
-    setRound((r) => stepFrame(r, now, elapsedMs, context));
-  }, true, Infinity);
+  useFrameLoop(
+    (elapsedMs, now) => {
+      const { pool, spawnInterval, motionMultiplier, random } = latest.current;
+      const context = { arenaHeight: heightRef.current, pool, spawnInterval, motionMultiplier, random };
+      setRound((r) => stepFrame(r, now, elapsedMs, context));
+    },
+    true,
+    Infinity,
+  );
 
   useInterval(() => setRound(tickClock), 1000);
 
@@ -83,7 +95,11 @@ export function FruitPlaying(props: FruitPlayingProps) {
             valueClass={round.timeLeft <= 10 ? 'text-red-500' : undefined}
           />
           <StatCard label="Score" value={round.score} />
-          <StatCard label="Combo" value={`${round.combo}x`} valueClass={round.combo >= 5 ? 'text-amber-500' : undefined} />
+          <StatCard
+            label="Combo"
+            value={`${round.combo}x`}
+            valueClass={round.combo >= 5 ? 'text-amber-500' : undefined}
+          />
           <StatCard label="Lives" value={<Hearts lives={round.lives} />} />
           <StatCard label="Typed" value={round.lastTyped === '' ? '-' : round.lastTyped} valueClass="truncate" />
         </div>

@@ -2,7 +2,14 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { startGuardedLoad } from '../../core/wordlist';
 import { ResultCard, StarIcon } from '../shared';
-import { BUILTIN_FRUIT_CHARS, FRUIT_DIFFICULTIES, SPEED_SETTINGS, type FruitDifficulty, type FruitPools, type SpeedKey } from './data';
+import {
+  BUILTIN_FRUIT_CHARS,
+  FRUIT_DIFFICULTIES,
+  SPEED_SETTINGS,
+  type FruitDifficulty,
+  type FruitPools,
+  type SpeedKey,
+} from './data';
 import { FruitMenu } from './FruitMenu';
 import { FruitPlaying } from './FruitPlaying';
 import {

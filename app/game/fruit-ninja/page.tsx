@@ -4,7 +4,12 @@ import { FruitSliceGame } from './FruitSliceGame';
 export default function FruitNinjaPage() {
   return (
     <ScreenPage>
-      <TopBar backHref="/game/" backLabel="Games" title="Fruit Ninja Typing" subtitle="Slice characters by typing them" />
+      <TopBar
+        backHref="/game/"
+        backLabel="Games"
+        title="Fruit Ninja Typing"
+        subtitle="Slice characters by typing them"
+      />
       <div class="page-body">
         <FruitSliceGame />
       </div>

@@ -86,7 +86,9 @@ describe('frame step', () => {
     const random = replay(0, 0, 0.5, 0.5, 0.5);
     let state = playing({ lastSpawnAt: 0 });
     state = stepFrame(state, 5000, 16, { ...CONTEXT, random });
-    expect(state.fruits).toEqual([{ id: 1, char: 'က', color: expect.stringContaining('rose'), x: 50, y: 520 - 7.88, vx: 0, vy: -7.88 }]);
+    expect(state.fruits).toEqual([
+      { id: 1, char: 'က', color: expect.stringContaining('rose'), x: 50, y: 520 - 7.88, vx: 0, vy: -7.88 },
+    ]);
     // Long past the interval again, still one more tile only.
     state = stepFrame(state, 9000, 16, { ...CONTEXT, random });
     expect(state.fruits.map((f) => f.id)).toEqual([1, 2]);
@@ -148,7 +150,15 @@ describe('clock', () => {
 
 describe('key judgement', () => {
   const SHIFT_Y = '\u102B\u1032';
-  const FIELD = [fruit(1, 'က', 200), fruit(2, '\u102B', 300), fruit(3, 'က', 400), fruit(4, SHIFT_Y, 100), fruit(5, 'မ', 150), fruit(6, 'က', 400), fruit(7, 'ဈ', 50)];
+  const FIELD = [
+    fruit(1, 'က', 200),
+    fruit(2, '\u102B', 300),
+    fruit(3, 'က', 400),
+    fruit(4, SHIFT_Y, 100),
+    fruit(5, 'မ', 150),
+    fruit(6, 'က', 400),
+    fruit(7, 'ဈ', 50),
+  ];
 
   // [keys pressed in turn, tiles left, score, combo, Typed box]
   it.each([
@@ -180,5 +190,16 @@ describe('key judgement', () => {
 it('a fresh round keeps nothing of the last one', () => {
   const pools: FruitPools = BUILTIN_FRUIT_CHARS;
   expect(activePool(pools, 'easy')).toHaveLength(22);
-  expect(startRound()).toMatchObject({ gameState: 'playing', score: 0, lives: 5, timeLeft: 60, fruits: [], slices: [], lastTyped: '', fruitSeq: 0, sliceSeq: 0, lastSpawnAt: 0 });
+  expect(startRound()).toMatchObject({
+    gameState: 'playing',
+    score: 0,
+    lives: 5,
+    timeLeft: 60,
+    fruits: [],
+    slices: [],
+    lastTyped: '',
+    fruitSeq: 0,
+    sliceSeq: 0,
+    lastSpawnAt: 0,
+  });
 });

@@ -17,7 +17,6 @@ import {
 import { tickPlayingClock } from '../shared/clock';
 import type { Random } from '../shared/random';
 
-
 export type FruitGameState = 'menu' | 'playing' | 'finished';
 
 export interface Fruit {

@@ -102,7 +102,11 @@ function PanelKey({ name, units, props }: { name: string; units: number; props: 
   return (
     <div class={classes} data-key={name} data-state={state}>
       <span class={special ? SPECIAL_LEGEND : CHAR_LEGEND}>{legend}</span>
-      {!special && <span class={`absolute top-0.5 right-1.5 text-[9px] font-bold xl:text-[10px] ${props.theme.keyName}`}>{name}</span>}
+      {!special && (
+        <span class={`absolute top-0.5 right-1.5 text-[9px] font-bold xl:text-[10px] ${props.theme.keyName}`}>
+          {name}
+        </span>
+      )}
     </div>
   );
 }
@@ -111,7 +115,9 @@ function KeyboardPanelView(props: KeyboardPanelProps) {
   const { theme, rows } = props;
   return (
     <section class={`karen-font select-none ${theme.panel}`} aria-label={props.title}>
-      <h2 class={`m-0 mb-1.5 text-center text-[11px] font-bold tracking-widest uppercase xl:mb-2 xl:text-xs ${theme.title}`}>
+      <h2
+        class={`m-0 mb-1.5 text-center text-[11px] font-bold tracking-widest uppercase xl:mb-2 xl:text-xs ${theme.title}`}
+      >
         {props.title}
       </h2>
       <div class="mx-auto flex max-w-[920px] flex-col gap-1.5 xl:max-w-[1140px] xl:gap-2">

@@ -118,5 +118,5 @@ export function keyLegend(key: string, shifted: boolean): string {
   if (isSpecialKey(key)) return SPECIAL_KEY_LABELS[key];
   if (!shifted) return KEY_MAP[key] ?? key;
   const form = shiftedForm(key);
-  return form === undefined ? KEY_MAP[key] ?? key : mapKey(form);
+  return form === undefined ? (KEY_MAP[key] ?? key) : mapKey(form);
 }

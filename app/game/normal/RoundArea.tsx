@@ -27,7 +27,9 @@ export function RoundArea({ running, isFinished, statusText, exercise, completed
           <div class="mx-auto flex h-full max-h-80 w-full max-w-[1024px] flex-col items-center justify-center gap-3 rounded-2xl border-2 border-dashed border-surface-200 bg-white/50 p-8 text-center text-surface-500">
             <KeyboardIcon size={40} />
             <p class="text-base font-medium" data-placeholder>
-              {isFinished ? 'Great session! Start a new game to practice more.' : 'Ready to test your speed? Hit Start Game!'}
+              {isFinished
+                ? 'Great session! Start a new game to practice more.'
+                : 'Ready to test your speed? Hit Start Game!'}
             </p>
           </div>
         )}

@@ -8,5 +8,14 @@ export function Toasts() {
   const [mounted, setMounted] = useState(false);
   useEffect(() => setMounted(true), []);
   if (!mounted) return null;
-  return <ToastContainer position="bottom-center" autoClose={5000} hideProgressBar newestOnTop pauseOnHover pauseOnFocusLoss />;
+  return (
+    <ToastContainer
+      position="bottom-center"
+      autoClose={5000}
+      hideProgressBar
+      newestOnTop
+      pauseOnHover
+      pauseOnFocusLoss
+    />
+  );
 }

@@ -157,7 +157,12 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
             Type here
           </label>
           <div class="flex gap-2">
-            <button type="button" title="Copy" class="modern-button min-h-0 border-surface-200 bg-surface-50 px-2.5 py-1 text-xs text-surface-600" onClick={copy}>
+            <button
+              type="button"
+              title="Copy"
+              class="modern-button min-h-0 border-surface-200 bg-surface-50 px-2.5 py-1 text-xs text-surface-600"
+              onClick={copy}
+            >
               <CopyIcon />
               Copy
             </button>

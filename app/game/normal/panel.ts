@@ -49,7 +49,8 @@ export function panelKeyDown(state: PanelState, target: string, key: string, now
   if (piece === expectedNextChar(target, state.typed)) {
     return { state: { ...withTyped(state, target, state.typed + piece, now), lastKeyOk: true }, cancelDefault: true };
   }
-  if (piece.length === 1) return { state: { ...state, lastKeyOk: false, errors: state.errors + 1 }, cancelDefault: true };
+  if (piece.length === 1)
+    return { state: { ...state, lastKeyOk: false, errors: state.errors + 1 }, cancelDefault: true };
   // Key names and Shift+Y's two characters: left to the field, if it has focus.
   return { state, cancelDefault: false };
 }
@@ -114,7 +115,8 @@ export interface Segment {
 export function targetSegments(target: string, typed: string): Segment[] {
   const segments: Segment[] = [];
   const covered = Math.min(typed.length, target.length);
-  const unitEnd = typed === target ? covered : covered + (clusterAt(target, typed) ?? target.slice(covered, covered + 1)).length;
+  const unitEnd =
+    typed === target ? covered : covered + (clusterAt(target, typed) ?? target.slice(covered, covered + 1)).length;
   for (const piece of drawnPieces(target)) {
     let kind: SegmentKind = 'rest';
     if (piece.start < covered) {

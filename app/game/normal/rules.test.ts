@@ -79,7 +79,13 @@ describe('round', () => {
   it('restarts with fresh figures and keeps the loaded texts', () => {
     const loaded = applyTexts({ ...running, score: 50, completed: 5, timeLeft: 12 }, ['xyz', 'uvw']);
     expect(loaded.currentText).toBe('xyz');
-    expect(startRound(loaded, replay(0.7))).toMatchObject({ score: 0, completed: 0, timeLeft: 60, running: true, currentText: 'uvw' });
+    expect(startRound(loaded, replay(0.7))).toMatchObject({
+      score: 0,
+      completed: 0,
+      timeLeft: 60,
+      running: true,
+      currentText: 'uvw',
+    });
     expect(applyTexts(running, [])).toBe(running);
   });
 
@@ -135,9 +141,19 @@ describe('typing panel keys', () => {
 describe('speed figures', () => {
   it.each<[string, Partial<PanelState>, number, { grossWPM: number; accuracy: number }]>([
     ['before the first character', {}, 5000, { grossWPM: 0, accuracy: 100 }],
-    ['2 errors over 10 graphemes', { typed: 'ကခဂဃငစဆဇဈည', errors: 2, startTime: 0 }, 60000, { grossWPM: 2, accuracy: 80 }],
+    [
+      '2 errors over 10 graphemes',
+      { typed: 'ကခဂဃငစဆဇဈည', errors: 2, startTime: 0 },
+      60000,
+      { grossWPM: 2, accuracy: 80 },
+    ],
     ['errors beyond the graphemes', { typed: 'က', errors: 3, startTime: 0 }, 60000, { grossWPM: 0, accuracy: 0 }],
-    ['stopped at the end time', { typed: 'ကခဂဃင', startTime: 1000, endTime: 13000 }, 99000, { grossWPM: 5, accuracy: 100 }],
+    [
+      'stopped at the end time',
+      { typed: 'ကခဂဃင', startTime: 1000, endTime: 13000 },
+      99000,
+      { grossWPM: 5, accuracy: 100 },
+    ],
   ])('%s', (_, state, now, expected) => {
     expect(speedFigures({ ...INITIAL_PANEL, ...state }, now)).toMatchObject(expected);
   });

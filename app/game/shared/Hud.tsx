@@ -15,7 +15,15 @@ export function Hud({ children, below }: { children: ComponentChildren; below?: 
 }
 
 /** One `race-hud-stat`: label and value, the value with extra classes (colour). */
-export function HudStat({ label, value, valueClass }: { label: string; value: ComponentChildren; valueClass?: string }) {
+export function HudStat({
+  label,
+  value,
+  valueClass,
+}: {
+  label: string;
+  value: ComponentChildren;
+  valueClass?: string;
+}) {
   return (
     <div class="race-hud-stat">
       <span class="race-hud-label">{label}</span>

@@ -91,7 +91,17 @@ describe('spawnCreature', () => {
   it('enters past the right edge with its draws', () => {
     const round = spawnCreature(startRound(), context(draws(0.5, 0.5, 0.5, 0.99, 0.4)));
     expect(round.creatures).toEqual([
-      { id: 1, word: 'ဂင', tokens: ['ဂ', 'င'], progress: 0, x: 1232, y: 91, speed: 50, colorIndex: 4, variant: 'turtle' },
+      {
+        id: 1,
+        word: 'ဂင',
+        tokens: ['ဂ', 'င'],
+        progress: 0,
+        x: 1232,
+        y: 91,
+        speed: 50,
+        colorIndex: 4,
+        variant: 'turtle',
+      },
     ]);
   });
 
@@ -123,12 +133,20 @@ describe('stepFrame', () => {
 
   it('takes three hearts when three animals swim out at once, ending the round', () => {
     const round = stepFrame(
-      playing([creature(1, ['က', 'ခ'], -128), creature(2, ['ဂ', 'င'], -127), creature(3, ['စ', 'ည'], -126), creature(4, ['ပ', 'ဖ'], 300)], {
-        lives: 2,
-        missedCreatures: 1,
-        combo: 3,
-        lastSpawnAt: 1000,
-      }),
+      playing(
+        [
+          creature(1, ['က', 'ခ'], -128),
+          creature(2, ['ဂ', 'င'], -127),
+          creature(3, ['စ', 'ည'], -126),
+          creature(4, ['ပ', 'ဖ'], 300),
+        ],
+        {
+          lives: 2,
+          missedCreatures: 1,
+          combo: 3,
+          lastSpawnAt: 1000,
+        },
+      ),
       1100,
       0.1,
       context(draws(0)),
@@ -168,7 +186,11 @@ describe('keys', () => {
     );
     expect(targetCreature(round.creatures)?.id).toBe(1);
     expect(field(round)).toBe('ခက[0]@50 ကခ[0]@400 ကဂ[1]@200');
-    expect(round).toMatchObject({ score: 3, combo: 0, typedFeedback: { keyToken: 'u', mappedToken: 'က', matched: true } });
+    expect(round).toMatchObject({
+      score: 3,
+      combo: 0,
+      typedFeedback: { keyToken: 'u', mappedToken: 'က', matched: true },
+    });
   });
 
   it('scores 3 + 16 + 6 + 2 = 27 for a first word of two tokens', () => {

@@ -164,7 +164,12 @@ export function spawnCreature(round: SeaRound, { words, level, field, random }: 
 }
 
 function loseHearts(round: SeaRound, count: number): SeaRound {
-  return { ...round, lives: Math.max(0, round.lives - count), combo: 0, missedCreatures: round.missedCreatures + count };
+  return {
+    ...round,
+    lives: Math.max(0, round.lives - count),
+    combo: 0,
+    missedCreatures: round.missedCreatures + count,
+  };
 }
 
 function endOnNoHearts(round: SeaRound): SeaRound {
@@ -225,7 +230,12 @@ export function judgeKey(round: SeaRound, key: string): SeaRound {
   const token = keyToken(key);
   const winner = targetCreature(round.creatures.filter((c) => nextToken(c) === mappedToken));
   if (winner === undefined) {
-    return { ...round, combo: 0, mistakes: round.mistakes + 1, typedFeedback: { keyToken: token, mappedToken, matched: false } };
+    return {
+      ...round,
+      combo: 0,
+      mistakes: round.mistakes + 1,
+      typedFeedback: { keyToken: token, mappedToken, matched: false },
+    };
   }
   const typedFeedback = { keyToken: token, mappedToken, matched: true };
   const progress = winner.progress + 1;
