@@ -28,6 +28,8 @@ export function routeDocument(route: Route): string {
     '<meta name="description" content="Offline Velmora Unicode typing tutor" />',
     // Ahead of every style sheet, which an inline script would otherwise wait for.
     `<script>${THEME_SCRIPT}</script>`,
+    // Every page's background: fetched at once rather than after the main sheet is parsed.
+    '<link rel="preload" href="/images/background.png" as="image" />',
     ...(usesKarenFont(route)
       ? [
           '<link rel="preload" href="/fonts/Velmora-Regular.ttf" as="font" type="font/ttf" crossorigin />',
