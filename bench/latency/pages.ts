@@ -79,6 +79,12 @@ function pickEach(pick: (browser: Browser) => Promise<KeyPress | null>, missEver
 
 const ENTER: KeyPress = { key: 'Enter', shift: false };
 
+/** The key the game's keyboard panel lights, with a miss one key in four. */
+const LIT_KEYS = pickEach(async (browser) => {
+  const lit = await litKey(browser);
+  return lit && litPress(lit);
+}, 4);
+
 export const PAGES: readonly LatencyPage[] = [
   {
     name: 'reference',
@@ -155,10 +161,7 @@ export const PAGES: readonly LatencyPage[] = [
     playing: '[data-testid="bird-playing"]',
     again: 'Play Again',
     warmupMs: 9000,
-    keys: pickEach(async (browser) => {
-      const lit = await litKey(browser);
-      return lit && litPress(lit);
-    }, 4),
+    keys: LIT_KEYS,
   },
   {
     name: 'underwater',
@@ -168,9 +171,6 @@ export const PAGES: readonly LatencyPage[] = [
     playing: '[data-testid="sea-playing"]',
     again: 'Play Again',
     warmupMs: 9000,
-    keys: pickEach(async (browser) => {
-      const lit = await litKey(browser);
-      return lit && litPress(lit);
-    }, 4),
+    keys: LIT_KEYS,
   },
 ];
