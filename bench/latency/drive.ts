@@ -77,6 +77,8 @@ async function waitPlaying(browser: Browser, page: LatencyPage) {
   });
 }
 
+const NOTHING_TO_TYPE_MS = 10000;
+
 const sleep = (ms: number) => new Promise((resolve) => setTimeout(resolve, ms));
 
 export async function drivePage(browser: Browser, page: LatencyPage, options: DriveOptions): Promise<PageRun> {
@@ -112,6 +114,10 @@ export async function drivePage(browser: Browser, page: LatencyPage, options: Dr
     }
     const press = await next(browser);
     if (!press) {
+      if (Date.now() - due > NOTHING_TO_TYPE_MS) {
+        const text = await browser.execute(() => document.querySelector('main')?.textContent?.slice(0, 300));
+        throw new Error(`${page.name}: nothing to type for ${NOTHING_TO_TYPE_MS / 1000} s; the page shows: ${text}`);
+      }
       await sleep(50);
       continue;
     }

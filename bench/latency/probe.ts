@@ -51,6 +51,8 @@ export interface KeySample {
 }
 
 export interface ProbeApi {
+  /** Kept here so that it lives as long as the page. */
+  channel: MessageChannel;
   /** Resolves once no key is being measured. */
   idle(): Promise<void>;
   /** Records frame times for `ms` from now (while the game is in play). */
@@ -162,7 +164,19 @@ export function installProbe(options: ProbeOptions): void {
     if (key.frames.slice(at + 1).some((f) => f.end > 0)) finish(key, false);
   };
 
+  // One channel for all, kept by the probe: a port made per message may be collected with its
+  // message undelivered.
+  const tasks: (() => void)[] = [];
+  const channel = new MessageChannel();
+  channel.port1.onmessage = () => tasks.shift()?.();
+  /** Runs `body` in a task of its own, after the current one (and after a frame's paint). */
+  const nextTask = (body: () => void) => {
+    tasks.push(body);
+    channel.port2.postMessage(null);
+  };
+
   const frame = (time: number) => {
+    if (current && now() - current.t0 > SETTLE_LIMIT_MS) finish(current, true);
     const key = current;
     const recording = now() < recordUntil;
     if (recording) frameTimes.push(options.playing && !document.querySelector(options.playing) ? -time : time);
@@ -176,12 +190,10 @@ export function installProbe(options: ProbeOptions): void {
     const f: Frame = { seq: ++seq, start: now(), end: 0 };
     frameStartSeq = f.seq;
     key.frames.push(f);
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
+    nextTask(() => {
       f.end = now();
       settleCheck(key);
-    };
-    channel.port2.postMessage(null);
+    });
   };
   const startChain = () => {
     if (chainOn) return;
@@ -266,11 +278,9 @@ export function installProbe(options: ProbeOptions): void {
   };
   const afterDispatch = (key: Key | null, isDown: boolean) => {
     // Where a handler stopped propagation, the next task ends the dispatch instead.
-    const channel = new MessageChannel();
-    channel.port1.onmessage = () => {
+    nextTask(() => {
       if (running === key) endDispatch(key, isDown);
-    };
-    channel.port2.postMessage(null);
+    });
   };
 
   window.addEventListener(
@@ -322,6 +332,7 @@ export function installProbe(options: ProbeOptions): void {
   );
 
   w.__latency = {
+    channel,
     idle: () => (current ? new Promise<void>((resolve) => waiters.push(resolve)) : Promise.resolve()),
     recordFrames(ms: number) {
       frameTimes.length = 0;
