@@ -26,6 +26,8 @@ export interface LatencyPage {
 /** An element (whose text's first number reaches `atLeast`), or time for the word list to load. */
 export type Readiness = { selector: string; atLeast?: number } | 'word-list';
 
+const TARGET_WAIT_MS = 2000;
+
 /** A key that types nothing the games want: a miss. */
 const MISS: KeyPress = { key: '`', shift: false };
 
@@ -65,14 +67,22 @@ function typeTexts(selector: string, options: { attribute?: string; then?: KeyPr
   };
 }
 
-/** Presses what `pick` reads from the page, with a miss every `missEvery` keys. */
+/**
+ * Presses what `pick` reads from the page, with a miss every `missEvery` keys. With nothing to
+ * hit (a player faster than the game sends targets), it waits a moment for the next target.
+ */
 function pickEach(pick: (browser: Browser) => Promise<KeyPress | null>, missEvery = 0) {
   return () => {
     let n = 0;
     return async (browser: Browser) => {
       n++;
       if (missEvery > 0 && n % missEvery === 0) return MISS;
-      return (await pick(browser)) ?? MISS;
+      const end = Date.now() + TARGET_WAIT_MS;
+      for (;;) {
+        const press = await pick(browser);
+        if (press || Date.now() > end) return press ?? MISS;
+        await browser.pause(50);
+      }
     };
   };
 }
