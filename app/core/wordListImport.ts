@@ -1,0 +1,182 @@
+// The import of a teacher's word list: the file's bytes in, either the problems that refuse it
+// or the checked list ready to keep. Every meaning meets the same rules as the shipped list
+// (wordRules.ts); the shipped file's layout and category runs are its own and do not apply.
+// Pure: the Zawgyi detector's score is passed in.
+import { pageFigures, type PageFigures } from './wordFigures';
+import { serialiseWordList, type KeptRecord } from './wordListStore';
+import { parseWordListText, type FileProblem } from './wordListParse';
+import { describeMeaningProblem, meaningProblems } from './wordRules';
+import { looksZawgyi, type ZawgyiScore } from './zawgyi';
+
+/** Limits that keep the import and every page load quick; the README lists them. */
+export const IMPORT_LIMITS = {
+  /** The host reads no more than this (host/word_list_file.h holds the same number). */
+  fileBytes: 2 * 1024 * 1024,
+  records: 20_000,
+  /** Characters of one Karen meaning; the longest built-in one has 40. */
+  meaningLength: 100,
+  /** Characters of one English word or category. */
+  textLength: 200,
+  /**
+   * Characters of the list as kept. Local storage holds 5 MiB per origin, counted as two
+   * bytes a character for Karen text; this leaves 1.2 MiB for the theme and what else the
+   * pages keep.
+   */
+  keptCharacters: 2_000_000,
+} as const;
+
+/** The dialog lists this many problems and counts the rest. */
+export const SHOWN_PROBLEMS = 8;
+
+/** What the host hands over: the file's name, its size, and its bytes unless it could not be read. */
+export interface ImportFile {
+  readonly name: string;
+  readonly size: number;
+  readonly bytes: Uint8Array | null;
+  /** Why the host could not read it, if so. */
+  readonly error?: string;
+}
+
+export interface ImportSummary {
+  readonly file: string;
+  readonly words: number;
+  readonly categories: number;
+  /** Zero-width spaces and byte-order marks taken out of fields. */
+  readonly invisibleRemoved: number;
+  readonly figures: PageFigures;
+}
+
+export type ImportOutcome =
+  | {
+      readonly ok: false;
+      readonly file: string;
+      /** The first problems, in file order; `total` counts them all. */
+      readonly problems: FileProblem[];
+      readonly total: number;
+    }
+  | { readonly ok: true; readonly summary: ImportSummary; readonly kept: string };
+
+const number = (n: number) => n.toLocaleString('en-US');
+
+const INVISIBLE = /[\u200B\uFEFF]/g;
+
+class Problems {
+  readonly shown: FileProblem[] = [];
+  total = 0;
+  add(where: string, message: string) {
+    this.total++;
+    if (this.shown.length < SHOWN_PROBLEMS) this.shown.push({ where, message });
+  }
+}
+
+function decode(bytes: Uint8Array, problems: Problems): string | null {
+  if ((bytes[0] === 0xff && bytes[1] === 0xfe) || (bytes[0] === 0xfe && bytes[1] === 0xff)) {
+    problems.add('', 'the file is UTF-16 text; save it as UTF-8 (in a spreadsheet: "CSV UTF-8")');
+    return null;
+  }
+  try {
+    // A leading byte-order mark is dropped here; marks inside fields are counted later.
+    return new TextDecoder('utf-8', { fatal: true }).decode(bytes);
+  } catch {
+    const text = new TextDecoder('utf-8').decode(bytes);
+    const line = text.slice(0, text.indexOf('\uFFFD')).split('\n').length;
+    problems.add(`line ${line}`, 'not valid UTF-8 text: save the file as UTF-8 (in a spreadsheet: "CSV UTF-8")');
+    return null;
+  }
+}
+
+/** Checks a word list file; a list that passes comes back ready to keep. */
+export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): ImportOutcome {
+  const problems = new Problems();
+  const refused = (): ImportOutcome => ({
+    ok: false,
+    file: file.name,
+    problems: problems.shown,
+    total: problems.total,
+  });
+  if (file.error !== undefined) {
+    problems.add('', `could not be read: ${file.error}`);
+    return refused();
+  }
+  if (file.size > IMPORT_LIMITS.fileBytes || file.bytes === null) {
+    problems.add('', `too large: ${number(file.size)} bytes, at most ${number(IMPORT_LIMITS.fileBytes)}`);
+    return refused();
+  }
+  const text = decode(file.bytes, problems);
+  if (text === null) return refused();
+
+  const parsed = parseWordListText(file.name, text);
+  for (const p of parsed.problems) problems.add(p.where, p.message);
+  if (parsed.rows.length > IMPORT_LIMITS.records) {
+    problems.add('', `too many words: ${number(parsed.rows.length)}, at most ${number(IMPORT_LIMITS.records)}`);
+    return refused();
+  }
+  if (parsed.rows.length === 0 && problems.total === 0) problems.add('', 'the list holds no words');
+
+  let invisibleRemoved = 0;
+  const clean = (field: string) => {
+    const visible = field.replace(INVISIBLE, '');
+    invisibleRemoved += field.length - visible.length;
+    return visible.trim();
+  };
+  const records: KeptRecord[] = [];
+  for (const row of parsed.rows) {
+    const [word, meaning, category] = [clean(row.word), clean(row.meaning), clean(row.category)];
+    let fit = true;
+    const refuse = (message: string) => {
+      problems.add(row.where, message);
+      fit = false;
+    };
+    for (const problem of meaningProblems(meaning)) refuse(describeMeaningProblem(problem, 'the Karen text'));
+    if (meaning.length > IMPORT_LIMITS.meaningLength) {
+      refuse(`the Karen text is ${number(meaning.length)} characters long, at most ${IMPORT_LIMITS.meaningLength}`);
+    }
+    for (const [name, value] of [
+      ['English', word],
+      ['category', category],
+    ] as const) {
+      if (value.length > IMPORT_LIMITS.textLength) {
+        refuse(`the ${name} text is ${number(value.length)} characters long, at most ${IMPORT_LIMITS.textLength}`);
+      }
+    }
+    if (fit) records.push([word, meaning, category]);
+  }
+  if (
+    looksZawgyi(
+      parsed.rows.map((row) => row.meaning),
+      zawgyiScore,
+    )
+  ) {
+    // First, since it explains the character problems that follow from it.
+    problems.total++;
+    problems.shown.unshift({
+      where: '',
+      message:
+        'the Karen text is in the legacy Zawgyi encoding, not Unicode: convert it with a Zawgyi to Unicode ' +
+        'converter (or retype it with a Unicode keyboard) and import the converted file',
+    });
+    problems.shown.splice(SHOWN_PROBLEMS);
+  }
+  if (problems.total > 0) return refused();
+
+  const kept = serialiseWordList(records);
+  if (kept.length > IMPORT_LIMITS.keptCharacters) {
+    problems.add(
+      '',
+      `too large to keep: ${number(kept.length)} characters, at most ${number(IMPORT_LIMITS.keptCharacters)}`,
+    );
+    return refused();
+  }
+  const entries = records.map(([word, meaning]) => ({ word, meaning }));
+  return {
+    ok: true,
+    kept,
+    summary: {
+      file: file.name,
+      words: records.length,
+      categories: new Set(records.map(([, , category]) => category)).size,
+      invisibleRemoved,
+      figures: pageFigures(entries),
+    },
+  };
+}
