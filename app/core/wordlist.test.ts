@@ -1,4 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
+import { memoryStorage } from './testStorage';
+import { WORD_LIST_STORAGE_KEY, serialiseWordList, takeDamagedNotice } from './wordListStore';
 import {
   WORD_LIST_PATH,
   distinctMeanings,
@@ -33,7 +35,7 @@ const MIXED: WordRecord[] = [
 const HOME_PAGE = '<!doctype html><html><head><title>Velmora Typing Tutor</title></head><body></body></html>';
 
 function serve(body: string, status = 200): FetchWordList {
-  return async () => new Response(body, { status });
+  return () => Promise.resolve(new Response(body, { status }));
 }
 
 describe('distinctMeanings', () => {
@@ -105,7 +107,11 @@ describe('startGuardedLoad', () => {
 
   it.each<[string, FetchWordList, LoadFailure]>([
     ['a response that is not ok', serve(JSON.stringify(MIXED), 404), { kind: 'status', status: 404 }],
-    ['the home page served in place of the list', serve(HOME_PAGE), { kind: 'error', message: expect.any(String) }],
+    [
+      'the home page served in place of the list',
+      serve(HOME_PAGE),
+      { kind: 'error', message: expect.any(String) as string },
+    ],
     [
       'a top level that is not an array',
       serve(JSON.stringify({ meaning: MOON })),
@@ -121,6 +127,8 @@ describe('startGuardedLoad', () => {
       () => Promise.reject(new TypeError('Load failed')),
       { kind: 'error', message: 'Load failed' },
     ],
+    // A rejection that is not an Error is the case under test.
+    // eslint-disable-next-line @typescript-eslint/prefer-promise-reject-errors
     ['a failure without a message', () => Promise.reject('gone'), { kind: 'error' }],
   ])('changes nothing on %s and reports it to a page that asks', async (_, fetch, failure) => {
     const { apply, onFailure } = await run(fetch);
@@ -189,5 +197,43 @@ describe('startPlainLoad', () => {
     load.cancel();
     await load.done;
     expect(onDone).not.toHaveBeenCalled();
+  });
+});
+
+describe('the loads with an imported list kept', () => {
+  const kept = () => {
+    const storage = memoryStorage();
+    storage.setItem(
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList([
+        ['moon', MOON, ''],
+        ['Shark', SHARK, 'Sea'],
+      ]),
+    );
+    return storage;
+  };
+
+  it('both take the kept list and request nothing', async () => {
+    const fetch = vi.fn(serve(JSON.stringify(MIXED)));
+    const apply = vi.fn();
+    await startGuardedLoad({ derive: (records) => distinctMeanings(records), apply, fetch, storage: kept() }).done;
+    expect(apply).toHaveBeenCalledExactlyOnceWith([MOON, SHARK]);
+    const onDone = vi.fn();
+    await startPlainLoad({ onDone, fetch, storage: kept() }).done;
+    expect(onDone.mock.calls[0][0]).toMatchObject([
+      { word: 'moon', meaning: MOON, category: 'Imported' },
+      { word: 'Shark', meaning: SHARK, category: 'Sea' },
+    ]);
+    expect(fetch).not.toHaveBeenCalled();
+  });
+
+  it('fall back to the built-in list when the kept one is damaged, and raise the notice', async () => {
+    const storage = kept();
+    storage.setItem(WORD_LIST_STORAGE_KEY, `${storage.getItem(WORD_LIST_STORAGE_KEY)!} `);
+    const onDone = vi.fn();
+    await startPlainLoad({ onDone, fetch: serve(JSON.stringify(MIXED)), storage }).done;
+    expect(onDone.mock.calls[0][0]).toHaveLength(6);
+    expect(takeDamagedNotice()).toBe(true);
+    expect(storage.getItem(WORD_LIST_STORAGE_KEY)).toBeNull();
   });
 });
