@@ -235,19 +235,22 @@ describe('lists that are refused', () => {
   });
 
   it('refuses a file over the size limit that the host did not read', () => {
-    const { problems } = refused(checkWordListFile({ name: 'big.csv', size: 5_000_000, bytes: null }, noZawgyi));
+    const { problems } = refused(
+      checkWordListFile({ name: 'big.csv', size: 5_000_000, bytes: new Uint8Array() }, noZawgyi),
+    );
     expect(problems).toEqual([{ where: '', message: 'too large: 5,000,000 bytes, at most 2,097,152' }]);
   });
 
   it('passes on why the host could not read the file', () => {
     const { problems } = refused(
-      checkWordListFile({ name: 'x.csv', size: 0, bytes: null, error: 'Permission denied' }, noZawgyi),
+      checkWordListFile({ name: 'x.csv', size: 0, bytes: new Uint8Array(), error: 'Permission denied' }, noZawgyi),
     );
     expect(problems[0].message).toBe('could not be read: Permission denied');
   });
 
   it('lists the first problems in file order and counts them all', () => {
-    const rows = Array.from({ length: 12 }, (_, i) => `w${i},${i % 2 ? '' : `${MOON}!`}`);
+    const rows = Array.from({ length: 11 }, (_, i) => `w${i},${i % 2 ? '' : `${MOON}!`}`);
+    rows.push(`w11,"${MOON}`);
     const { problems, total } = refused(run('list.csv', csv('English,Karen', ...rows)));
     expect(total).toBe(12);
     expect(problems).toHaveLength(SHOWN_PROBLEMS);
@@ -261,6 +264,20 @@ describe('lists that are refused', () => {
       'row 8',
       'row 9',
     ]);
+  });
+});
+
+describe('the files beside the import', () => {
+  it('takes in the example list for teachers whole, in file order', () => {
+    const lines = readFileSync('examples/word-list.csv', 'utf8').trim().split('\n');
+    const { records } = accepted(run('word-list.csv', readFileSync('examples/word-list.csv')));
+    expect(records.map((r) => `${r.word},${r.meaning},${r.category}`)).toEqual(lines.slice(1));
+  });
+
+  it('caps the file size with the number the host reads up to', () => {
+    const header = readFileSync('host/word_list_file.h', 'utf8');
+    const cap = /kMaxWordListBytes = ([\d *]+);/.exec(header)![1];
+    expect(cap.split('*').reduce((product, factor) => product * Number(factor), 1)).toBe(IMPORT_LIMITS.fileBytes);
   });
 });
 

@@ -28,11 +28,11 @@ export const IMPORT_LIMITS = {
 /** The dialog lists this many problems and counts the rest. */
 export const SHOWN_PROBLEMS = 8;
 
-/** What the host hands over: the file's name, its size, and its bytes unless it could not be read. */
+/** What the host hands over: the file's name, its size, and its bytes (none when it is too large to read). */
 export interface ImportFile {
   readonly name: string;
   readonly size: number;
-  readonly bytes: Uint8Array | null;
+  readonly bytes: Uint8Array;
   /** Why the host could not read it, if so. */
   readonly error?: string;
 }
@@ -60,12 +60,27 @@ const number = (n: number) => n.toLocaleString('en-US');
 
 const INVISIBLE = /[\u200B\uFEFF]/g;
 
+/** The problems found, shown in file order: the file's own first, then by row, record or line. */
 class Problems {
-  readonly shown: FileProblem[] = [];
-  total = 0;
+  private readonly all: FileProblem[] = [];
+  get total() {
+    return this.all.length;
+  }
   add(where: string, message: string) {
-    this.total++;
-    if (this.shown.length < SHOWN_PROBLEMS) this.shown.push({ where, message });
+    this.all.push({ where, message });
+  }
+  /** A problem of the whole file that goes before every other. */
+  lead(message: string) {
+    this.all.unshift({ where: '', message });
+  }
+  first(): FileProblem[] {
+    const position = (where: string) => (where === '' ? -1 : Number(/\d+/.exec(where)?.[0] ?? 0));
+    // A stable sort: equal positions keep the order they were found in.
+    return this.all
+      .map((problem, found) => ({ problem, found, at: position(problem.where) }))
+      .sort((a, b) => a.at - b.at || a.found - b.found)
+      .slice(0, SHOWN_PROBLEMS)
+      .map(({ problem }) => problem);
   }
 }
 
@@ -91,15 +106,16 @@ export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): I
   const refused = (): ImportOutcome => ({
     ok: false,
     file: file.name,
-    problems: problems.shown,
+    problems: problems.first(),
     total: problems.total,
   });
   if (file.error !== undefined) {
     problems.add('', `could not be read: ${file.error}`);
     return refused();
   }
-  if (file.size > IMPORT_LIMITS.fileBytes || file.bytes === null) {
-    problems.add('', `too large: ${number(file.size)} bytes, at most ${number(IMPORT_LIMITS.fileBytes)}`);
+  const size = Math.max(file.size, file.bytes.length);
+  if (size > IMPORT_LIMITS.fileBytes) {
+    problems.add('', `too large: ${number(size)} bytes, at most ${number(IMPORT_LIMITS.fileBytes)}`);
     return refused();
   }
   const text = decode(file.bytes, problems);
@@ -148,14 +164,10 @@ export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): I
     )
   ) {
     // First, since it explains the character problems that follow from it.
-    problems.total++;
-    problems.shown.unshift({
-      where: '',
-      message:
-        'the Karen text is in the legacy Zawgyi encoding, not Unicode: convert it with a Zawgyi to Unicode ' +
+    problems.lead(
+      'the Karen text is in the legacy Zawgyi encoding, not Unicode: convert it with a Zawgyi to Unicode ' +
         'converter (or retype it with a Unicode keyboard) and import the converted file',
-    });
-    problems.shown.splice(SHOWN_PROBLEMS);
+    );
   }
   if (problems.total > 0) return refused();
 
