@@ -154,6 +154,35 @@ describe('a teacher’s word list', () => {
     await s.browser.keys(['Escape']);
   });
 
+  it('is not taken when the storage is full, and says so', async () => {
+    // Fill the origin's storage to the last character the engine allows.
+    await s.browser.execute(() => {
+      let fits = 0;
+      let fails = 8 * 1024 * 1024;
+      while (fails - fits > 1) {
+        const mid = Math.floor((fits + fails) / 2);
+        try {
+          localStorage.setItem('velmora-e2e-fill', '\u1000'.repeat(mid));
+          fits = mid;
+        } catch {
+          fails = mid;
+        }
+      }
+      localStorage.setItem('velmora-e2e-fill', '\u1000'.repeat(fits));
+    });
+    const data = readFileSync(join(ROOT, 'assets', 'englishtopwo.json')).toString('base64');
+    const outcome = await s.browser.execute(
+      (b64: string) => window.velmoraImportWordList!('built-in.json', 1, b64, ''),
+      data,
+    );
+    await s.browser.execute(() => localStorage.removeItem('velmora-e2e-fill'));
+    expect(outcome).toBe('refused');
+    expect(await dialog()).toContain('Could not be kept: the storage of the program is full');
+    await s.browser.keys(['Escape']);
+    await open(s.browser, '/dictionary/learn/');
+    await s.browser.waitUntil(async () => (await counter()) === `1 / ${EXAMPLE_ROWS.length} | Done: 0`);
+  });
+
   it('goes back to the built-in list through File › Use Built-in Word List', async () => {
     await open(s.browser, '/dictionary/learn/');
     await fileMenu(1);

@@ -21,21 +21,30 @@ export const MEANING_CHARACTERS: ReadonlySet<string> = new Set([
   '/',
 ]);
 
-// Longest first so "ါဲ" wins over "ါ".
-const TOKENS = keyOutputs(ALL_KEYS).sort((a, b) => b.length - a.length);
+const escape = (text: string) => text.replace(/[\\^$.*+?()[\]{}|/-]/g, '\\$&');
+
+// Every key output, longest first so "ါဲ" wins over "ါ"; sticky, so matching stops at the
+// first part no key types.
+const TOKEN_PATTERN = new RegExp(
+  keyOutputs(ALL_KEYS)
+    .sort((a, b) => b.length - a.length)
+    .map(escape)
+    .join('|'),
+  'gy',
+);
 
 /** A meaning split into key outputs, or null when some part of it no key types. */
 export function tokenize(text: string): string[] | null {
-  const tokens: string[] = [];
-  let at = 0;
-  while (at < text.length) {
-    const token = TOKENS.find((t) => text.startsWith(t, at));
-    if (token === undefined) return null;
-    tokens.push(token);
-    at += token.length;
-  }
-  return tokens;
+  const tokens = text.match(TOKEN_PATTERN) ?? [];
+  let length = 0;
+  for (const token of tokens) length += token.length;
+  return length === text.length ? tokens : null;
 }
+
+// A meaning that breaks no rule, in one test: the common case of a long list.
+const FIT_MEANING = new RegExp(
+  `^(?! )(?!.* $)(?!.*\u1037[\u1039\u103A])[${[...MEANING_CHARACTERS].map(escape).join('')}]+$`,
+);
 
 /** "U+XXXX" for the character's code point. */
 export function codePoint(c: string): string {
@@ -52,6 +61,7 @@ export type MeaningProblem =
 
 /** Every rule the meaning breaks, in reading order; empty when it is fit to type. */
 export function meaningProblems(meaning: string): MeaningProblem[] {
+  if (FIT_MEANING.test(meaning)) return [];
   if (meaning.trim() === '') return [{ kind: 'blank' }];
   const problems: MeaningProblem[] = [];
   if (meaning !== meaning.trim()) problems.push({ kind: 'padded' });

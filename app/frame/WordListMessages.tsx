@@ -111,7 +111,10 @@ export function WordListMessages() {
   const ready = useCallback(() => setAreaReady(true), []);
   return (
     <>
-      <Toasts position="top-center" containerId={NOTICE_AREA} onMounted={ready} />
+      {/* Only once there is something to say: the area listens to every key press. */}
+      {(notices.length > 0 || areaReady) && (
+        <Toasts position="top-center" containerId={NOTICE_AREA} onMounted={ready} />
+      )}
       {shown?.kind === 'refused' && (
         <WordListDialog key={shown.refusal.file} title="Word list not imported" tone="problem" onClose={close}>
           <RefusalBody refusal={shown.refusal} />

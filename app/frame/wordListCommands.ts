@@ -65,6 +65,9 @@ function reloadWith(message: AfterReload) {
 }
 
 function base64Bytes(data: string): Uint8Array {
+  // The engine's own decoder where it has one (WebKit does since 2.48).
+  const native = (Uint8Array as { fromBase64?: (text: string) => Uint8Array }).fromBase64;
+  if (native) return native(data);
   const binary = atob(data);
   const bytes = new Uint8Array(binary.length);
   for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
