@@ -6,7 +6,7 @@ import { useEffect, useId, useRef } from 'preact/hooks';
 
 export interface WordListDialogProps {
   title: string;
-  /** "ok" draws a check badge, "problem" a warning badge. */
+  /** "ok" draws a check badge, "problem" a warning badge, in the result card's colours. */
   tone: 'ok' | 'problem';
   onClose: () => void;
   children: ComponentChildren;
@@ -33,7 +33,10 @@ export function WordListDialog({ title, tone, onClose, children }: WordListDialo
       onKeyUp={stop}
       data-wordlist-dialog={tone}
     >
-      <div class={`wordlist-dialog-badge wordlist-dialog-badge-${tone}`} aria-hidden="true">
+      <div
+        class={`race-result-badge wordlist-dialog-badge ${tone === 'ok' ? 'race-result-badge-win' : 'race-result-badge-lose'}`}
+        aria-hidden="true"
+      >
         {tone === 'ok' ? '\u2713' : '!'}
       </div>
       <h2 id={titleId} class="wordlist-dialog-title">
