@@ -47,7 +47,7 @@ async function overflow(): Promise<number> {
 }
 
 async function click(text: string) {
-  const button = await browser.$(`button=${text}`);
+  const button = browser.$(`button=${text}`);
   await button.click();
 }
 
@@ -56,7 +56,7 @@ const shot = (name: string) => saveArtifact(browser, name);
 async function openGame(theme: 'light' | 'dark') {
   await open(browser, ROUTE);
   const dark = await browser.execute(() => document.documentElement.dataset.theme === 'dark');
-  if (dark !== (theme === 'dark')) await (await browser.$('.theme-toggle')).click();
+  if (dark !== (theme === 'dark')) await browser.$('.theme-toggle').click();
   await browser.execute(() => document.fonts.ready.then(() => undefined));
   await browser.waitUntil(async () => (await gameState()) === 'menu');
 }
@@ -92,7 +92,7 @@ describe('fruit-slicing game', () => {
 
     // Left alone, the tiles fall out and take the five lives.
     await browser.waitUntil(async () => (await gameState()) === 'finished', { timeout: 30000, interval: 250 });
-    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Game Over!');
+    expect(await browser.$('.race-result-card h2').getText()).toBe('Game Over!');
     expect([await stat('Score'), await stat('Sliced')]).toEqual(['10', '1']);
     expect(Number(await stat('Missed'))).toBeGreaterThanOrEqual(5);
     await browser.pause(600);
@@ -121,7 +121,7 @@ describe('fruit-slicing game', () => {
       await browser.pause(100);
     }
     expect(await gameState()).toBe('finished');
-    expect(await (await browser.$('.race-result-card h2')).getText()).toBe("Time's Up!");
+    expect(await browser.$('.race-result-card h2').getText()).toBe("Time's Up!");
     const score = Number(await stat('Score'));
     expect(score % 15).toBe(0);
     expect(Number(await stat('Sliced'))).toBe(score / 15);

@@ -18,8 +18,10 @@ class AssetStoreTest : public ::testing::Test {
     return *blob;
   }
   static std::string body_of(const Response& r) { return {r.body.begin(), r.body.end()}; }
-  Response ask(std::string_view path) const { return store().answer(std::string(kOrigin) + std::string(path)); }
-  AssetStore store() const { return AssetStore(*AssetTable::open(blob_), kOrigin); }
+  [[nodiscard]] Response ask(std::string_view path) const {
+    return store().answer(std::string(kOrigin) + std::string(path));
+  }
+  [[nodiscard]] AssetStore store() const { return {*AssetTable::open(blob_), kOrigin}; }
 
   pack::Files files_ = testing::site_files();
   std::vector<std::uint8_t> blob_ = pack(files_);
@@ -98,6 +100,13 @@ TEST_F(AssetStoreTest, SharedStreamsGiveIdenticalBytes) {
   EXPECT_EQ(body_of(ask("/404.html")), body_of(ask("/404/index.html")));
   EXPECT_EQ(body_of(ask("/404.html")), body_of(ask("/_not-found/index.html")));
   EXPECT_EQ(body_of(ask("/fonts/Velmora-Regular.ttf")), body_of(ask("/assets/Velmora-Regular-abc.ttf")));
+}
+
+TEST_F(AssetStoreTest, BinaryBodiesKeepTheirNulBytes) {
+  // The PNG fixture holds NUL bytes between its signature and its first chunk.
+  const std::string png = body_of(ask("/images/background.png"));
+  EXPECT_EQ(png.size(), 23U);
+  EXPECT_NE(png.find("IHDR"), std::string::npos);
 }
 
 TEST_F(AssetStoreTest, DamagedStreamCountsAsAbsent) {

@@ -6,7 +6,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
-  g++ clang libclang-rt-14-dev cmake make pkg-config git ca-certificates
+  g++ clang libclang-rt-14-dev clang-format clang-tidy cmake make pkg-config git ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   webkit2gtk-driver xvfb xauth x11-utils imagemagick librsvg2-bin

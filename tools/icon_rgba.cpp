@@ -4,6 +4,7 @@
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
+#include <cstddef>
 #include <cstdio>
 #include <fstream>
 
@@ -31,7 +32,7 @@ int main(int argc, char** argv) {
   std::ofstream out(argv[2], std::ios::binary | std::ios::trunc);
   for (int y = 0; y < h; ++y) {
     for (int x = 0; x < w; ++x) {
-      const guchar* p = pixels + y * stride + x * channels;
+      const guchar* p = pixels + static_cast<std::ptrdiff_t>(y) * stride + static_cast<std::ptrdiff_t>(x) * channels;
       // The icon is opaque by design: alpha is written as full.
       const char rgba[4] = {static_cast<char>(p[0]), static_cast<char>(p[1]), static_cast<char>(p[2]),
                             static_cast<char>(0xFF)};

@@ -52,7 +52,7 @@ export function RacingCarGame() {
       COUNTDOWN_STEP_MS,
     );
     return countdownTimer.cancel;
-  }, [race.phase, race.countdown, pool]);
+  }, [race.phase, race.countdown, pool, countdownTimer]);
 
   useInterval(() => setRace(tickClock), playing ? 1000 : null);
   useInterval(() => setRace((s) => aiTick(s, latest.current.level, random)), playing ? AI_TICK_MS : null);

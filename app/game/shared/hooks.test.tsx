@@ -99,7 +99,6 @@ describe('timers', () => {
 describe('useFrameLoop', () => {
   it('caps the step and stops when not running', () => {
     const steps: number[] = [];
-    let now = 0;
     const frames: FrameRequestCallback[] = [];
     vi.stubGlobal('requestAnimationFrame', (cb: FrameRequestCallback) => frames.push(cb));
     vi.stubGlobal('cancelAnimationFrame', () => frames.splice(0));
@@ -108,10 +107,7 @@ describe('useFrameLoop', () => {
       return null;
     };
     mount(<Loop running />);
-    for (const t of [100, 116, 400]) {
-      now = t;
-      frames.shift()!(now);
-    }
+    for (const now of [100, 116, 400]) frames.shift()!(now);
     mount(<Loop running={false} />);
     expect(frames).toEqual([]);
     expect(steps).toEqual([0, 16, 50]);
