@@ -115,9 +115,17 @@ describe('racing car game', () => {
     expect(await overflow()).toBe(0);
     await shot('car-playing-light');
 
-    while ((await phase()) === 'playing') await browser.keys([keyFor((await prompt()).target)]);
+    let presses = 0;
+    while ((await phase()) === 'playing') {
+      await browser.keys([keyFor((await prompt()).target)]);
+      presses += 1;
+    }
     expect(await browser.$('.race-result-card h2').getText()).toBe('Victory!');
     expect(await browser.$('.race-result-card p').getText()).toBe('You crossed the finish line!');
+    // 1 + 9 correct keys, the last nine a streak worth 108: the score over 10 would say 12.
+    expect(presses).toBe(9);
+    const stats = await browser.execute(() => [...document.querySelectorAll('.stat-card')].map((el) => el.textContent));
+    expect(stats).toEqual(['Score118', 'Streak9x', 'Correct10', 'Errors1']);
     await browser.pause(600);
     expect(await overflow()).toBe(0);
     await shot('car-results-light');

@@ -1,6 +1,7 @@
 /* Acts on the program's top-level window as a user would, for the end-to-end tests.
  *   x11-window close TITLE          asks the window to close, as a window manager's close button does
  *   x11-window keys TITLE KEYSYM... focuses the window and presses the keys together through XTEST
+ *   x11-window type TITLE KEYSYM... focuses the window and presses the keys one after another
  * Exits 1 when no window has that title. */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -39,7 +40,8 @@ static void close_window(Display* d, Window w) {
   XSendEvent(d, w, False, NoEventMask, &e);
 }
 
-static int press_keys(Display* d, Window w, int count, char** names) {
+/* Presses the keys together, or one after another with time for menus to open in between. */
+static int press_keys(Display* d, Window w, int count, char** names, int together) {
   KeyCode codes[8];
   if (count > 8) return 2;
   for (int i = 0; i < count; i++) {
@@ -53,14 +55,24 @@ static int press_keys(Display* d, Window w, int count, char** names) {
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XSync(d, False);
   usleep(100000);
-  for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
-  for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+  if (together) {
+    for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+    for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+    return 0;
+  }
+  for (int i = 0; i < count; i++) {
+    XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+    XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+    XSync(d, False);
+    usleep(300000);
+  }
   return 0;
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "keys") != 0)) {
-    fprintf(stderr, "usage: x11-window close TITLE | x11-window keys TITLE KEYSYM...\n");
+  int keys = argc >= 3 && strcmp(argv[1], "keys") == 0, type = argc >= 3 && strcmp(argv[1], "type") == 0;
+  if (argc < 3 || (strcmp(argv[1], "close") != 0 && !keys && !type)) {
+    fprintf(stderr, "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM...\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -77,7 +89,7 @@ int main(int argc, char** argv) {
     if (strcmp(argv[1], "close") == 0)
       close_window(d, w);
     else
-      status = press_keys(d, w, argc - 3, argv + 3);
+      status = press_keys(d, w, argc - 3, argv + 3, keys);
   }
   XSync(d, False);
   XCloseDisplay(d);

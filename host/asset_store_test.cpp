@@ -90,10 +90,21 @@ TEST_F(AssetStoreTest, LabelsContentBySignatureThenByRequestedName) {
       {"/favicon.ico", "image/vnd.microsoft.icon"},
       {"/missing.js", "text/html"},  // the home page, found HTML by its signature
       {"/missing.json", "text/html"},
-      {"/missing.svg", "image/svg+xml"},  // labelled by the name asked for
       {"/missing.xyz", "text/html"},
   };
   for (const auto& c : cases) EXPECT_EQ(ask(c.path).content_type, c.type) << c.path;
+}
+
+TEST_F(AssetStoreTest, MissingPathsGetTheHomePageAsHtmlWhateverTheirEnding) {
+  for (const char* path : {"/missing.svg", "/images/missing.svg", "/game/car.svg", "/images/drawing.svg/x.svg",
+                           "/missing.css", "/missing.png", "/missing.ico", "/index.html.svg"}) {
+    const Response r = ask(path);
+    EXPECT_EQ(r.status, 200) << path;
+    EXPECT_EQ(body_of(r), files_.at("/index.html")) << path;
+    EXPECT_EQ(r.content_type, "text/html") << path;
+  }
+  // The name's ending still labels files that exist, even when their bytes look like HTML.
+  EXPECT_EQ(ask("/images/page.svg").content_type, "image/svg+xml");
 }
 
 TEST_F(AssetStoreTest, SharedStreamsGiveIdenticalBytes) {

@@ -96,7 +96,7 @@ export function DictionaryGame() {
           { label: 'Score', value: game.score, valueClass: 'text-brand-600' },
           { label: 'Words', value: game.wordsDone, valueClass: 'text-emerald-600' },
           { label: 'Best Streak', value: `${game.bestStreak}x` },
-          { label: 'Accuracy', value: `${accuracy(game.wordsDone, game.wrongKeys)}%` },
+          { label: 'Accuracy', value: `${accuracy(game.correctKeys, game.wrongKeys)}%` },
         ]}
         onPlayAgain={start}
         onSettings={() => commit({ ...latest.current, gameState: 'menu' })}
