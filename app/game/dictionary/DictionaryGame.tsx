@@ -51,8 +51,8 @@ export function DictionaryGame() {
 
   useInterval(() => commit(tickGame(latest.current)), playing ? 1000 : null);
 
-  useWindowKeys(playing && game.currentEntry !== null, (e) => {
-    const step = gameKeyDown(latest.current, pool, e.key, Math.random);
+  useWindowKeys(playing && game.currentEntry !== null, (e, key) => {
+    const step = gameKeyDown(latest.current, pool, key, Math.random);
     if (step.cancelDefault) e.preventDefault();
     commit(step.game);
     if (step.completed) {

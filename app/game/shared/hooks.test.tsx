@@ -19,14 +19,18 @@ function mount(node: preact.VNode) {
 
 describe('useWindowKeys', () => {
   function Keys({ enabled, seen }: { enabled: boolean; seen: string[] }) {
-    useWindowKeys(enabled, (e) => {
-      seen.push(e.key);
-      e.preventDefault();
-    });
+    useWindowKeys(
+      enabled,
+      (e, key) => {
+        seen.push(key);
+        e.preventDefault();
+      },
+      (_e, key) => seen.push(`up ${key}`),
+    );
     return null;
   }
-  const press = (key: string) => {
-    const event = new KeyboardEvent('keydown', { key, cancelable: true });
+  const press = (key: string, init: KeyboardEventInit = {}) => {
+    const event = new KeyboardEvent('keydown', { key, cancelable: true, ...init });
     window.dispatchEvent(event);
     return event.defaultPrevented;
   };
@@ -42,6 +46,17 @@ describe('useWindowKeys', () => {
     window.dispatchEvent(new CompositionEvent('compositionend'));
     press('d');
     expect(seen).toEqual(['b', 'd']);
+  });
+
+  it('hands over the US key value of the physical key', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled seen={seen} />);
+    press('q', { code: 'KeyA' });
+    press('Z', { code: 'KeyY', shiftKey: true });
+    press('AltGraph', { code: 'AltRight' });
+    press('Enter', { code: 'Enter' });
+    window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift', code: 'ShiftLeft' }));
+    expect(seen).toEqual(['a', 'Y', 'Alt', 'Enter', 'up Shift']);
   });
 
   it('tracks a composition that began while disabled', () => {
