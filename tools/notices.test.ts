@@ -69,6 +69,7 @@ test.each([
   ['The above copyright notice and this permission notice shall be included', false],
   ['Copyright notice and this permission notice appear in supporting documentation', false],
   ['Permission is hereby granted', false],
+  ['   Copyright [yyyy] [name of copyright owner]', false],
 ])('copyright line %j: %s', (line, is) => {
   expect(copyrightLines(`Title\n\n${line}\n\nTerms.`)).toEqual(is ? [line.trim()] : []);
 });
@@ -103,6 +104,7 @@ const INPUTS: NoticeInputs = {
     pkg('@scope/beta', { license: 'Apache-2.0', noticeText: 'Beta NOTICE.', homepage: 'https://beta.example' }),
     pkg('gamma', { licenseText: 'Terms without a holder.', author: 'Gamma Author' }),
   ],
+  sharedLicenses: { 'Apache-2.0': 'Full Apache terms.' },
 };
 
 describe('the notices page', () => {
@@ -121,6 +123,7 @@ describe('the notices page', () => {
       'Beta NOTICE.',
       'https://beta.example',
       'Terms without a holder.',
+      'Full Apache terms.',
     ])
       expect(text).toContain(part);
   });

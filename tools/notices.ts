@@ -41,6 +41,11 @@ export interface NoticeInputs {
   program: ProgramInfo;
   font: FontInfo;
   packages: BundledPackage[];
+  /**
+   * Full texts of the packages' licences that Debian ships, by licence name: a package's
+   * own file may be only the short header that points at the licence (Apache-2.0's).
+   */
+  sharedLicenses?: Record<string, string>;
 }
 
 type Paragraph = Map<string, string>;
@@ -92,12 +97,12 @@ export function debianLicenseOf(copyrightFile: string, files = '*'): LicensedWor
   return { copyright, license, licenseText: body.trim() };
 }
 
-/** The copyright lines of a licence text, as its authors wrote them. */
+/** The copyright lines of a licence text, as its authors wrote them (not a template's blanks). */
 export function copyrightLines(licenseText: string): string[] {
   return licenseText
     .split('\n')
     .map((line) => line.trim())
-    .filter((line) => /^(copyright\b|\(c\)|©)/i.test(line) && !/\bnotice\b/i.test(line));
+    .filter((line) => /^(copyright\b|\(c\)|©)/i.test(line) && !/\bnotice\b|\[yyyy\]|\{yyyy\}/i.test(line));
 }
 
 const RULE = '-'.repeat(78);
@@ -111,7 +116,7 @@ function normalise(text: string): string {
 }
 
 /** The plain-text page of notices: the program's licence, then every bundled work with its licence text. */
-export function noticesText({ program, font, packages }: NoticeInputs): string {
+export function noticesText({ program, font, packages, sharedLicenses = {} }: NoticeInputs): string {
   const parts = [
     `${program.name} ${program.version}: licence and third-party notices`,
     `${program.name} is free software under the ${program.license.license} licence below.\n` +
@@ -131,6 +136,9 @@ export function noticesText({ program, font, packages }: NoticeInputs): string {
     if (p.homepage) parts.push(p.homepage);
     parts.push(normalise(p.licenseText));
     if (p.noticeText) parts.push(normalise(p.noticeText));
+  }
+  for (const [name, text] of Object.entries(sharedLicenses).sort(([a], [b]) => a.localeCompare(b))) {
+    parts.push(heading(`The full text of ${name}, named above`), normalise(text));
   }
   return `${parts.join('\n\n')}\n`;
 }

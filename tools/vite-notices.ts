@@ -120,6 +120,14 @@ export function velmoraNotices(root: string): Plugin {
         const packages = found
           .map(toPackage)
           .sort((a, b) => a.name.localeCompare(b.name) || a.version.localeCompare(b.version));
+        const commonLicense = (name: string) =>
+          existsSync(join(COMMON_LICENSES, name)) ? join(COMMON_LICENSES, name) : undefined;
+        const sharedLicenses = Object.fromEntries(
+          packages.flatMap(({ license }) => {
+            const path = commonLicense(license);
+            return path ? [[license, readFileSync(path, 'utf8')]] : [];
+          }),
+        );
         const fontVersion = debianVersion(FONT_PACKAGE);
         const inputs: NoticeInputs = {
           program: {
@@ -143,6 +151,7 @@ export function velmoraNotices(root: string): Plugin {
               `${fontVersion ? ` ${fontVersion}` : ''}\n(${VELMORA_FONT_SOURCE}).`,
           },
           packages,
+          sharedLicenses,
         };
         this.emitFile({ type: 'asset', fileName: NOTICES_PAGE, source: noticesText(inputs) });
 
@@ -150,7 +159,7 @@ export function velmoraNotices(root: string): Plugin {
         mkdirSync(stage, { recursive: true });
         const copyright = debianCopyright(inputs, {
           noticesPath: `${PACKAGE_DOC}/${NOTICES_PAGE}`,
-          commonLicense: (name) => (existsSync(join(COMMON_LICENSES, name)) ? join(COMMON_LICENSES, name) : undefined),
+          commonLicense,
         });
         writeFileSync(join(stage, 'copyright'), copyright);
         const record: BundledRecord = {
