@@ -11,7 +11,14 @@ import { join } from 'node:path';
 import license from 'rollup-plugin-license';
 import type { Plugin } from 'vite';
 import { VELMORA_FONT_PATH, VELMORA_FONT_SOURCE } from './vite-velmora-font.ts';
-import { debianCopyright, debianLicenseOf, noticesText, type BundledPackage, type NoticeInputs } from './notices.ts';
+import {
+  copyrightLines,
+  debianCopyright,
+  debianLicenseOf,
+  noticesText,
+  type BundledPackage,
+  type NoticeInputs,
+} from './notices.ts';
 
 export const NOTICES_PAGE = 'third-party-notices.txt';
 /** Inside the project: the Debian copyright file and the record of bundled packages. */
@@ -86,8 +93,42 @@ function styleSheetPackages(root: string, css: string[]): string[] {
   return [...dirs];
 }
 
+const commonLicense = (name: string) =>
+  existsSync(join(COMMON_LICENSES, name)) ? join(COMMON_LICENSES, name) : undefined;
+
+/** Everything the notices name besides the packages: the program, its licence, the font. */
+function noticeInputs(root: string, packages: BundledPackage[]): NoticeInputs {
+  const { version } = JSON.parse(readFileSync(join(root, 'package.json'), 'utf8')) as { version: string };
+  const licenseText = readFileSync(join(root, 'LICENSE'), 'utf8');
+  const fontVersion = debianVersion(FONT_PACKAGE);
+  return {
+    program: {
+      name: 'Velmora Typing Tutor',
+      version,
+      license: { copyright: copyrightLines(licenseText)[0], license: 'MIT', licenseText },
+      ownWorks:
+        'Its code, pages, style sheets, pictures, icons and built-in word list are\n' +
+        "the project's own work, under this licence.",
+    },
+    font: {
+      ...debianLicenseOf(readFileSync(FONT_COPYRIGHT, 'utf8')),
+      title: 'Padauk font (SIL International)',
+      served: [VELMORA_FONT_PATH, '/assets/Velmora-Regular-*.ttf'],
+      origin:
+        `Padauk Regular, unmodified, from Debian's ${FONT_PACKAGE}` +
+        `${fontVersion ? ` ${fontVersion}` : ''}\n(${VELMORA_FONT_SOURCE}).`,
+    },
+    packages,
+    sharedLicenses: Object.fromEntries(
+      packages.flatMap(({ license }) => {
+        const path = commonLicense(license);
+        return path ? [[license, readFileSync(path, 'utf8')]] : [];
+      }),
+    ),
+  };
+}
+
 export function velmoraNotices(root: string): Plugin {
-  const pkg = JSON.parse(readFileSync(join(root, 'package.json'), 'utf8')) as { version: string };
   let found: Dependency[] = [];
   const scanner = license({
     cwd: root,
@@ -120,39 +161,7 @@ export function velmoraNotices(root: string): Plugin {
         const packages = found
           .map(toPackage)
           .sort((a, b) => a.name.localeCompare(b.name) || a.version.localeCompare(b.version));
-        const commonLicense = (name: string) =>
-          existsSync(join(COMMON_LICENSES, name)) ? join(COMMON_LICENSES, name) : undefined;
-        const sharedLicenses = Object.fromEntries(
-          packages.flatMap(({ license }) => {
-            const path = commonLicense(license);
-            return path ? [[license, readFileSync(path, 'utf8')]] : [];
-          }),
-        );
-        const fontVersion = debianVersion(FONT_PACKAGE);
-        const inputs: NoticeInputs = {
-          program: {
-            name: 'Velmora Typing Tutor',
-            version: pkg.version,
-            license: {
-              copyright: 'Copyright (c) 2026 Velmora Typing Tutor contributors',
-              license: 'MIT',
-              licenseText: readFileSync(join(root, 'LICENSE'), 'utf8'),
-            },
-            ownWorks:
-              'Its code, pages, style sheets, pictures, icons and built-in word list are\n' +
-              "the project's own work, under this licence.",
-          },
-          font: {
-            ...debianLicenseOf(readFileSync(FONT_COPYRIGHT, 'utf8')),
-            title: 'Padauk font (SIL International)',
-            served: [VELMORA_FONT_PATH, '/assets/Velmora-Regular-*.ttf'],
-            origin:
-              `Padauk Regular, unmodified, from Debian's ${FONT_PACKAGE}` +
-              `${fontVersion ? ` ${fontVersion}` : ''}\n(${VELMORA_FONT_SOURCE}).`,
-          },
-          packages,
-          sharedLicenses,
-        };
+        const inputs = noticeInputs(root, packages);
         this.emitFile({ type: 'asset', fileName: NOTICES_PAGE, source: noticesText(inputs) });
 
         const stage = join(root, NOTICES_STAGE);
