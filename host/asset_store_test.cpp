@@ -86,7 +86,7 @@ TEST_F(AssetStoreTest, LabelsContentBySignatureThenByRequestedName) {
       {"/fonts/Velmora-Regular.ttf", "application/font-sfnt"},
       {"/images/drawing.svg", "image/svg+xml"},
       {"/images/page.svg", "image/svg+xml"},  // no sniffing for .svg names
-      {"/notes.txt", "text/plain"},
+      {"/notes.txt", "text/plain; charset=utf-8"},
       {"/favicon.ico", "image/vnd.microsoft.icon"},
       {"/missing.js", "text/html"},  // the home page, found HTML by its signature
       {"/missing.json", "text/html"},
