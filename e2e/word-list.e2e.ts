@@ -48,7 +48,7 @@ const dialog = () => text('[data-wordlist-dialog]');
 
 /** Opens the File menu from the keyboard (F10, then across to File) and takes its item at `index`. */
 async function fileMenu(index: number) {
-  await x11('press', WINDOW, 'F10', 'Right', ...Array<string>(index + 1).fill('Down'), 'Return');
+  await x11('type', WINDOW, 'F10', 'Right', ...Array<string>(index + 1).fill('Down'), 'Return');
 }
 
 /** File › Import Word List…, then the chooser's location field (Ctrl+L) takes the path. */
@@ -56,10 +56,10 @@ async function importThroughMenu(path: string) {
   await fileMenu(0);
   await waitFor('the file chooser', async () => ((await windowTitles(env())).includes(CHOOSER) ? true : undefined));
   await pause(500);
-  await x11('press', CHOOSER, 'Control_L+l');
-  await x11('type', CHOOSER, path);
+  await x11('keys', CHOOSER, 'Control_L', 'l');
+  await x11('text', CHOOSER, path);
   await pause(300);
-  await x11('press', CHOOSER, 'Return');
+  await x11('type', CHOOSER, 'Return');
 }
 
 async function restart() {

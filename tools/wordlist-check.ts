@@ -111,10 +111,7 @@ function checkRecord(index: number, item: unknown, errors: string[]): void {
   for (const member of MEMBERS) {
     if (member in record && typeof record[member] !== 'string') errors.push(`${label}: ${member} is not a string`);
   }
-  const text = (member: string) => {
-    const value = record[member];
-    return typeof value === 'string' ? value : '';
-  };
+  const text = (member: string) => (typeof record[member] === 'string' ? record[member] : '');
   // An empty headword is honest where the English gloss is not known; the hint then stays hidden.
   if (text('word') !== text('word').trim()) {
     errors.push(`${label}: word must be a headword without white space at either end`);

@@ -36,7 +36,7 @@ export type LoadFailure =
 
 export interface WordListLoad {
   /** The page's teardown calls this; a load that completes afterwards touches nothing. */
-  cancel(): void;
+  cancel: () => void;
   /** Settles when the load has ended, whatever its outcome (tests await it). */
   readonly done: Promise<void>;
 }
