@@ -34,9 +34,14 @@ async function main() {
     });
     const key = 'velmora-quota-probe'.length;
     console.log(`origin velmora://app, other keys: ${limits.others.join(', ') || 'none'}`);
-    console.log(`longest value, 16-bit characters: ${limits.wide} (${((limits.wide + key) * 2) / 1024 / 1024} MiB as UTF-16)`);
+    console.log(
+      `longest value, 16-bit characters: ${limits.wide} (${((limits.wide + key) * 2) / 1024 / 1024} MiB as UTF-16)`,
+    );
     console.log(`longest value, 8-bit characters: ${limits.narrow}`);
-    await s.browser.execute((n: number) => localStorage.setItem('velmora-quota-probe', '\u1000'.repeat(n)), limits.wide);
+    await s.browser.execute(
+      (n: number) => localStorage.setItem('velmora-quota-probe', '\u1000'.repeat(n)),
+      limits.wide,
+    );
     await s.close();
     const again = await launch({ home });
     const kept = await again.browser.execute(() => localStorage.getItem('velmora-quota-probe')?.length ?? 0);

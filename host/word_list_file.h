@@ -12,7 +12,7 @@ namespace velmora {
 
 // The page refuses larger files with the same number (IMPORT_LIMITS.fileBytes in
 // app/core/wordListImport.ts; a unit test there compares the two).
-inline constexpr std::uintmax_t kMaxWordListBytes = 2 * 1024 * 1024;
+inline constexpr std::uintmax_t kMaxWordListBytes = 2097152;  // 2 MiB
 
 struct WordListFile {
   std::uintmax_t size = 0;          // what the file holds

@@ -276,8 +276,7 @@ describe('the files beside the import', () => {
 
   it('caps the file size with the number the host reads up to', () => {
     const header = readFileSync('host/word_list_file.h', 'utf8');
-    const cap = /kMaxWordListBytes = ([\d *]+);/.exec(header)![1];
-    expect(cap.split('*').reduce((product, factor) => product * Number(factor), 1)).toBe(IMPORT_LIMITS.fileBytes);
+    expect(Number(/kMaxWordListBytes = (\d+);/.exec(header)?.[1])).toBe(IMPORT_LIMITS.fileBytes);
   });
 });
 

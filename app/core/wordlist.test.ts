@@ -35,7 +35,7 @@ const MIXED: WordRecord[] = [
 const HOME_PAGE = '<!doctype html><html><head><title>Velmora Typing Tutor</title></head><body></body></html>';
 
 function serve(body: string, status = 200): FetchWordList {
-  return () => Promise.resolve(new Response(body, { status }));
+  return async () => new Response(body, { status });
 }
 
 describe('distinctMeanings', () => {
@@ -107,11 +107,7 @@ describe('startGuardedLoad', () => {
 
   it.each<[string, FetchWordList, LoadFailure]>([
     ['a response that is not ok', serve(JSON.stringify(MIXED), 404), { kind: 'status', status: 404 }],
-    [
-      'the home page served in place of the list',
-      serve(HOME_PAGE),
-      { kind: 'error', message: expect.any(String) as string },
-    ],
+    ['the home page served in place of the list', serve(HOME_PAGE), { kind: 'error', message: expect.any(String) }],
     [
       'a top level that is not an array',
       serve(JSON.stringify({ meaning: MOON })),
@@ -127,8 +123,6 @@ describe('startGuardedLoad', () => {
       () => Promise.reject(new TypeError('Load failed')),
       { kind: 'error', message: 'Load failed' },
     ],
-    // A rejection that is not an Error is the case under test.
-    // eslint-disable-next-line @typescript-eslint/prefer-promise-reject-errors
     ['a failure without a message', () => Promise.reject('gone'), { kind: 'error' }],
   ])('changes nothing on %s and reports it to a page that asks', async (_, fetch, failure) => {
     const { apply, onFailure } = await run(fetch);
