@@ -54,8 +54,11 @@ async function inNode(bytes: Buffer) {
     reads.push(performance.now() - read);
   }
   console.log(`list: ${RECORDS} records, ${bytes.length} bytes of CSV, kept as ${kept.length} characters`);
-  console.log(`node: check and take in ${median(times).toFixed(1)} ms (median of ${RUNS})`);
-  console.log(`node: integrity check and parse of the kept text ${median(reads).toFixed(1)} ms`);
+  // The fastest run too: on a shared machine it is the nearest to the work's own cost.
+  const figures = (xs: number[]) =>
+    `${median(xs).toFixed(1)} ms (median of ${RUNS}; fastest ${Math.min(...xs).toFixed(1)} ms)`;
+  console.log(`node: check and take in ${figures(times)}`);
+  console.log(`node: integrity check and parse of the kept text ${figures(reads)}`);
 }
 
 /**

@@ -58,7 +58,9 @@ export type ImportOutcome =
 
 const number = (n: number) => n.toLocaleString('en-US');
 
-const INVISIBLE = /[\u200B\uFEFF]/g;
+// Zero-width spaces and byte-order marks: invisible, and no key types them.
+const INVISIBLE = /[\u200B\uFEFF]/;
+const INVISIBLE_ALL = /[\u200B\uFEFF]/g;
 
 /** The problems found, shown in file order: the file's own first, then by row, record or line. */
 class Problems {
@@ -131,31 +133,32 @@ export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): I
 
   let invisibleRemoved = 0;
   const clean = (field: string) => {
-    const visible = field.replace(INVISIBLE, '');
+    if (!INVISIBLE.test(field)) return field.trim();
+    const visible = field.replace(INVISIBLE_ALL, '');
     invisibleRemoved += field.length - visible.length;
     return visible.trim();
   };
+  const tooLong = (name: string, length: number, limit: number) =>
+    `the ${name} text is ${number(length)} characters long, at most ${limit}`;
   const records: KeptRecord[] = [];
   for (const row of parsed.rows) {
-    const [word, meaning, category] = [clean(row.word), clean(row.meaning), clean(row.category)];
-    let fit = true;
-    const refuse = (message: string) => {
-      problems.add(row.where, message);
-      fit = false;
-    };
-    for (const problem of meaningProblems(meaning)) refuse(describeMeaningProblem(problem, 'the Karen text'));
+    const word = clean(row.word);
+    const meaning = clean(row.meaning);
+    const category = clean(row.category);
+    const before = problems.total;
+    for (const problem of meaningProblems(meaning)) {
+      problems.add(row.where, describeMeaningProblem(problem, 'the Karen text'));
+    }
     if (meaning.length > IMPORT_LIMITS.meaningLength) {
-      refuse(`the Karen text is ${number(meaning.length)} characters long, at most ${IMPORT_LIMITS.meaningLength}`);
+      problems.add(row.where, tooLong('Karen', meaning.length, IMPORT_LIMITS.meaningLength));
     }
-    for (const [name, value] of [
-      ['English', word],
-      ['category', category],
-    ] as const) {
-      if (value.length > IMPORT_LIMITS.textLength) {
-        refuse(`the ${name} text is ${number(value.length)} characters long, at most ${IMPORT_LIMITS.textLength}`);
-      }
+    if (word.length > IMPORT_LIMITS.textLength) {
+      problems.add(row.where, tooLong('English', word.length, IMPORT_LIMITS.textLength));
     }
-    if (fit) records.push([word, meaning, category]);
+    if (category.length > IMPORT_LIMITS.textLength) {
+      problems.add(row.where, tooLong('category', category.length, IMPORT_LIMITS.textLength));
+    }
+    if (problems.total === before) records.push([word, meaning, category]);
   }
   if (
     looksZawgyi(
