@@ -10,6 +10,7 @@ import { launch, open, shutdown } from '../e2e/harness';
 
 async function main() {
   const home = mkdtempSync(join(tmpdir(), 'velmora-quota-'));
+  const fresh = mkdtempSync(join(tmpdir(), 'velmora-quota-'));
   try {
     const s = await launch({ home });
     await open(s.browser, '/');
@@ -38,18 +39,23 @@ async function main() {
       `longest value, 16-bit characters: ${limits.wide} (${((limits.wide + key) * 2) / 1024 / 1024} MiB as UTF-16)`,
     );
     console.log(`longest value, 8-bit characters: ${limits.narrow}`);
-    await s.browser.execute(
+    await s.close();
+    // A fresh data home for the restart: the bisection's many writes may still be on their way
+    // to disk when the program ends, and what survives them says nothing about one import.
+    const first = await launch({ home: fresh });
+    await first.browser.execute(
       (n: number) => localStorage.setItem('velmora-quota-probe', '\u1000'.repeat(n)),
       limits.wide,
     );
-    await s.close();
-    const again = await launch({ home });
+    await first.close();
+    const again = await launch({ home: fresh });
     const kept = await again.browser.execute(() => localStorage.getItem('velmora-quota-probe')?.length ?? 0);
-    console.log(`after a restart the longest value reads back with ${kept} characters`);
+    console.log(`one value of that length, written and the program restarted, reads back with ${kept} characters`);
     await again.close();
   } finally {
     await shutdown();
     rmSync(home, { recursive: true, force: true });
+    rmSync(fresh, { recursive: true, force: true });
   }
 }
 
