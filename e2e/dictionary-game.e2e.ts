@@ -5,6 +5,9 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { ROOT, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
+import { markRuns } from '../app/core/markRuns';
+import { renderRuns } from '../app/core/testMarks';
+import { readMarks } from './marks';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -89,6 +92,16 @@ describe('dictionary typing game', () => {
 
     const skipped = await textOf(browser, '[data-word]');
     await typeText(browser, [...skipped][0]);
+    // The typed letter is drawn correct as soon as the shaping lets it (လါ after လ: လ correct, ါ current).
+    const marks = await readMarks(browser, '[data-target] > span');
+    expect(marks).toEqual({
+      text: skipped,
+      id: null,
+      runs: renderRuns(skipped, markRuns(skipped, [...skipped][0])),
+      oneTextNode: true,
+      widthAsPlain: true,
+    });
+    expect(marks.runs).toMatch(/current:/u);
     await press(browser, 'Escape');
     expect(await textOf(browser, '[data-typed]')).toBe('Type the word...');
     expect(await hud(browser)).toMatchObject({ Score: String(score), Words: '3', Streak: '0x' });
