@@ -7,7 +7,7 @@ import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
 import { markRuns } from '../app/core/markRuns';
 import { renderRuns } from '../app/core/testMarks';
-import { readMarks } from './marks';
+import { paintedRuns, readMarks } from './marks';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -102,6 +102,7 @@ describe('dictionary typing game', () => {
       widthAsPlain: true,
     });
     expect(marks.runs).toMatch(/current:/u);
+    expect(await paintedRuns(browser, '[data-target] > span', 'dictionary-marks')).toBe(marks.runs);
     await press(browser, 'Escape');
     expect(await textOf(browser, '[data-typed]')).toBe('Type the word...');
     expect(await hud(browser)).toMatchObject({ Score: String(score), Words: '3', Streak: '0x' });

@@ -3,7 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
-import { readMarks } from './marks';
+import { paintedRuns, readMarks } from './marks';
 import { typeText } from '../bench/games-latency-driver';
 
 let browser: Browser;
@@ -137,17 +137,20 @@ describe('lesson practice', () => {
       ['Exercise 27', 'ဖီ့ဖူ့', 'ဖီ့ဖူ့', 'correct:ဖီ့ဖူ့'],
     ] as const) {
       await select('learn-exercise-select', label);
-      await (await browser.$('button=Retry')).click();
+      await browser.$('button=Retry').click();
       expect(await exercise()).toBe(word);
       await typeText(browser, typed);
       expect([typed, await marks()]).toEqual([typed, runs]);
     }
+    // What the web view really paints, read back from a screenshot.
     await select('learn-exercise-select', 'Exercise 14');
     await typeText(browser, 'ယင');
-    await screenshot('learn-marks-light-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    expect(await paintedRuns(browser, '.learn-target-text > span', 'learn-marks-light-800x600')).toBe(
+      'correct:ယ current:င် rest:ႋကါ',
+    );
+    await browser.$('.theme-toggle').click();
     await browser.pause(400);
     await screenshot('learn-marks-dark-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
   });
 });

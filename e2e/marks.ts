@@ -1,6 +1,8 @@
 // Reads back how the page colours its target texts: the ranges of the named
 // highlights over each text's node, and whether the text is drawn whole.
-import type { Browser } from './harness';
+import { join } from 'node:path';
+import { ARTIFACTS, screenshot, type Browser } from './harness';
+import { readPng } from './png';
 import { MARK_HIGHLIGHTS } from '../app/core/MarkedText';
 import type { MarkState } from '../app/core/markRuns';
 
@@ -58,4 +60,77 @@ export async function readMarks(browser: Browser, selector: string): Promise<Dra
   const [marks] = await readAllMarks(browser, selector);
   if (!marks) throw new Error(`no text at ${selector}`);
   return marks;
+}
+
+interface RangeBox {
+  state: string;
+  text: string;
+  start: number;
+  /** The state's text colour as r, g, b over white. */
+  colour: [number, number, number];
+  /** Device-pixel boxes [left, top, right, bottom] the range covers. */
+  boxes: [number, number, number, number][];
+}
+
+function rangeBoxes(browser: Browser, selector: string): Promise<RangeBox[]> {
+  return browser.execute(
+    (sel: string, names: Record<MarkState, string>) => {
+      const el = document.querySelector<HTMLElement>(sel)!;
+      const node = el.firstChild!;
+      const scale = devicePixelRatio;
+      const out: RangeBox[] = [];
+      for (const [state, name] of Object.entries(names)) {
+        // "rgb(r, g, b)", "rgba(r, g, b, a)" or, from color-mix(), "color(srgb r g b / a)" in 0 to 1.
+        const written = getComputedStyle(el, `::highlight(${name})`).color;
+        const [r, g, b, a = 1] = (written.match(/[\d.]+/g) ?? []).map(Number);
+        const unit = written.startsWith('color(') ? 255 : 1;
+        const colour = [r, g, b].map((c) => Math.round(a * c * unit + (1 - a) * 255)) as [number, number, number];
+        for (const marked of CSS.highlights.get(name) ?? []) {
+          if (marked.startContainer !== node) continue;
+          const range = document.createRange();
+          range.setStart(node, marked.startOffset);
+          range.setEnd(node, marked.endOffset);
+          const boxes = [...range.getClientRects()].map(
+            (box) =>
+              [box.left * scale, box.top * scale, box.right * scale, box.bottom * scale].map(Math.round) as [
+                number,
+                number,
+                number,
+                number,
+              ],
+          );
+          out.push({ state, start: marked.startOffset, text: range.toString(), colour, boxes });
+        }
+      }
+      return out.sort((x, y) => x.start - y.start);
+    },
+    selector,
+    MARK_HIGHLIGHTS,
+  );
+}
+
+/**
+ * The ranges over the text that a screenshot shows painted in their state's
+ * colour, as "state:text". The boxes are read before and after the shot, so
+ * a text that moves meanwhile (a swimming creature) is still found.
+ */
+export async function paintedRuns(browser: Browser, selector: string, shot: string): Promise<string> {
+  const before = await rangeBoxes(browser, selector);
+  await screenshot(browser, shot);
+  const after = await rangeBoxes(browser, selector);
+  const png = readPng(join(ARTIFACTS, `${shot}.png`));
+  const painted = before.filter(({ colour, boxes }, i) => {
+    let hits = 0;
+    for (const [index, [left, top, right, bottom]] of boxes.entries()) {
+      const later = after[i]?.boxes[index] ?? [left, top, right, bottom];
+      for (let y = Math.max(0, Math.min(top, later[1])); y < Math.min(png.height, Math.max(bottom, later[3])); y++) {
+        for (let x = Math.max(0, Math.min(left, later[0])); x < Math.min(png.width, Math.max(right, later[2])); x++) {
+          const [r, g, b] = png.at(x, y);
+          if (Math.abs(r - colour[0]) + Math.abs(g - colour[1]) + Math.abs(b - colour[2]) <= 24) hits++;
+        }
+      }
+    }
+    return hits >= 8;
+  });
+  return painted.map(({ state, text }) => `${state}:${text}`).join(' ');
 }

@@ -5,7 +5,7 @@ import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
 import { targetRuns } from '../app/game/normal/panel';
 import { renderRuns } from '../app/core/testMarks';
-import { readMarks } from './marks';
+import { paintedRuns, readMarks } from './marks';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -50,7 +50,7 @@ describe('normal timed game', () => {
   });
 
   test('a mouse click starts the round, and Enter typed while playing does not restart it', async () => {
-    const action = await browser.$('.normal-game-action');
+    const action = browser.$('.normal-game-action');
     await action.click();
     await browser.waitUntil(async () => (await target(browser)) !== '');
     expect(await browser.execute(() => document.activeElement?.classList.contains('normal-game-action'))).toBe(false);
@@ -136,6 +136,7 @@ describe('normal timed game', () => {
     expect(half).toMatchObject({ oneTextNode: true, widthAsPlain: true });
     expect(half.runs).toBe(renderRuns(text, targetRuns(text, await typedNow())));
     expect(half.runs).toMatch(/^correct:.* current:/u);
+    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks')).toBe(half.runs);
     await shootBothThemes(browser, 'playing');
 
     // Shift+Y through the focused field puts two wrong characters in front; the cursor still shows.
@@ -147,6 +148,7 @@ describe('normal timed game', () => {
     const wrong = await marks();
     expect(wrong.runs).toBe(renderRuns(text, targetRuns(text, 'ါဲ')));
     expect(wrong.runs).toMatch(/^wrong:.* current:/u);
+    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks-wrong')).toBe(wrong.runs);
     await shootBothThemes(browser, 'playing-wrong');
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
   });

@@ -7,7 +7,7 @@ import { describe, expect, test } from 'vitest';
 import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from '../bench/bird-sea-driver';
 import { BUILD, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
-import { readAllMarks } from './marks';
+import { paintedRuns, readAllMarks, readMarks } from './marks';
 import { tokenRuns } from '../app/core/markRuns';
 import { renderRuns } from '../app/core/testMarks';
 import { tokenizeWord } from '../app/game/underwater/rules';
@@ -96,6 +96,24 @@ describe('underwater game', () => {
         widthAsPlain: true,
       });
     }
+
+    // The paint itself, on an animal whose bubble no other animal covers (the creature box is
+    // not selectable, and the web view paints no highlight over text that cannot be selected).
+    const clear = () =>
+      browser.execute(() => {
+        const boxes = [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) => el.getBoundingClientRect());
+        return [...document.querySelectorAll<HTMLElement>('[data-id]')]
+          .filter((el, i) => {
+            const word = el.querySelector('.sea-word')!.getBoundingClientRect();
+            const inField = word.left >= 40 && word.right <= innerWidth - 40;
+            return inField && boxes.every((box, j) => j === i || box.right < word.left || box.left > word.right);
+          })
+          .map((el) => el.dataset.id!);
+      });
+    await browser.waitUntil(async () => (await clear()).length > 0, { timeout: 10_000, interval: 200 });
+    const [id] = await clear();
+    const word = `[data-id="${id}"] .sea-word`;
+    expect(await paintedRuns(browser, word, 'underwater-marks')).toBe((await readMarks(browser, word)).runs);
   });
 
   test('the on-screen Shift toggles the legends', async () => {

@@ -1,8 +1,9 @@
 // A Karen text drawn as one text node and coloured by ranges of named
 // highlights. An element per coloured character would shape each mark apart
 // from its base, on a dotted circle; ranges of one node keep the shaping.
-// Where the engine has no highlights (the prerender, the unit tests' DOM) the
-// text stays plain.
+// The engine paints no highlight over text that cannot be selected, so the
+// element must not inherit user-select: none. Where the engine has no
+// highlights (the prerender, the unit tests' DOM) the text stays plain.
 import type { RefObject } from 'preact';
 import { useLayoutEffect, useRef } from 'preact/hooks';
 import type { MarkRun, MarkState } from './markRuns';
@@ -61,7 +62,7 @@ function place(node: Text, key: string, runs: readonly MarkRun[]): Placed | null
 }
 
 /** Keeps the highlight ranges of the element's text node in step with `runs`. */
-export function useTextMarks(ref: RefObject<HTMLElement>, text: string, runs: readonly MarkRun[]) {
+function useTextMarks(ref: RefObject<HTMLElement>, text: string, runs: readonly MarkRun[]) {
   const placedRef = useRef<Placed | null>(null);
   const key = `${text}\u0000${runs.map((run) => `${run.state}${run.start}-${run.end}`).join(' ')}`;
   // Before the paint, so the text never shows uncoloured; checked every
