@@ -62,12 +62,16 @@ export async function readMarks(browser: Browser, selector: string): Promise<Dra
   return marks;
 }
 
+type Rgb = [number, number, number];
+
 interface RangeBox {
   state: string;
   text: string;
   start: number;
-  /** The state's text colour as r, g, b over white. */
-  colour: [number, number, number];
+  /** The state's text colour, over white where it is translucent. */
+  colour: Rgb;
+  /** The element's own text colour, which the text shows where no highlight is painted. */
+  plain: Rgb;
   /** Device-pixel boxes [left, top, right, bottom] the range covers. */
   boxes: [number, number, number, number][];
 }
@@ -78,13 +82,16 @@ function rangeBoxes(browser: Browser, selector: string): Promise<RangeBox[]> {
       const el = document.querySelector<HTMLElement>(sel)!;
       const node = el.firstChild!;
       const scale = devicePixelRatio;
-      const out: RangeBox[] = [];
-      for (const [state, name] of Object.entries(names)) {
-        // "rgb(r, g, b)", "rgba(r, g, b, a)" or, from color-mix(), "color(srgb r g b / a)" in 0 to 1.
-        const written = getComputedStyle(el, `::highlight(${name})`).color;
+      // "rgb(r, g, b)", "rgba(r, g, b, a)" or, from color-mix(), "color(srgb r g b / a)" in 0 to 1.
+      const rgb = (written: string): Rgb => {
         const [r, g, b, a = 1] = (written.match(/[\d.]+/g) ?? []).map(Number);
         const unit = written.startsWith('color(') ? 255 : 1;
-        const colour = [r, g, b].map((c) => Math.round(a * c * unit + (1 - a) * 255)) as [number, number, number];
+        return [r, g, b].map((c) => Math.round(a * c * unit + (1 - a) * 255)) as Rgb;
+      };
+      const plain = rgb(getComputedStyle(el).color);
+      const out: RangeBox[] = [];
+      for (const [state, name] of Object.entries(names)) {
+        const colour = rgb(getComputedStyle(el, `::highlight(${name})`).color);
         for (const marked of CSS.highlights.get(name) ?? []) {
           if (marked.startContainer !== node) continue;
           const range = document.createRange();
@@ -99,7 +106,7 @@ function rangeBoxes(browser: Browser, selector: string): Promise<RangeBox[]> {
                 number,
               ],
           );
-          out.push({ state, start: marked.startOffset, text: range.toString(), colour, boxes });
+          out.push({ state, start: marked.startOffset, text: range.toString(), colour, plain, boxes });
         }
       }
       return out.sort((x, y) => x.start - y.start);
@@ -109,28 +116,33 @@ function rangeBoxes(browser: Browser, selector: string): Promise<RangeBox[]> {
   );
 }
 
+const near = ([r, g, b]: Rgb, colour: Rgb) =>
+  Math.abs(r - colour[0]) + Math.abs(g - colour[1]) + Math.abs(b - colour[2]) <= 24;
+
 /**
  * The ranges over the text that a screenshot shows painted in their state's
- * colour, as "state:text". The boxes are read before and after the shot, so
- * a text that moves meanwhile (a swimming creature) is still found.
+ * colour, as "state:text": more of their pixels in that colour than in the
+ * text's plain one. The boxes are read before and after the shot, so a text
+ * that moves meanwhile (a swimming creature) is still found.
  */
 export async function paintedRuns(browser: Browser, selector: string, shot: string): Promise<string> {
   const before = await rangeBoxes(browser, selector);
   await screenshot(browser, shot);
   const after = await rangeBoxes(browser, selector);
   const png = readPng(join(ARTIFACTS, `${shot}.png`));
-  const painted = before.filter(({ colour, boxes }, i) => {
-    let hits = 0;
+  const painted = before.filter(({ colour, plain, boxes }, i) => {
+    let [own, unpainted] = [0, 0];
     for (const [index, [left, top, right, bottom]] of boxes.entries()) {
       const later = after[i]?.boxes[index] ?? [left, top, right, bottom];
       for (let y = Math.max(0, Math.min(top, later[1])); y < Math.min(png.height, Math.max(bottom, later[3])); y++) {
         for (let x = Math.max(0, Math.min(left, later[0])); x < Math.min(png.width, Math.max(right, later[2])); x++) {
-          const [r, g, b] = png.at(x, y);
-          if (Math.abs(r - colour[0]) + Math.abs(g - colour[1]) + Math.abs(b - colour[2]) <= 24) hits++;
+          const pixel = png.at(x, y);
+          if (near(pixel, colour)) own++;
+          else if (near(pixel, plain)) unpainted++;
         }
       }
     }
-    return hits >= 8;
+    return own >= 2 && own >= unpainted;
   });
   return painted.map(({ state, text }) => `${state}:${text}`).join(' ');
 }
