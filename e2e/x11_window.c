@@ -3,9 +3,12 @@
  *   x11-window keys TITLE KEYSYM...  focuses the window and presses the keys together through XTEST
  *   x11-window codes TITLE KEYCODE... the same by X key code: a physical key, whatever the layout makes of it
  *   x11-window type TITLE KEYSYM...  focuses the window and presses the keys one after another
+ *   x11-window text TITLE TEXT       focuses the window and types the ASCII text, with Shift where needed
  * Exits 1 when no window has that title. */
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -83,14 +86,41 @@ static int press_keys(Display* d, Window w, int count, char** names, int by_code
   return 0;
 }
 
+/* Printable ASCII keysyms equal their characters; Shift where the key's plain level is another. */
+static int type_text(Display* d, Window w, const char* text) {
+  KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+  XRaiseWindow(d, w);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  usleep(100000);
+  for (const char* c = text; *c; c++) {
+    KeySym sym = (KeySym)(unsigned char)*c;
+    KeyCode code = XKeysymToKeycode(d, sym);
+    if (*c < 0x20 || *c > 0x7e || !code) {
+      fprintf(stderr, "x11-window: cannot type %c\n", *c);
+      return 2;
+    }
+    int shifted = XkbKeycodeToKeysym(d, code, 0, 0) != sym;
+    if (shifted) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    XSync(d, False);
+    usleep(10000);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
   int closing = argc >= 3 && strcmp(argv[1], "close") == 0;
   int by_code = argc >= 3 && strcmp(argv[1], "codes") == 0;
   int typing = argc >= 3 && strcmp(argv[1], "type") == 0;
-  if (!closing && !by_code && !typing && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
+  int text = argc == 4 && strcmp(argv[1], "text") == 0;
+  if (!closing && !by_code && !typing && !text && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
     fprintf(
         stderr,
-        "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE...\n");
+        "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE... | "
+        "x11-window text TITLE TEXT\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -106,6 +136,8 @@ int main(int argc, char** argv) {
     status = 0;
     if (closing)
       close_window(d, w);
+    else if (text)
+      status = type_text(d, w, argv[3]);
     else
       status = press_keys(d, w, argc - 3, argv + 3, by_code, !typing);
   }

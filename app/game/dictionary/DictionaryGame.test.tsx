@@ -70,6 +70,13 @@ describe('DictionaryGame', () => {
     expect(text('.race-hud')).toContain('Score12');
   });
 
+  it('shows no English hint for a word whose gloss is not known', async () => {
+    await mount([{ word: '', meaning: 'ကခ' }]);
+    click('Start Game');
+    expect(text('[data-word]')).toBe('ကခ');
+    expect(root.querySelector('.dict-game-meaning')).toBeNull();
+  });
+
   it('runs an empty pool down to the results', async () => {
     await mount({ not: 'a list' });
     expect(text('[data-pool]')).toBe('Word pool: 0 words');

@@ -8,7 +8,7 @@ import { timerPercent } from '../shared/clock';
 import { PlayIcon, RestartIcon } from '../shared/icons';
 import { useInterval } from '../shared/timers';
 import { RoundArea } from './RoundArea';
-import { Toasts } from './Toasts';
+import { Toasts } from '../../frame/Toasts';
 import {
   INITIAL_ROUND,
   ROUND_SECONDS,
