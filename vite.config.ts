@@ -4,6 +4,7 @@ import tailwindcss from '@tailwindcss/vite';
 import { resolve } from 'node:path';
 import { velmoraFont } from './tools/vite-velmora-font.ts';
 import { routeEntries, routePages } from './tools/vite-route-pages.ts';
+import { velmoraNotices } from './tools/vite-notices.ts';
 
 const appDir = resolve(import.meta.dirname, 'app');
 
@@ -16,6 +17,7 @@ export default defineConfig({
     tailwindcss(),
     velmoraFont(import.meta.dirname),
     routePages(appDir),
+    velmoraNotices(import.meta.dirname),
   ],
   build: {
     outDir: resolve(import.meta.dirname, 'out'),

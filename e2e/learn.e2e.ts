@@ -3,6 +3,8 @@ import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { paintedRuns, readMarks } from './marks';
+import { typeText } from './keys';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -34,7 +36,7 @@ async function openLoaded() {
 }
 
 async function select(id: string, label: string) {
-  await (await browser.$(`#${id}`)).selectByVisibleText(label);
+  await browser.$(`#${id}`).selectByVisibleText(label);
 }
 
 const screenshot = (name: string) => saveArtifact(browser, name);
@@ -63,7 +65,7 @@ describe('lesson practice', () => {
   it('starts over on Retry', async () => {
     await press('r', ' ');
     expect(await progress()).toBe('11%');
-    await (await browser.$('button=Retry')).click();
+    await browser.$('button=Retry').click();
     expect([await value('learn-exercise-select'), await progress(), await litKeys()]).toEqual(['1', '0%', ['r']]);
   });
 
@@ -111,9 +113,44 @@ describe('lesson practice', () => {
       font: true,
     });
     await screenshot('learn-light-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
     await browser.pause(400); // let the theme's colour transitions finish
     await screenshot('learn-dark-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
+  });
+
+  it('colours the exercise by character in one text node; the cursor’s cluster shows as current', async () => {
+    await select('learn-level-select', 'Beginner');
+    const marks = async () => {
+      const drawn = await readMarks(browser, '.learn-target-text > span');
+      expect(drawn).toMatchObject({ oneTextNode: true, widthAsPlain: true });
+      return drawn.runs;
+    };
+    for (const [label, word, typed, runs] of [
+      ['Exercise 6', 'ၰူးထီႋ', '', 'current:ၰူ rest:းထီႋ'],
+      ['Exercise 6', 'ၰူးထီႋ', 'ၰ', 'current:ၰူ rest:းထီႋ'],
+      ['Exercise 6', 'ၰူးထီႋ', 'ၰူ', 'correct:ၰူ current:း rest:ထီႋ'],
+      ['Exercise 14', 'ယင်ႋကါ', 'ယင', 'correct:ယ current:င် rest:ႋကါ'],
+      ['Exercise 14', 'ယင်ႋကါ', 'ယင်ႋက', 'correct:ယင်ႋက current:ါ'],
+      ['Exercise 27', 'ဖီ့ဖူ့', 'ဖ', 'current:ဖီ့ rest:ဖူ့'],
+      ['Exercise 27', 'ဖီ့ဖူ့', 'ဖီ့ဖ', 'correct:ဖီ့ current:ဖူ့'],
+      ['Exercise 27', 'ဖီ့ဖူ့', 'ဖီ့ဖူ့', 'correct:ဖီ့ဖူ့'],
+    ] as const) {
+      await select('learn-exercise-select', label);
+      await browser.$('button=Retry').click();
+      expect(await exercise()).toBe(word);
+      await typeText(browser, typed);
+      expect([typed, await marks()]).toEqual([typed, runs]);
+    }
+    // What the web view really paints, read back from a screenshot.
+    await select('learn-exercise-select', 'Exercise 14');
+    await typeText(browser, 'ယင');
+    expect(await paintedRuns(browser, '.learn-target-text > span', 'learn-marks-light-800x600')).toBe(
+      'correct:ယ current:င် rest:ႋကါ',
+    );
+    await browser.$('.theme-toggle').click();
+    await browser.pause(400);
+    await screenshot('learn-marks-dark-800x600.png');
+    await browser.$('.theme-toggle').click();
   });
 });

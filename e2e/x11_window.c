@@ -1,10 +1,16 @@
 /* Acts on the program's top-level window as a user would, for the end-to-end tests.
- *   x11-window close TITLE          asks the window to close, as a window manager's close button does
- *   x11-window keys TITLE KEYSYM... focuses the window and presses the keys together through XTEST
+ *   x11-window close TITLE           asks the window to close, as a window manager's close button does
+ *   x11-window keys TITLE KEYSYM...  focuses the window and presses the keys together through XTEST
+ *   x11-window codes TITLE KEYCODE... the same by X key code: a physical key, whatever the layout makes of it
+ *   x11-window type TITLE KEYSYM...  focuses the window and presses the keys one after another
+ *   x11-window text TITLE TEXT       focuses the window and types the ASCII text, with Shift where needed
  * Exits 1 when no window has that title. */
+#include <X11/XKBlib.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <X11/keysym.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -39,28 +45,82 @@ static void close_window(Display* d, Window w) {
   XSendEvent(d, w, False, NoEventMask, &e);
 }
 
-static int press_keys(Display* d, Window w, int count, char** names) {
-  KeyCode codes[8];
-  if (count > 8) return 2;
-  for (int i = 0; i < count; i++) {
-    KeySym sym = XStringToKeysym(names[i]);
-    if (sym == NoSymbol || !(codes[i] = XKeysymToKeycode(d, sym))) {
-      fprintf(stderr, "x11-window: unknown key %s\n", names[i]);
-      return 2;
-    }
-  }
+/* Presses the keys in order and releases them in reverse, as fingers do for a chord; or one
+ * after another, with time for menus to open in between. */
+static void press_codes(Display* d, Window w, int count, const KeyCode* codes, int together) {
   XRaiseWindow(d, w);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XSync(d, False);
   usleep(100000);
-  for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
-  for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+  if (together) {
+    for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+    for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+    return;
+  }
+  for (int i = 0; i < count; i++) {
+    XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+    XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+    XSync(d, False);
+    usleep(300000);
+  }
+}
+
+/* A key code from a keysym name under the current layout, or from a number; 0 when neither. */
+static KeyCode resolve(Display* d, const char* name, int by_code) {
+  if (!by_code) return XKeysymToKeycode(d, XStringToKeysym(name));
+  char* end = NULL;
+  long number = strtol(name, &end, 10);
+  return end != name && *end == '\0' && number >= 8 && number <= 255 ? (KeyCode)number : 0;
+}
+
+static int press_keys(Display* d, Window w, int count, char** names, int by_code, int together) {
+  KeyCode codes[8];
+  if (count > 8) return 2;
+  for (int i = 0; i < count; i++) {
+    if (!(codes[i] = resolve(d, names[i], by_code))) {
+      fprintf(stderr, "x11-window: unknown key %s\n", names[i]);
+      return 2;
+    }
+  }
+  press_codes(d, w, count, codes, together);
+  return 0;
+}
+
+/* Printable ASCII keysyms equal their characters; Shift where the key's plain level is another. */
+static int type_text(Display* d, Window w, const char* text) {
+  KeyCode shift = XKeysymToKeycode(d, XK_Shift_L);
+  XRaiseWindow(d, w);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XSync(d, False);
+  usleep(100000);
+  for (const char* c = text; *c; c++) {
+    KeySym sym = (KeySym)(unsigned char)*c;
+    KeyCode code = XKeysymToKeycode(d, sym);
+    if (*c < 0x20 || *c > 0x7e || !code) {
+      fprintf(stderr, "x11-window: cannot type %c\n", *c);
+      return 2;
+    }
+    int shifted = XkbKeycodeToKeysym(d, code, 0, 0) != sym;
+    if (shifted) XTestFakeKeyEvent(d, shift, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, True, CurrentTime);
+    XTestFakeKeyEvent(d, code, False, CurrentTime);
+    if (shifted) XTestFakeKeyEvent(d, shift, False, CurrentTime);
+    XSync(d, False);
+    usleep(10000);
+  }
   return 0;
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "keys") != 0)) {
-    fprintf(stderr, "usage: x11-window close TITLE | x11-window keys TITLE KEYSYM...\n");
+  int closing = argc >= 3 && strcmp(argv[1], "close") == 0;
+  int by_code = argc >= 3 && strcmp(argv[1], "codes") == 0;
+  int typing = argc >= 3 && strcmp(argv[1], "type") == 0;
+  int text = argc == 4 && strcmp(argv[1], "text") == 0;
+  if (!closing && !by_code && !typing && !text && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
+    fprintf(
+        stderr,
+        "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE... | "
+        "x11-window text TITLE TEXT\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -74,10 +134,12 @@ int main(int argc, char** argv) {
   int status = 1;
   if (w) {
     status = 0;
-    if (strcmp(argv[1], "close") == 0)
+    if (closing)
       close_window(d, w);
+    else if (text)
+      status = type_text(d, w, argv[3]);
     else
-      status = press_keys(d, w, argc - 3, argv + 3);
+      status = press_keys(d, w, argc - 3, argv + 3, by_code, !typing);
   }
   XSync(d, False);
   XCloseDisplay(d);

@@ -2,6 +2,7 @@
 // Exits 1 when the list breaks a rule (or, with --strict, falls short of what the pages want).
 // --quiet prints only the errors and notes, for the build.
 import { readFileSync } from 'node:fs';
+import { loadZawgyiScore } from '../app/core/zawgyi';
 import { checkWordList, formatFigures } from './wordlist-check';
 
 const args = process.argv.slice(2);
@@ -18,7 +19,7 @@ try {
   process.exit(1);
 }
 
-const report = checkWordList(text);
+const report = checkWordList(text, await loadZawgyiScore());
 if (report.figures && !quiet) console.log(`${file}\n${formatFigures(report.figures)}`);
 for (const note of report.notes) console.log(`note: ${note}`);
 for (const error of report.errors) console.error(`${file}: ${error}`);

@@ -3,8 +3,11 @@ import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
+import { ZawgyiConverter } from 'myanmar-tools/build_node/zawgyi_converter.js';
 import { distinctMeanings } from '../app/core/wordlist';
-import { checkWordList, tokenize } from './wordlist-check';
+import { tokenize } from '../app/core/wordRules';
+import { loadZawgyiScore } from '../app/core/zawgyi';
+import { checkWordList } from './wordlist-check';
 
 const SHIPPED = 'assets/englishtopwo.json';
 const shippedText = readFileSync(SHIPPED, 'utf8');
@@ -72,28 +75,28 @@ describe('checkWordList on broken lists', () => {
     [
       'a sign no key types',
       withRecord(1, { meaning: `${WALNUT}\u104F` }),
-      'record 1 ("walnut"): meaning has U+104F "၏" at position 7, which no key types',
+      'record 1 ("walnut"): meaning has U+104F "၏" at character 8, which no key types',
     ],
     [
       'a Latin letter',
       withRecord(1, { meaning: `${WALNUT}a` }),
-      'meaning has U+0061 "a" at position 7, which no key types',
+      'meaning has U+0061 "a" at character 8, which no key types',
     ],
     [
       'a typed character a meaning may not hold',
       withRecord(1, { meaning: `${WALNUT},` }),
-      'meaning has U+002C "," at position 7, which a meaning may not hold',
+      'meaning has U+002C "," at character 8, which a meaning may not hold',
     ],
     ['a character outside the BMP', withRecord(1, { meaning: `${WALNUT}\u{1F600}` }), 'meaning has U+1F600'],
     [
       'a normalised meaning',
       withRecord(1, { meaning: WALNUT_NORMALISED }),
-      'record 1 ("walnut"): meaning has U+1037 before U+103A at position 3',
+      'record 1 ("walnut"): meaning has U+1037 before U+103A at character 4',
     ],
     [
       'dot below moved ahead of a virama',
       withRecord(1, { meaning: '\u1000\u1037\u1039\u1000' }),
-      'meaning has U+1037 before U+1039 at position 1',
+      'meaning has U+1037 before U+1039 at character 2',
     ],
     ['an unknown category', withRecord(1, { category: 'Nuts' }), 'record 1 ("walnut"): unknown category "Nuts"'],
     [
@@ -126,10 +129,29 @@ describe('checkWordList on broken lists', () => {
     expect(figures?.birdInventory).toContain('\u102B\u1032');
   });
 
+  it('accepts an empty headword, where the English gloss is not known', () => {
+    expect(checkWordList(withRecord(1, { word: '' })).errors).toEqual([]);
+  });
+
   it('accepts an empty list and says what it lacks', () => {
     const { errors, notes } = checkWordList('[]');
     expect(errors).toEqual([]);
     expect(notes.join('\n')).toContain('lesson band 1 is empty');
+  });
+});
+
+describe('checkWordList with the Zawgyi detector', () => {
+  it('passes the shipped list and refuses the same list converted to Zawgyi', async () => {
+    const score = await loadZawgyiScore();
+    expect(checkWordList(shippedText, score).errors).toEqual([]);
+    const converter = new ZawgyiConverter();
+    const zawgyi = (JSON.parse(shippedText) as Entry[]).map((e) => ({
+      ...e,
+      meaning: converter.unicodeToZawgyi(e.meaning as string),
+    }));
+    expect(checkWordList(file(zawgyi), score).errors).toContain(
+      'the meanings are in the legacy Zawgyi encoding, not Unicode',
+    );
   });
 });
 
@@ -213,7 +235,7 @@ describe('check-wordlist command', () => {
     expect(status).toBe(0);
     expect(stdout).toMatch(/^records: \d+$/m);
     expect(stdout).toMatch(/^underwater words \(2-9 key outputs\): \d+$/m);
-  });
+  }, 20_000);
 
   it('exits 1 naming the record and the character of a broken list', () => {
     const path = join(mkdtempSync(join(tmpdir(), 'wordlist-')), 'broken.json');

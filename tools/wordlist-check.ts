@@ -1,14 +1,10 @@
 // Validates a word list file and works out the figures the pages depend on.
 // Errors are rule breaks (the build fails on them); notes are shortfalls the pages survive.
 import { KEY_TABLE } from '../app/core/keymap';
-import {
-  distinctMeanings,
-  keptEntries,
-  keyOutputInventory,
-  keyOutputs,
-  toRecords,
-  type WordRecord,
-} from '../app/core/wordlist';
+import { pageFigures, type PageFigures } from '../app/core/wordFigures';
+import { describeMeaningProblem, meaningProblems } from '../app/core/wordRules';
+import { keyOutputInventory, toRecords, type WordRecord } from '../app/core/wordlist';
+import { looksZawgyi, type ZawgyiScore } from '../app/core/zawgyi';
 
 export const CATEGORIES: readonly string[] = [
   'Bulbs',
@@ -45,49 +41,15 @@ const DOT_BELOW = '\u1037';
 const SECTION_SIGN = '\u104A';
 const SHIFT_Y = '\u102B\u1032';
 
-/** Lesson bands: upper length bounds; the last band is open. */
-const BAND_LIMITS = [6, 12, 24] as const;
-const BEGINNER_WORDS = 28;
-/** Dictionary game pools by longest meaning. */
-const POOL_LIMITS = { easy: 4, medium: 8, hard: 999 } as const;
-const UNDERWATER_TOKENS = { min: 2, max: 9 } as const;
-
 /** Floors below which a page falls back to built-in content or runs thin. */
 export const WANTED = { records: 1000, easyPool: 40, underwater: 300 } as const;
 
 const UNSHIFTED_KEYS = KEY_TABLE.map((k) => k.key);
 const ALL_KEYS = KEY_TABLE.flatMap((k) => [k.key, k.shiftKey]);
 
-const TYPED_CHARACTERS = new Set(KEY_TABLE.flatMap((k) => [k.lower, k.upper]).filter((output) => output.length === 1));
-
-/** Myanmar characters that a key types, plus the four ASCII characters a meaning may hold. */
-export const MEANING_CHARACTERS: ReadonlySet<string> = new Set([
-  ...[...TYPED_CHARACTERS].filter((c) => c >= '\u1000' && c <= '\u108B'),
-  ' ',
-  '(',
-  ')',
-  '/',
-]);
-
-// Longest first so "ါဲ" wins over "ါ".
-const TOKENS = keyOutputs(ALL_KEYS).sort((a, b) => b.length - a.length);
-
-/** A meaning split into key outputs, or null when some part of it no key types. */
-export function tokenize(text: string): string[] | null {
-  const tokens: string[] = [];
-  let at = 0;
-  while (at < text.length) {
-    const token = TOKENS.find((t) => text.startsWith(t, at));
-    if (token === undefined) return null;
-    tokens.push(token);
-    at += token.length;
-  }
-  return tokens;
-}
-
-export interface WordListFigures {
+/** The shipped list's own counts beside what it fills in the pages. */
+export interface WordListFigures extends PageFigures {
   records: number;
-  distinctMeanings: number;
   categoryRuns: { category: string; records: number }[];
   meaningsWithSlash: number;
   meaningsWithSectionSign: number;
@@ -96,11 +58,6 @@ export interface WordListFigures {
   meaningsWithShiftY: number;
   twoCharacterMeanings: number;
   distinctCharacters: number;
-  /** Distinct meanings of up to 6, 7 to 12, 13 to 24 and over 24 characters. */
-  lessonBands: [number, number, number, number];
-  beginnerWords: number;
-  dictionaryPools: { easy: number; medium: number; hard: number };
-  underwater: number;
   fruitInventory: string[];
   birdInventory: string[];
 }
@@ -110,10 +67,6 @@ export interface WordListReport {
   notes: string[];
   /** Null when the text is not a JSON array of records. */
   figures: WordListFigures | null;
-}
-
-export function codePoint(c: string): string {
-  return `U+${c.codePointAt(0)!.toString(16).toUpperCase().padStart(4, '0')}`;
 }
 
 function name(index: number, record: WordRecord): string {
@@ -141,29 +94,7 @@ function checkLayout(text: string, value: unknown, errors: string[]): void {
 }
 
 function checkMeaning(label: string, meaning: string, errors: string[]): void {
-  if (meaning.trim() === '') {
-    errors.push(`${label}: meaning is empty or blank`);
-    return;
-  }
-  if (meaning !== meaning.trim()) errors.push(`${label}: meaning has white space at an end`);
-  let at = 0;
-  for (const c of meaning) {
-    at += c.length;
-    if (MEANING_CHARACTERS.has(c)) continue;
-    const why =
-      TYPED_CHARACTERS.has(c) || c === ' '
-        ? 'which a meaning may not hold (Myanmar letters and marks, space, "(", ")" and "/" only)'
-        : 'which no key types';
-    errors.push(`${label}: meaning has ${codePoint(c)} ${JSON.stringify(c)} at position ${at - c.length}, ${why}`);
-  }
-  // Canonical ordering moves the dot below (class 7) ahead of asat and virama (class 9).
-  const swapped = /\u1037[\u1039\u103A]/.exec(meaning);
-  if (swapped) {
-    errors.push(
-      `${label}: meaning has U+1037 before ${codePoint(swapped[0][1])} at position ${swapped.index}; ` +
-        'store the typing order (asat or virama, then dot below), not the normalised one',
-    );
-  }
+  for (const problem of meaningProblems(meaning)) errors.push(`${label}: ${describeMeaningProblem(problem)}`);
 }
 
 function checkRecord(index: number, item: unknown, errors: string[]): void {
@@ -180,8 +111,9 @@ function checkRecord(index: number, item: unknown, errors: string[]): void {
   for (const member of MEMBERS) {
     if (member in record && typeof record[member] !== 'string') errors.push(`${label}: ${member} is not a string`);
   }
-  const text = (member: string) => (typeof record[member] === 'string' ? (record[member] as string) : '');
-  if (text('word').trim() === '' || text('word') !== text('word').trim()) {
+  const text = (member: string) => (typeof record[member] === 'string' ? record[member] : '');
+  // An empty headword is honest where the English gloss is not known; the hint then stays hidden.
+  if (text('word') !== text('word').trim()) {
     errors.push(`${label}: word must be a headword without white space at either end`);
   }
   if (text('verb') !== '') errors.push(`${label}: verb must be the empty string`);
@@ -223,21 +155,9 @@ function checkCategories(records: readonly WordRecord[], errors: string[]): { ca
 function figuresOf(records: readonly WordRecord[], runs: WordListFigures['categoryRuns']): WordListFigures {
   const meanings = records.map((r) => (typeof r.meaning === 'string' ? r.meaning : ''));
   const count = (test: (m: string) => boolean) => meanings.filter(test).length;
-  const distinct = distinctMeanings(records);
-  const bands: [number, number, number, number] = [0, 0, 0, 0];
-  for (const m of distinct) {
-    const band = BAND_LIMITS.findIndex((limit) => m.length <= limit);
-    bands[band === -1 ? 3 : band]++;
-  }
-  const kept = keptEntries(records);
-  const pool = (limit: number) => kept.filter((e) => e.meaning.length <= limit).length;
-  const underwater = distinctMeanings(records, (m) => {
-    const tokens = tokenize(m);
-    return tokens !== null && tokens.length >= UNDERWATER_TOKENS.min && tokens.length <= UNDERWATER_TOKENS.max;
-  });
   return {
+    ...pageFigures(records),
     records: records.length,
-    distinctMeanings: distinct.length,
     categoryRuns: runs,
     meaningsWithSlash: count((m) => m.includes('/')),
     meaningsWithSectionSign: count((m) => m.includes(SECTION_SIGN)),
@@ -246,10 +166,6 @@ function figuresOf(records: readonly WordRecord[], runs: WordListFigures['catego
     meaningsWithShiftY: count((m) => m.includes(SHIFT_Y)),
     twoCharacterMeanings: count((m) => m.length === 2),
     distinctCharacters: new Set(meanings.join('')).size,
-    lessonBands: bands,
-    beginnerWords: Math.min(BEGINNER_WORDS, distinct.filter((m) => m.length >= 2 && m.length <= BAND_LIMITS[0]).length),
-    dictionaryPools: { easy: pool(POOL_LIMITS.easy), medium: pool(POOL_LIMITS.medium), hard: pool(POOL_LIMITS.hard) },
-    underwater: underwater.length,
     fruitInventory: keyOutputInventory(records, UNSHIFTED_KEYS),
     birdInventory: keyOutputInventory(records, ALL_KEYS),
   };
@@ -272,8 +188,11 @@ function notesOf(f: WordListFigures): string[] {
   return notes;
 }
 
-/** Checks the text of a word list file against every rule and works out its figures. */
-export function checkWordList(text: string): WordListReport {
+/**
+ * Checks the text of a word list file against every rule and works out its figures.
+ * With a Zawgyi detector's score it also refuses a list written in that legacy encoding.
+ */
+export function checkWordList(text: string, zawgyiScore?: ZawgyiScore): WordListReport {
   const errors: string[] = [];
   if (text.startsWith('\uFEFF')) {
     errors.push('the file starts with a byte-order mark (U+FEFF); UTF-8 without one');
@@ -297,6 +216,15 @@ export function checkWordList(text: string): WordListReport {
     records = toRecords(value);
   } catch {
     return { errors, notes: [], figures: null };
+  }
+  if (
+    zawgyiScore &&
+    looksZawgyi(
+      records.map((r) => (typeof r.meaning === 'string' ? r.meaning : '')),
+      zawgyiScore,
+    )
+  ) {
+    errors.push('the meanings are in the legacy Zawgyi encoding, not Unicode');
   }
   const runs = checkCategories(records, errors);
   const figures = figuresOf(records, runs);

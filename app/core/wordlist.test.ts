@@ -1,4 +1,6 @@
 import { describe, expect, it, vi } from 'vitest';
+import { memoryStorage } from './testStorage';
+import { WORD_LIST_STORAGE_KEY, serialiseWordList, takeDamagedNotice } from './wordListStore';
 import {
   WORD_LIST_PATH,
   distinctMeanings,
@@ -189,5 +191,43 @@ describe('startPlainLoad', () => {
     load.cancel();
     await load.done;
     expect(onDone).not.toHaveBeenCalled();
+  });
+});
+
+describe('the loads with an imported list kept', () => {
+  const kept = () => {
+    const storage = memoryStorage();
+    storage.setItem(
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList([
+        ['moon', MOON, ''],
+        ['Shark', SHARK, 'Sea'],
+      ]),
+    );
+    return storage;
+  };
+
+  it('both take the kept list and request nothing', async () => {
+    const fetch = vi.fn(serve(JSON.stringify(MIXED)));
+    const apply = vi.fn();
+    await startGuardedLoad({ derive: (records) => distinctMeanings(records), apply, fetch, storage: kept() }).done;
+    expect(apply).toHaveBeenCalledExactlyOnceWith([MOON, SHARK]);
+    const onDone = vi.fn();
+    await startPlainLoad({ onDone, fetch, storage: kept() }).done;
+    expect(onDone.mock.calls[0][0]).toMatchObject([
+      { word: 'moon', meaning: MOON, category: 'Imported' },
+      { word: 'Shark', meaning: SHARK, category: 'Sea' },
+    ]);
+    expect(fetch).not.toHaveBeenCalled();
+  });
+
+  it('fall back to the built-in list when the kept one is damaged, and raise the notice', async () => {
+    const storage = kept();
+    storage.setItem(WORD_LIST_STORAGE_KEY, `${storage.getItem(WORD_LIST_STORAGE_KEY)!} `);
+    const onDone = vi.fn();
+    await startPlainLoad({ onDone, fetch: serve(JSON.stringify(MIXED)), storage }).done;
+    expect(onDone.mock.calls[0][0]).toHaveLength(6);
+    expect(takeDamagedNotice()).toBe(true);
+    expect(storage.getItem(WORD_LIST_STORAGE_KEY)).toBeNull();
   });
 });

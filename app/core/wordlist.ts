@@ -1,18 +1,20 @@
 // The dictionary word list: the two load forms the pages use and the two shared reductions.
-// Pure logic apart from the request; fetch is injectable so the loads run against fixtures.
+// The loads take a teacher's imported list when one is kept, else the built-in one; no page
+// learns which. Pure logic apart from the request and storage, both injectable for fixtures.
 import { mapKey } from './keymap';
+import { pageStorage, readKeptWordList } from './wordListStore';
 
 export const WORD_LIST_PATH = '/englishtopwo.json';
 
 /** One record of the word list as the file holds it. */
-export interface DictionaryEntry {
+export type DictionaryEntry = {
   word: string;
   verb: string;
   meaning: string;
   const: string;
   source: string;
   category: string;
-}
+};
 
 /** A parsed record as it arrived: members may be missing or of any type. */
 export type WordRecord = { readonly [member: string]: unknown };
@@ -34,7 +36,7 @@ export type LoadFailure =
 
 export interface WordListLoad {
   /** The page's teardown calls this; a load that completes afterwards touches nothing. */
-  cancel(): void;
+  cancel: () => void;
   /** Settles when the load has ended, whatever its outcome (tests await it). */
   readonly done: Promise<void>;
 }
@@ -47,16 +49,24 @@ export interface GuardedLoadOptions<T> {
   /** Only for a page that reports failures; the others keep their built-in content silently. */
   onFailure?: (failure: LoadFailure) => void;
   fetch?: FetchWordList;
+  /** Where an imported list is kept; the page's local storage unless given. */
+  storage?: Storage | null;
 }
 
 export interface PlainLoadOptions {
   /** Called once in every outcome (an empty list on failure) unless the page has closed; clears the loading flag. */
   onDone: (entries: KeptEntry[]) => void;
   fetch?: FetchWordList;
+  /** Where an imported list is kept; the page's local storage unless given. */
+  storage?: Storage | null;
 }
 
 // Looked up at call time so a stubbed global fetch is honoured.
 const defaultFetch: FetchWordList = (path) => fetch(path);
+
+function storageOf(options: { storage?: Storage | null }): Storage | null {
+  return options.storage === undefined ? pageStorage() : options.storage;
+}
 
 /** The parsed body as records; throws when it is not an array of objects. */
 export function toRecords(value: unknown): WordRecord[] {
@@ -148,12 +158,16 @@ export function startGuardedLoad<T>(options: GuardedLoadOptions<T>): WordListLoa
   };
   const done = (async () => {
     try {
-      const response = await fetchList(WORD_LIST_PATH);
-      if (!response.ok) {
-        fail({ kind: 'status', status: response.status });
-        return;
+      let records: WordRecord[] | null = readKeptWordList(storageOf(options));
+      if (records === null) {
+        const response = await fetchList(WORD_LIST_PATH);
+        if (!response.ok) {
+          fail({ kind: 'status', status: response.status });
+          return;
+        }
+        records = toRecords(await response.json());
       }
-      const content = options.derive(toRecords(await response.json()));
+      const content = options.derive(records);
       if (cancelled) return;
       options.apply(content);
     } catch (error) {
@@ -176,10 +190,10 @@ export function startPlainLoad(options: PlainLoadOptions): WordListLoad {
   const fetchList = options.fetch ?? defaultFetch;
   let cancelled = false;
   const done = (async () => {
-    let entries: KeptEntry[] = [];
+    let entries: KeptEntry[];
     try {
-      const response = await fetchList(WORD_LIST_PATH);
-      entries = keptEntries(toRecords(await response.json()));
+      const kept = readKeptWordList(storageOf(options));
+      entries = keptEntries(kept ?? toRecords(await (await fetchList(WORD_LIST_PATH)).json()));
     } catch {
       entries = [];
     }

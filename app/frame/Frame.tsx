@@ -3,9 +3,13 @@ import type { Route } from '../routes';
 import '../styles/main.css';
 import { Footer } from './Footer';
 import { ThemeToggle } from './ThemeToggle';
+import { WordListMessages } from './WordListMessages';
 import { useTheme } from './useTheme';
 
-/** What every page sits in: the theme toggle, the content area and, on the home page, the footer. */
+/**
+ * What every page sits in: the theme toggle, the content area, the word list's messages and,
+ * on the home page, the footer.
+ */
 export function Frame({ route, children }: { route: Route; children: ComponentChildren }) {
   const [theme, toggleTheme] = useTheme();
   return (
@@ -13,6 +17,7 @@ export function Frame({ route, children }: { route: Route; children: ComponentCh
       <ThemeToggle theme={theme} onToggle={toggleTheme} />
       <main class="app-content">{children}</main>
       {route === '/' && <Footer />}
+      <WordListMessages />
     </div>
   );
 }

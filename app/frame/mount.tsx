@@ -1,9 +1,11 @@
 import { hydrate, type ComponentType } from 'preact';
 import type { Route } from '../routes';
 import { Frame } from './Frame';
+import { installWordListCommands } from './wordListCommands';
 
-/** Hydrates the prerendered markup of one route with its page inside the frame. */
+/** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the host's word list commands. */
 export function mountPage(route: Route, Page: ComponentType) {
+  installWordListCommands();
   const root = document.getElementById('app');
   if (!root) return;
   hydrate(

@@ -5,13 +5,16 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
 #include "compat.h"
 #include "navigation.h"
 #include "shell.h"
+#include "word_list_file.h"
 
 namespace velmora {
 namespace {
@@ -24,6 +27,40 @@ auto guarded(F&& body, decltype(body()) fallback = {}) noexcept -> decltype(body
   } catch (...) {
     return fallback;
   }
+}
+
+// Shows a failure of the host's own in a message box over the window.
+void show_failure(GtkWindow* parent, const char* text) {
+  GtkWidget* box =
+      gtk_message_dialog_new(parent, static_cast<GtkDialogFlags>(GTK_DIALOG_MODAL | GTK_DIALOG_DESTROY_WITH_PARENT),
+                             GTK_MESSAGE_ERROR, GTK_BUTTONS_CLOSE, "%s", text);
+  g_signal_connect(box, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
+  gtk_widget_show(box);
+}
+
+// Runs one of the page's word list commands (app/frame/wordListCommands.ts). The arguments go
+// as a GVariant dictionary, never spliced into the script: file names and contents are the
+// user's. A page that has not installed the commands (still loading) earns a message.
+void call_page_command(WebKitWebView* view, const char* body, GVariant* arguments) {
+  if (arguments) g_variant_ref_sink(arguments);
+  webkit_web_view_call_async_javascript_function(
+      view, body, -1, arguments, nullptr, nullptr, nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer) {
+        guarded([&] {
+          GError* error = nullptr;
+          JSCValue* value =
+              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (value) g_object_unref(value);
+          if (error) {
+            auto* parent = GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(source)));
+            show_failure(parent, "The page could not take the command. Wait until it has loaded and try again.");
+            g_error_free(error);
+          }
+          return 0;
+        });
+      },
+      nullptr);
+  if (arguments) g_variant_unref(arguments);
 }
 
 void finish_request(WebKitURISchemeRequest* request, Response response) {
@@ -47,6 +84,14 @@ void finish_request(WebKitURISchemeRequest* request, Response response) {
   g_bytes_unref(bytes);
 }
 
+// A pixbuf over square RGBA pixels linked into the executable; the pixels are not copied.
+GdkPixbuf* pixbuf_from_rgba(std::span<const std::uint8_t> rgba, int size) {
+  GBytes* bytes = g_bytes_new_static(rgba.data(), rgba.size());
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4);
+  g_bytes_unref(bytes);
+  return pixbuf;
+}
+
 class MainWindow {
  public:
   explicit MainWindow(const AppConfig& config) : config_(config), origin_(config.origin()) {}
@@ -63,6 +108,8 @@ class MainWindow {
   GtkWidget* add_item(GtkWidget* menu, const char* label, void (*action)(MainWindow&));
   void show_about();
   void toggle_fullscreen();
+  void choose_word_list();
+  void import_word_list(const char* path);
 
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -183,6 +230,10 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
   bind(add_item(app, "Quit", [](MainWindow& w) { gtk_widget_destroy(w.window_); }), GDK_KEY_q, GDK_CONTROL_MASK);
 
   GtkWidget* file = submenu("File");
+  add_item(file, "Import Word List\u2026", [](MainWindow& w) { w.choose_word_list(); });
+  add_item(file, "Use Built-in Word List",
+           [](MainWindow& w) { call_page_command(w.view_, "window.velmoraUseBuiltinWordList();", nullptr); });
+  gtk_menu_shell_append(GTK_MENU_SHELL(file), gtk_separator_menu_item_new());
   bind(add_item(file, "Close Window", [](MainWindow& w) { gtk_window_close(GTK_WINDOW(w.window_)); }), GDK_KEY_w,
        GDK_CONTROL_MASK);
 
@@ -233,9 +284,61 @@ void MainWindow::show_about() {
   gtk_window_set_transient_for(GTK_WINDOW(about), GTK_WINDOW(window_));
   gtk_about_dialog_set_program_name(GTK_ABOUT_DIALOG(about), config_.product_name.c_str());
   gtk_about_dialog_set_version(GTK_ABOUT_DIALOG(about), config_.version.text().c_str());
-  gtk_about_dialog_set_logo(GTK_ABOUT_DIALOG(about), nullptr);
+  // Given no logo, the dialog shows the default window icon, or GTK's missing-image placeholder
+  // where none is set: the program's own picture is always there, installed or not.
+  GdkPixbuf* logo = pixbuf_from_rgba(config_.about_logo, kAboutLogoSize);
+  gtk_about_dialog_set_logo(GTK_ABOUT_DIALOG(about), logo);
+  g_object_unref(logo);
   g_signal_connect(about, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
   gtk_widget_show(about);
+}
+
+// The desktop's own file chooser (through the portal where there is one), opened on word lists.
+void MainWindow::choose_word_list() {
+  GtkFileChooserNative* chooser = gtk_file_chooser_native_new("Import Word List", GTK_WINDOW(window_),
+                                                              GTK_FILE_CHOOSER_ACTION_OPEN, "_Import", "_Cancel");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+  GtkFileFilter* lists = gtk_file_filter_new();
+  gtk_file_filter_set_name(lists, "Word lists (CSV, TSV, JSON)");
+  for (const char* pattern : {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[jJ][sS][oO][nN]"})
+    gtk_file_filter_add_pattern(lists, pattern);
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), lists);  // takes the filter
+  GtkFileFilter* all = gtk_file_filter_new();
+  gtk_file_filter_set_name(all, "All files");
+  gtk_file_filter_add_pattern(all, "*");
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), all);
+  g_signal_connect(chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer self) {
+                     guarded([&] {
+                       if (response == GTK_RESPONSE_ACCEPT) {
+                         char* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+                         if (path) static_cast<MainWindow*>(self)->import_word_list(path);
+                         g_free(path);
+                       }
+                       return 0;
+                     });
+                     g_object_unref(dialog);
+                   }),
+                   this);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+}
+
+// Hands the page the file's name, size and bytes (base64, so any bytes travel as a valid
+// string); the page checks them and keeps or refuses the list.
+void MainWindow::import_word_list(const char* path) {
+  char* name = g_filename_display_basename(path);
+  const auto file = read_word_list_file(path);
+  char* data = file ? g_base64_encode(file->bytes.data(), file->bytes.size()) : g_strdup("");
+  char* error = file ? g_strdup("") : g_utf8_make_valid(file.error().c_str(), -1);
+  GVariantDict args;
+  g_variant_dict_init(&args, nullptr);
+  g_variant_dict_insert(&args, "name", "s", name);
+  g_variant_dict_insert(&args, "size", "d", file ? static_cast<double>(file->size) : 0.0);
+  g_variant_dict_insert(&args, "data", "s", data);
+  g_variant_dict_insert(&args, "error", "s", error);
+  call_page_command(view_, "return window.velmoraImportWordList(name, size, data, error);", g_variant_dict_end(&args));
+  g_free(error);
+  g_free(data);
+  g_free(name);
 }
 
 void MainWindow::toggle_fullscreen() {
@@ -268,12 +371,9 @@ Result<Unit> MainWindow::open() {
   gtk_window_set_decorated(GTK_WINDOW(window_), settings.decorations);
   gtk_window_set_deletable(GTK_WINDOW(window_), settings.closable);
   gtk_window_set_accept_focus(GTK_WINDOW(window_), settings.focus);
-  GBytes* icon_bytes = g_bytes_new_static(config_.window_icon.data(), config_.window_icon.size());
-  GdkPixbuf* icon =
-      gdk_pixbuf_new_from_bytes(icon_bytes, GDK_COLORSPACE_RGB, TRUE, 8, kIconSize, kIconSize, kIconSize * 4);
+  GdkPixbuf* icon = pixbuf_from_rgba(config_.window_icon, kIconSize);
   gtk_window_set_icon(GTK_WINDOW(window_), icon);
   g_object_unref(icon);
-  g_bytes_unref(icon_bytes);
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(&MainWindow::on_window_state), this);
 

@@ -26,10 +26,11 @@ async function mount(body: unknown) {
 }
 
 const text = (selector: string) => root.querySelector(selector)?.textContent ?? '';
-const click = (label: string) =>
+function click(label: string) {
   act(() => {
     [...root.querySelectorAll('button')].find((b) => b.textContent === label)!.click();
   });
+}
 function press(key: string): boolean {
   const event = new KeyboardEvent('keydown', { key, cancelable: true });
   act(() => {
@@ -67,6 +68,13 @@ describe('DictionaryGame', () => {
     });
     expect(root.querySelector('.dict-game-card-correct')).toBeNull();
     expect(text('.race-hud')).toContain('Score12');
+  });
+
+  it('shows no English hint for a word whose gloss is not known', async () => {
+    await mount([{ word: '', meaning: 'ကခ' }]);
+    click('Start Game');
+    expect(text('[data-word]')).toBe('ကခ');
+    expect(root.querySelector('.dict-game-meaning')).toBeNull();
   });
 
   it('runs an empty pool down to the results', async () => {

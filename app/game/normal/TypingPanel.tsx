@@ -16,18 +16,11 @@ import {
   panelKeyUp,
   coveredPercent,
   speedFigures,
-  targetSegments,
+  targetRuns,
   type PanelState,
-  type SegmentKind,
 } from './panel';
+import { MarkedText } from '../../core/MarkedText';
 import { useCompact } from '../../core/useCompact';
-
-const SEGMENT_CLASS: Record<SegmentKind, string> = {
-  correct: 'text-accent-green',
-  wrong: 'text-accent-red bg-red-100 rounded-sm',
-  current: 'text-brand-600 bg-brand-100 rounded-sm underline decoration-2 underline-offset-4',
-  rest: 'text-surface-400',
-};
 
 export interface TypingPanelProps {
   exercise: string;
@@ -56,12 +49,19 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
 
   useWindowKeys(
     true,
-    (e) => {
-      const step = panelKeyDown(latest.current, exercise, e.key, performance.now());
-      if (step.cancelDefault) e.preventDefault();
+    (e, key) => {
+      const step = panelKeyDown(latest.current, exercise, key, performance.now());
       commit(step.state);
+      if (step.cancelDefault) e.preventDefault();
+      else if (key.length === 1 && key !== e.key && e.target instanceof HTMLTextAreaElement) {
+        // A character key left to the field (Shift+Y) would put in what the desktop's layout
+        // makes of it ("Z" on a German layout): the field takes the US key value instead.
+        e.preventDefault();
+        e.target.setRangeText(key, e.target.selectionStart, e.target.selectionEnd, 'end');
+        e.target.dispatchEvent(new Event('input', { bubbles: true }));
+      }
     },
-    (e) => commit(panelKeyUp(latest.current, e.key)),
+    (_e, key) => commit(panelKeyUp(latest.current, key)),
   );
 
   const onFieldInput = (e: Event) => {
@@ -118,11 +118,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
           }`}
           data-target
         >
-          {targetSegments(exercise, state.typed).map((s, i) => (
-            <span key={i} class={SEGMENT_CLASS[s.kind]} data-kind={s.kind}>
-              {s.text}
-            </span>
-          ))}
+          <MarkedText text={exercise} runs={targetRuns(exercise, state.typed)} class="normal-game-target" />
         </div>
         <div class="mt-2 flex items-center gap-3 font-sans">
           <div

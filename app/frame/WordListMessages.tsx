@@ -1,0 +1,130 @@
+// What the frame says about the word list: why an import was refused, what an accepted one
+// fills, that the built-in list is back, and (once) that a kept list was found damaged.
+import { useCallback, useEffect, useState } from 'preact/hooks';
+import { toast } from 'react-toastify';
+import type { ImportSummary } from '../core/wordListImport';
+import { onDamagedWordList, takeDamagedNotice } from '../core/wordListStore';
+import { Toasts } from './Toasts';
+import { WordListDialog } from './WordListDialog';
+import { onRefusedImport, takeAfterReload, type Refusal } from './wordListCommands';
+
+const NOTICE_AREA = 'frame';
+
+export const DAMAGED_NOTICE =
+  'The imported word list could not be read, so the built-in word list is in use. Import it again from File \u203A Import Word List\u2026';
+export const BUILT_IN_NOTICE = 'The built-in word list is in use.';
+
+type Shown = { kind: 'refused'; refusal: Refusal } | { kind: 'imported'; summary: ImportSummary };
+
+const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
+const plural = (n: number, one: string, many = `${one}s`) => `${n.toLocaleString('en-US')} ${n === 1 ? one : many}`;
+
+function RefusalBody({ refusal }: { refusal: Refusal }) {
+  const { file, problems, total } = refusal;
+  const heading =
+    total > problems.length
+      ? `${plural(total, 'problem')} in all; the first ${problems.length}:`
+      : `${plural(total, 'problem')}:`;
+  return (
+    <>
+      <p>
+        <strong class="wordlist-dialog-file">{file}</strong> was not taken in. The word list in use has not changed.
+      </p>
+      <p class="wordlist-dialog-count">{heading}</p>
+      <ul class="wordlist-dialog-problems" data-problems>
+        {problems.map((p, i) => (
+          <li key={i}>{p.where === '' ? capitalised(p.message) : `${capitalised(p.where)}: ${p.message}`}</li>
+        ))}
+      </ul>
+    </>
+  );
+}
+
+function SummaryBody({ summary }: { summary: ImportSummary }) {
+  const { figures } = summary;
+  const [short, medium, long, longest] = figures.lessonBands;
+  const rows: [string, string][] = [
+    ['Lesson words', `${short} up to 6 characters, ${medium} of 7 to 12, ${long} of 13 to 24, ${longest} longer`],
+    [
+      'Dictionary game',
+      `Easy ${figures.dictionaryPools.easy}, Medium ${figures.dictionaryPools.medium}, Hard ${figures.dictionaryPools.hard}`,
+    ],
+    ['Underwater game', plural(figures.underwater, 'word')],
+  ];
+  return (
+    <>
+      <p>
+        <strong class="wordlist-dialog-file">{summary.file}</strong>: {plural(summary.words, 'word')} in{' '}
+        {plural(summary.categories, 'category', 'categories')} taken in, now used by every page.
+      </p>
+      {summary.invisibleRemoved > 0 && (
+        <p>
+          {plural(summary.invisibleRemoved, 'invisible character')} (zero-width spaces, byte-order marks) taken out.
+        </p>
+      )}
+      <dl class="wordlist-dialog-figures" data-figures>
+        {rows.map(([label, value]) => (
+          <div key={label}>
+            <dt>{label}</dt>
+            <dd>{value}</dd>
+          </div>
+        ))}
+      </dl>
+      {figures.lessonBands.includes(0) && (
+        <p class="wordlist-dialog-note">A lesson level with no words keeps its built-in exercises.</p>
+      )}
+      <p class="wordlist-dialog-note">
+        File &rsaquo; Use Built-in Word List goes back to the list the program came with.
+      </p>
+    </>
+  );
+}
+
+export function WordListMessages() {
+  const [shown, setShown] = useState<Shown | null>(null);
+  const [notices, setNotices] = useState<string[]>([]);
+  const [areaReady, setAreaReady] = useState(false);
+
+  useEffect(() => {
+    const after = takeAfterReload();
+    if (after?.kind === 'imported') setShown(after);
+    if (after?.kind === 'built-in') setNotices((n) => [...n, BUILT_IN_NOTICE]);
+    const damaged = () => {
+      if (takeDamagedNotice()) setNotices((n) => [...n, DAMAGED_NOTICE]);
+    };
+    damaged();
+    const offDamaged = onDamagedWordList(damaged);
+    const offRefused = onRefusedImport((refusal) => setShown({ kind: 'refused', refusal }));
+    return () => {
+      offDamaged();
+      offRefused();
+    };
+  }, []);
+
+  useEffect(() => {
+    if (!areaReady || notices.length === 0) return;
+    for (const text of notices) toast.info(text, { containerId: NOTICE_AREA, autoClose: 10_000 });
+    setNotices([]);
+  }, [areaReady, notices]);
+
+  const close = useCallback(() => setShown(null), []);
+  const ready = useCallback(() => setAreaReady(true), []);
+  return (
+    <>
+      {/* Only once there is something to say: the area listens to every key press. */}
+      {(notices.length > 0 || areaReady) && (
+        <Toasts position="top-center" containerId={NOTICE_AREA} onMounted={ready} />
+      )}
+      {shown?.kind === 'refused' && (
+        <WordListDialog key={shown.refusal.file} title="Word list not imported" tone="problem" onClose={close}>
+          <RefusalBody refusal={shown.refusal} />
+        </WordListDialog>
+      )}
+      {shown?.kind === 'imported' && (
+        <WordListDialog title="Word list imported" tone="ok" onClose={close}>
+          <SummaryBody summary={shown.summary} />
+        </WordListDialog>
+      )}
+    </>
+  );
+}

@@ -1,0 +1,130 @@
+// The two word list commands of the host's File menu, as every page receives them. The host
+// calls, on window:
+//   velmoraImportWordList(name, size, data, error)  the chosen file: its display name, its size
+//       in bytes, its bytes in base64 ("" when it was too large to read) and, when it could not
+//       be read at all, why ("" otherwise)
+//   velmoraUseBuiltinWordList()                     back to the built-in list
+// The host hands over bytes, never text, and decides nothing: every rule is page code. An
+// accepted list is kept and the page reloads, so it is in use everywhere from then on; the
+// confirmation waits in session storage for the reloaded page to show.
+import type { ImportOutcome, ImportSummary } from '../core/wordListImport';
+import { forgetWordList, keepWordList } from '../core/wordListStore';
+import { loadZawgyiScore } from '../core/zawgyi';
+
+declare global {
+  interface Window {
+    velmoraImportWordList?: (name: string, size: number, data: string, error: string) => Promise<string>;
+    velmoraUseBuiltinWordList?: () => void;
+  }
+}
+
+export type Refusal = Extract<ImportOutcome, { ok: false }>;
+
+/** What the frame shows after the reload that a command caused. */
+export type AfterReload = { kind: 'imported'; summary: ImportSummary } | { kind: 'built-in' };
+
+const AFTER_RELOAD_KEY = 'velmora-word-list-after-reload';
+
+const refusalListeners = new Set<(refusal: Refusal) => void>();
+
+/** Calls `listener` with each refused import; returns the unsubscribe. */
+export function onRefusedImport(listener: (refusal: Refusal) => void): () => void {
+  refusalListeners.add(listener);
+  return () => refusalListeners.delete(listener);
+}
+
+function sessionStore(): Storage | null {
+  try {
+    return sessionStorage;
+  } catch {
+    return null;
+  }
+}
+
+/** The message left for this page by the command that reloaded it, once. */
+export function takeAfterReload(): AfterReload | null {
+  const store = sessionStore();
+  const text = store?.getItem(AFTER_RELOAD_KEY) ?? null;
+  if (text === null) return null;
+  store?.removeItem(AFTER_RELOAD_KEY);
+  try {
+    return JSON.parse(text) as AfterReload;
+  } catch {
+    return null;
+  }
+}
+
+function reloadWith(message: AfterReload) {
+  try {
+    sessionStore()?.setItem(AFTER_RELOAD_KEY, JSON.stringify(message));
+  } catch {
+    // The list is in use all the same; only the message is lost.
+  }
+  // After the caller has its answer.
+  setTimeout(() => window.location.reload(), 0);
+}
+
+function base64Bytes(data: string): Uint8Array {
+  // The engine's own decoder where it has one (WebKit does since 2.48).
+  const native = (Uint8Array as { fromBase64?: (text: string) => Uint8Array }).fromBase64;
+  if (native) return native(data);
+  const binary = atob(data);
+  const bytes = new Uint8Array(binary.length);
+  for (let i = 0; i < binary.length; i++) bytes[i] = binary.charCodeAt(i);
+  return bytes;
+}
+
+function refuse(refusal: Refusal): string {
+  for (const listener of refusalListeners) listener(refusal);
+  return 'refused';
+}
+
+const failed = (file: string, message: string): Refusal => ({
+  ok: false,
+  file,
+  problems: [{ where: '', message }],
+  total: 1,
+});
+
+/** Checks and keeps a chosen file; "imported" or "refused". */
+export async function importWordList(name: string, size: number, data: string, error: string): Promise<string> {
+  const file = String(name);
+  try {
+    return await checkAndKeep(file, size, data, error);
+  } catch (failure) {
+    return refuse(failed(file, `the import failed (${failure instanceof Error ? failure.message : String(failure)})`));
+  }
+}
+
+async function checkAndKeep(file: string, size: number, data: string, error: string): Promise<string> {
+  let bytes: Uint8Array;
+  try {
+    bytes = base64Bytes(String(data));
+  } catch {
+    return refuse(failed(file, 'the file did not arrive whole'));
+  }
+  // The import's code and the detector load only now, so page loads never pay for them.
+  const [{ checkWordListFile }, score] = await Promise.all([import('../core/wordListImport'), loadZawgyiScore()]);
+  const outcome = checkWordListFile(
+    { name: file, size: Number(size), bytes, ...(error ? { error: String(error) } : {}) },
+    score,
+  );
+  if (!outcome.ok) return refuse(outcome);
+  const failure = keepWordList(outcome.kept);
+  if (failure !== null) {
+    return refuse(failed(file, `could not be kept: ${failure}`));
+  }
+  reloadWith({ kind: 'imported', summary: outcome.summary });
+  return 'imported';
+}
+
+export function restoreBuiltinWordList(): void {
+  forgetWordList();
+  reloadWith({ kind: 'built-in' });
+}
+
+/** Makes the commands callable by the host on this page. */
+export function installWordListCommands(): void {
+  window.velmoraImportWordList = importWordList;
+  window.velmoraUseBuiltinWordList = restoreBuiltinWordList;
+}
