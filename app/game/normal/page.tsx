@@ -1,5 +1,6 @@
 // The normal timed game: a 60-second round of dictionary texts.
 import { useCallback, useEffect, useState } from 'preact/hooks';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { TopBarLead } from '../../frame/TopBar';
 import { TimeBar } from '../shared/Hud';
@@ -32,6 +33,7 @@ function Chip({ label, value, valueClass }: { label: string; value: string | num
 export function NormalGame() {
   const [round, setRound] = useState(INITIAL_ROUND);
   const finished = roundFinished(round);
+  useProgressReport('/game/normal/', () => ({ session: { active: round.running, ended: finished ? 1 : 0 } }));
 
   useEffect(() => {
     const load = startGuardedLoad({
