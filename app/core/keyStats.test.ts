@@ -18,7 +18,12 @@ const KI = '\u102D'; // D
 const AA_AI = '\u102B\u1032'; // Shift+Y, one output of two characters
 
 const fold = (events: StatsEvent[], from: StatsState = INITIAL_STATS) => events.reduce(applyStatsEvent, from);
-const start = (at: number, wallClock = 1_700_000_000_000): StatsEvent => ({ type: 'start', page: '/learn/', at, wallClock });
+const start = (at: number, wallClock = 1_700_000_000_000): StatsEvent => ({
+  type: 'start',
+  page: '/learn/',
+  at,
+  wallClock,
+});
 const accept = (output: string, at: number): StatsEvent => ({ type: 'accept', output, at });
 const refuse = (output: string, at: number): StatsEvent => ({ type: 'refuse', output, at });
 const end = (at: number, figures?: { chars?: number; accuracy?: number; wpm?: number }): StatsEvent => ({
@@ -37,13 +42,41 @@ describe('the fold of key events', () => {
   it.each<[string, StatsEvent[], string[]]>([
     ['nothing yet', [], []],
     ['the first key of a session is not timed', [start(0), accept(KA, 500)], [`${KA}:1/0/0/0`]],
-    ['each later key takes the time since the previous accepted one', [start(0), accept(KA, 100), accept(KI, 350), accept(KA, 500)], [`${KA}:2/0/1/150`, `${KI}:1/0/1/250`]],
-    ['a pause counts as 2 s at most', [start(0), accept(KA, 0), accept(KI, 9000)], [`${KA}:1/0/0/0`, `${KI}:1/0/1/2000`]],
-    ['refusals do not move the clock of the next accepted key', [start(0), accept(KA, 0), refuse(KI, 100), refuse(KI, 200), accept(KI, 400)], [`${KA}:1/0/0/0`, `${KI}:1/2/1/400`]],
-    ['the two-character output is one key', [start(0), accept(KA, 0), accept(AA_AI, 300)], [`${KA}:1/0/0/0`, `${AA_AI}:1/0/1/300`]],
-    ['space and signs outside the key map are typed but not tallied', [start(0), accept(' ', 0), accept('\u104F', 10), refuse(' ', 20)], []],
-    ['a new session starts the clock afresh', [start(0), accept(KA, 0), start(5000), accept(KA, 5100)], [`${KA}:2/0/0/0`]],
-    ['keys outside a session still count', [accept(KA, 0), refuse(KI, 50), accept(KI, 100)], [`${KA}:1/0/0/0`, `${KI}:1/1/1/100`]],
+    [
+      'each later key takes the time since the previous accepted one',
+      [start(0), accept(KA, 100), accept(KI, 350), accept(KA, 500)],
+      [`${KA}:2/0/1/150`, `${KI}:1/0/1/250`],
+    ],
+    [
+      'a pause counts as 2 s at most',
+      [start(0), accept(KA, 0), accept(KI, 9000)],
+      [`${KA}:1/0/0/0`, `${KI}:1/0/1/2000`],
+    ],
+    [
+      'refusals do not move the clock of the next accepted key',
+      [start(0), accept(KA, 0), refuse(KI, 100), refuse(KI, 200), accept(KI, 400)],
+      [`${KA}:1/0/0/0`, `${KI}:1/2/1/400`],
+    ],
+    [
+      'the two-character output is one key',
+      [start(0), accept(KA, 0), accept(AA_AI, 300)],
+      [`${KA}:1/0/0/0`, `${AA_AI}:1/0/1/300`],
+    ],
+    [
+      'space and signs outside the key map are typed but not tallied',
+      [start(0), accept(' ', 0), accept('\u104F', 10), refuse(' ', 20)],
+      [],
+    ],
+    [
+      'a new session starts the clock afresh',
+      [start(0), accept(KA, 0), start(5000), accept(KA, 5100)],
+      [`${KA}:2/0/0/0`],
+    ],
+    [
+      'keys outside a session still count',
+      [accept(KA, 0), refuse(KI, 50), accept(KI, 100)],
+      [`${KA}:1/0/0/0`, `${KI}:1/1/1/100`],
+    ],
   ])('%s', (_name, events, expected) => {
     expect(tallies(fold(events))).toEqual(expected);
   });
@@ -51,7 +84,15 @@ describe('the fold of key events', () => {
   it.each<[string, StatsEvent[], object[]]>([
     [
       'an exercise: from the first key to the end, accepted against all presses',
-      [start(0), accept(KA, 1000), refuse(KI, 1100), accept(KI, 1500), accept(' ', 2000), accept(KA, 13000), end(13000)],
+      [
+        start(0),
+        accept(KA, 1000),
+        refuse(KI, 1100),
+        accept(KI, 1500),
+        accept(' ', 2000),
+        accept(KA, 13000),
+        end(13000),
+      ],
       [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 12000, chars: 4, accuracy: 80, wpm: 4 }],
     ],
     [
@@ -125,9 +166,19 @@ describe('key events told from two reports of a page', () => {
     ['an accepted key', snap(KA + KI, ''), snap(KA + KI, KA), [accept(KA, 7)]],
     ['Shift+Y in one press', snap(KA + AA_AI, KA), snap(KA + AA_AI, KA + AA_AI), [accept(AA_AI, 7)]],
     ['a refused key counts against the awaited output', snap(KA + KI, KA, 2), snap(KA + KI, KA, 3), [refuse(KI, 7)]],
-    ['a refusal where the two-character output is due', snap(KA + AA_AI, KA, 0), snap(KA + AA_AI, KA, 1), [refuse(AA_AI, 7)]],
+    [
+      'a refusal where the two-character output is due',
+      snap(KA + AA_AI, KA, 0),
+      snap(KA + AA_AI, KA, 1),
+      [refuse(AA_AI, 7)],
+    ],
     ['a refusal with the target complete is nothing', snap(KA, KA, 0), snap(KA, KA, 1), []],
-    ['the key that completes a target that is replaced at once', snap(KA + KI, KA, 0, 4), snap('\u1001', '', 0, 5), [accept(KI, 7)]],
+    [
+      'the key that completes a target that is replaced at once',
+      snap(KA + KI, KA, 0, 4),
+      snap('\u1001', '', 0, 5),
+      [accept(KI, 7)],
+    ],
     ['a target of one output replaced by the next', snap(AA_AI, '', 1, 30), snap(KA, '', 1, 42), [accept(AA_AI, 7)]],
     ['a skip to another target', snap(KA + KI, KA, 0, 4), snap('\u1001', '', 0, 4), []],
     ['Backspace', snap(KA + KI, KA), snap(KA + KI, ''), []],

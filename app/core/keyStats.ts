@@ -70,7 +70,7 @@ export const EMPTY_TALLY: KeyTally = Object.freeze({ accepted: 0, refused: 0, ti
 
 export const INITIAL_STATS: StatsState = Object.freeze({
   keys: Object.freeze({}),
-  sessions: Object.freeze([]) as readonly SessionRecord[],
+  sessions: Object.freeze([]),
   lastAcceptAt: null,
   session: null,
 });
@@ -173,7 +173,11 @@ export function applyStatsEvent(state: StatsState, event: StatsEvent): StatsStat
 }
 
 /** What has been gathered since the last drain, and the state without it (an open session stays open). */
-export function drainStats(state: StatsState): { keys: KeyTallies; sessions: readonly SessionRecord[]; state: StatsState } {
+export function drainStats(state: StatsState): {
+  keys: KeyTallies;
+  sessions: readonly SessionRecord[];
+  state: StatsState;
+} {
   return { keys: state.keys, sessions: state.sessions, state: { ...state, keys: {}, sessions: [] } };
 }
 

@@ -1,7 +1,8 @@
 // The page's one recorder: folds the key and session events its typing parts
-// report, writes to the store when a session ends, and spills the rest when the
-// page is left. A key press waits for nothing here: each press is judged by the
-// page first and turned into events after it, on the next key or the next task.
+// report, and hands what it gathered to the spill and on to the store when a
+// session ends, and to the spill alone when the page is left. A key press waits
+// for nothing here: each press is judged by the page first and turned into
+// events after it, on the next key or the next task.
 import {
   INITIAL_STATS,
   applyStatsEvent,
@@ -13,12 +14,14 @@ import {
   type StatsEvent,
   type StatsState,
 } from './keyStats';
-import { spill } from './progressSpill';
-import { mergeSpill, saveProgress, type ProgressDelta } from './progressStore';
+import { appendSpill, type ProgressDelta } from './progressSpill';
+import { mergeSpill } from './progressStore';
 
 export interface RecorderDeps {
-  save: (delta: ProgressDelta) => Promise<void>;
+  /** Keeps a delta at once (local storage). */
   spill: (delta: ProgressDelta) => void;
+  /** Moves what is kept into the store. */
+  merge: () => Promise<void>;
 }
 
 export class ProgressRecorder {
@@ -34,7 +37,7 @@ export class ProgressRecorder {
   apply(events: readonly StatsEvent[]) {
     for (const event of events) {
       this.stats = applyStatsEvent(this.stats, event);
-      if (event.type === 'end') this.persist();
+      if (event.type === 'end') void this.persist();
     }
   }
 
@@ -44,10 +47,10 @@ export class ProgressRecorder {
     return { keys, sessions };
   }
 
-  /** Writes what has been gathered; writes run one after another. A failed write is dropped quietly. */
+  /** Writes what has been gathered; writes run one after another, and a failed one stays in the spill. */
   persist(): Promise<void> {
-    const delta = this.take();
-    this.writing = this.writing.then(() => this.deps.save(delta)).catch(() => undefined);
+    this.deps.spill(this.take());
+    this.writing = this.writing.then(this.deps.merge).catch(() => undefined);
     return this.writing;
   }
 
@@ -67,8 +70,8 @@ let pageRecorder: ProgressRecorder | null = null;
 /** The recorder of this page, made on first use; it first moves over what earlier pages spilled. */
 export function documentRecorder(): ProgressRecorder {
   if (pageRecorder) return pageRecorder;
-  const recorder = new ProgressRecorder({ save: saveProgress, spill });
-  void mergeSpill();
+  const recorder = new ProgressRecorder({ spill: appendSpill, merge: mergeSpill });
+  void recorder.persist();
   window.addEventListener('pagehide', () => recorder.leave());
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') recorder.leave();
@@ -113,7 +116,11 @@ export class PartReporter {
     this.timer = setTimeout(() => this.settle(), 0);
   };
 
-  /** Turns the pending key press, and any change of session, into events. */
+  /**
+   * Turns the pending key press, and any change of session, into events. Called
+   * only where the page has certainly handled the press: on the next press, in
+   * the next task, or when the part goes.
+   */
   settle() {
     clearTimeout(this.timer);
     const report = this.read();
@@ -123,10 +130,22 @@ export class PartReporter {
     }
     this.keyAt = null;
     this.before = undefined;
-    if (report.session) {
-      this.recorder.apply(sessionEventsBetween(this.session, report.session, this.page, at, this.clock.wallClock()));
-      this.session = report.session;
-    }
+    this.sessionTo(report, at);
+  }
+
+  /**
+   * A render happened: a session may have changed without a key (a round's clock).
+   * Renders can come between the phases of a key's dispatch, before the page has
+   * seen the key, so a pending press is left for settle().
+   */
+  rendered() {
+    if (this.keyAt === null) this.sessionTo(this.read(), this.clock.now());
+  }
+
+  private sessionTo(report: ProgressReport, at: number) {
+    if (!report.session) return;
+    this.recorder.apply(sessionEventsBetween(this.session, report.session, this.page, at, this.clock.wallClock()));
+    this.session = report.session;
   }
 
   /** The part is going away: its last key counts, an unfinished session does not. */

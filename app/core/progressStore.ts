@@ -13,12 +13,14 @@ import {
   type SessionRecord,
 } from './keyStats';
 import { markStoreTrouble } from './progressNotice';
-import { clearSpill, readSpill } from './progressSpill';
+import { readSpill, removeSpilled, type ProgressDelta, type SpillEntry } from './progressSpill';
 
 export const PROGRESS_DB = 'velmora-progress';
 /** Raised with every change of the stores below; an older program cannot open a newer store. */
 export const PROGRESS_DB_VERSION = 1;
 export const HISTORY_LIMIT = 2000;
+/** Ids of spill entries taken, kept for as long as an entry may still be read again. */
+const APPLIED_LIMIT = 200;
 /** A store that does not answer within this time counts as unavailable. */
 const OPEN_TIMEOUT_MS = 4000;
 
@@ -27,14 +29,10 @@ type StoredTally = KeyTally & { readonly output: string };
 interface ProgressSchema extends DBSchema {
   keys: { key: string; value: StoredTally };
   sessions: { key: number; value: SessionRecord };
+  applied: { key: string; value: { readonly id: string; readonly at: number } };
 }
 
 type ProgressDB = IDBPDatabase<ProgressSchema>;
-
-export interface ProgressDelta {
-  readonly keys: KeyTallies;
-  readonly sessions: readonly SessionRecord[];
-}
 
 export interface Progress {
   readonly keys: KeyTallies;
@@ -46,7 +44,7 @@ export type ProgressLoad = { readonly ok: true; readonly progress: Progress } | 
 
 export const EMPTY_PROGRESS: Progress = Object.freeze({ keys: Object.freeze({}), sessions: Object.freeze([]) });
 
-const STORES = ['keys', 'sessions'] as const;
+const STORES = ['keys', 'sessions', 'applied'] as const;
 
 function withTimeout<T>(promise: Promise<T>): Promise<T> {
   return new Promise((resolve, reject) => {
@@ -70,6 +68,7 @@ function openOnce(): Promise<ProgressDB> {
       if (oldVersion < 1) {
         db.createObjectStore('keys', { keyPath: 'output' });
         db.createObjectStore('sessions', { autoIncrement: true });
+        db.createObjectStore('applied', { keyPath: 'id' });
       }
     },
     // Another page (say, a newer schema) wants the database: let it have it.
@@ -92,43 +91,64 @@ async function openStore(): Promise<ProgressDB> {
   return withTimeout(openOnce());
 }
 
-async function withStore<T>(use: (db: ProgressDB) => Promise<T>): Promise<T> {
+async function withStore<T>(work: (db: ProgressDB) => Promise<T>): Promise<T> {
   const db = await openStore();
   try {
-    return await use(db);
+    return await work(db);
   } finally {
     db.close();
   }
 }
 
-/** Adds a delta to the store in one transaction and trims the history to its limit. */
-export async function saveProgress(delta: ProgressDelta): Promise<void> {
-  const outputs = Object.keys(delta.keys);
-  if (outputs.length === 0 && delta.sessions.length === 0) return;
-  await withStore(async (db) => {
-    const tx = db.transaction(STORES, 'readwrite');
-    const keys = tx.objectStore('keys');
-    const sessions = tx.objectStore('sessions');
-    const writes: Promise<unknown>[] = [];
-    for (const output of outputs) {
-      writes.push(
-        keys.get(output).then((stored) => {
-          const base = asTally(stored) ?? EMPTY_TALLY;
-          return keys.put({ ...addTallies(base, delta.keys[output]), output });
-        }),
-      );
+type WriteTx = ReturnType<typeof writeTx>;
+
+function writeTx(db: ProgressDB) {
+  return db.transaction(STORES, 'readwrite');
+}
+
+async function addDelta(tx: WriteTx, delta: ProgressDelta) {
+  const keys = tx.objectStore('keys');
+  const sessions = tx.objectStore('sessions');
+  await Promise.all([
+    ...Object.entries(delta.keys).map(async ([output, tally]) => {
+      const base = asTally(await keys.get(output)) ?? EMPTY_TALLY;
+      await keys.put({ ...addTallies(base, tally), output });
+    }),
+    ...delta.sessions.map((record) => sessions.add({ ...record })),
+  ]);
+}
+
+/** Deletes the oldest records of a store beyond `limit`. */
+async function trim(tx: WriteTx, name: 'sessions' | 'applied', limit: number) {
+  const store = tx.objectStore(name);
+  const excess = (await store.count()) - limit;
+  if (excess <= 0) return;
+  if (name === 'applied') {
+    const oldest = (await tx.objectStore('applied').getAll()).sort((a, b) => a.at - b.at).slice(0, excess);
+    await Promise.all(oldest.map((record) => tx.objectStore('applied').delete(record.id)));
+    return;
+  }
+  let cursor = await tx.objectStore('sessions').openCursor();
+  for (let i = 0; cursor && i < excess; i++) {
+    await cursor.delete();
+    cursor = await cursor.continue();
+  }
+}
+
+/** Adds spill entries the store has not taken yet, in one transaction; gives the ids of all it now holds. */
+export async function applyEntries(entries: readonly SpillEntry[]): Promise<Set<string>> {
+  return withStore(async (db) => {
+    const tx = writeTx(db);
+    const applied = tx.objectStore('applied');
+    for (const entry of entries) {
+      if (await applied.get(entry.id)) continue;
+      await addDelta(tx, entry);
+      await applied.put({ id: entry.id, at: Date.now() });
     }
-    for (const record of delta.sessions) writes.push(sessions.add({ ...record }));
-    await Promise.all(writes);
-    const excess = (await sessions.count()) - HISTORY_LIMIT;
-    if (excess > 0) {
-      let cursor = await sessions.openCursor();
-      for (let i = 0; cursor && i < excess; i++) {
-        await cursor.delete();
-        cursor = await cursor.continue();
-      }
-    }
+    await trim(tx, 'sessions', HISTORY_LIMIT);
+    await trim(tx, 'applied', APPLIED_LIMIT);
     await tx.done;
+    return new Set(entries.map((entry) => entry.id));
   });
 }
 
@@ -137,7 +157,10 @@ export async function loadProgress(): Promise<ProgressLoad> {
   try {
     return await withStore(async (db) => {
       const tx = db.transaction(STORES, 'readonly');
-      const [tallies, sessions] = await Promise.all([tx.objectStore('keys').getAll(), tx.objectStore('sessions').getAll()]);
+      const [tallies, sessions] = await Promise.all([
+        tx.objectStore('keys').getAll(),
+        tx.objectStore('sessions').getAll(),
+      ]);
       await tx.done;
       const keys: Record<string, KeyTally> = {};
       for (const stored of tallies) {
@@ -157,7 +180,7 @@ export async function resetProgress(): Promise<boolean> {
   try {
     await withStore(async (db) => {
       const tx = db.transaction(STORES, 'readwrite');
-      await Promise.all([tx.objectStore('keys').clear(), tx.objectStore('sessions').clear()]);
+      await Promise.all(STORES.map((name) => tx.objectStore(name).clear()));
       await tx.done;
     });
     return true;
@@ -166,13 +189,12 @@ export async function resetProgress(): Promise<boolean> {
   }
 }
 
-/** Moves what a left page spilled into the store; it stays spilled while the store cannot take it. */
+/** Moves what is spilled into the store; entries stay spilled while the store cannot take them. */
 export async function mergeSpill(): Promise<void> {
-  const spilled = readSpill();
-  if (!spilled) return;
+  const entries = readSpill();
+  if (entries.length === 0) return;
   try {
-    await saveProgress(spilled);
-    clearSpill();
+    removeSpilled(await applyEntries(entries));
   } catch {
     markStoreTrouble();
   }

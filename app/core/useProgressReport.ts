@@ -2,27 +2,30 @@
 // what the part shows now: its target, typed text and counts (pages with one
 // expected next output) and its session (exercise, word run or round). It is
 // read around each key press and after each render; the page computes nothing.
-import { useEffect, useRef } from 'preact/hooks';
+import { useEffect, useLayoutEffect, useRef } from 'preact/hooks';
 import { PartReporter, documentRecorder, type ProgressReport } from './progressRecorder';
 
 export type { ProgressReport } from './progressRecorder';
 
 export function useProgressReport(page: string, report: () => ProgressReport): void {
-  const latest = useRef(report);
-  latest.current = report;
-  const part = useRef<PartReporter | null>(null);
+  const latestRef = useRef(report);
+  // Current by the time any later event is handled.
+  useLayoutEffect(() => {
+    latestRef.current = report;
+  });
+  const partRef = useRef<PartReporter | null>(null);
 
   useEffect(() => {
-    const reporter = new PartReporter(page, () => latest.current(), documentRecorder());
-    part.current = reporter;
+    const reporter = new PartReporter(page, () => latestRef.current(), documentRecorder());
+    partRef.current = reporter;
     window.addEventListener('keydown', reporter.onKeyDown, true);
     return () => {
       window.removeEventListener('keydown', reporter.onKeyDown, true);
       reporter.close();
-      part.current = null;
+      partRef.current = null;
     };
   }, [page]);
 
   // Sessions also end without a key (a round's clock): look after every render.
-  useEffect(() => part.current?.settle());
+  useEffect(() => partRef.current?.rendered());
 }
