@@ -4,6 +4,7 @@ import tailwindcss from '@tailwindcss/vite';
 import { resolve } from 'node:path';
 import { ROUTES, routeHtml } from './app/routes.ts';
 import { velmoraFont } from './tools/vite-velmora-font.ts';
+import { velmoraNotices } from './tools/vite-notices.ts';
 
 const appDir = resolve(import.meta.dirname, 'app');
 
@@ -19,7 +20,12 @@ export default defineConfig({
   root: appDir,
   publicDir: resolve(import.meta.dirname, 'assets'),
   base: '/',
-  plugins: [preact({ prerender: { enabled: false } }), tailwindcss(), velmoraFont(import.meta.dirname)],
+  plugins: [
+    preact({ prerender: { enabled: false } }),
+    tailwindcss(),
+    velmoraFont(import.meta.dirname),
+    velmoraNotices(import.meta.dirname),
+  ],
   build: {
     outDir: resolve(import.meta.dirname, 'out'),
     emptyOutDir: true,

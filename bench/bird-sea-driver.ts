@@ -55,7 +55,7 @@ export async function setViewport(browser: Browser, width: number, height: numbe
 
 export async function setTheme(browser: Browser, theme: 'light' | 'dark'): Promise<void> {
   const current = await browser.execute(() => document.documentElement.getAttribute('data-theme'));
-  if (current !== theme) await (await browser.$('.theme-toggle')).click();
+  if (current !== theme) await browser.$('.theme-toggle').click();
 }
 
 /** Presses the lit key again and again until `done` holds or the time runs out. */

@@ -114,10 +114,10 @@ async function measure(browser: Browser, game: Game) {
   const idleFrames = summary(menuFrames.slice(1).map((t, i) => t - menuFrames[i]));
   const idleKeys = await keyFigures(browser, () => browser.keys(['`']));
 
-  await (await browser.$('button=Hard')).click();
-  await (await browser.$(`button=${game.start}`)).click();
+  await browser.$('button=Hard').click();
+  await browser.$(`button=${game.start}`).click();
   const keepPlaying = async () => {
-    if (await (await browser.$('button=Play Again')).isExisting()) await (await browser.$('button=Play Again')).click();
+    if (await browser.$('button=Play Again').isExisting()) await browser.$('button=Play Again').click();
     return browser.execute((s) => document.querySelectorAll(s).length, game.objects);
   };
   await browser.pause(FILL_SECONDS * 1000);

@@ -94,9 +94,9 @@ const browser = session.browser;
 try {
   // Fruit: Hard and Very Fast, the most tiles in flight.
   await open(browser, '/game/fruit-ninja/');
-  await (await browser.$('button=Hard')).click();
-  await (await browser.$('button=Very Fast')).click();
-  await (await browser.$('button=Start Game')).click();
+  await browser.$('button=Hard').click();
+  await browser.$('button=Very Fast').click();
+  await browser.$('button=Start Game').click();
   await installProbe(browser);
   // Play Again keeps the run going past the 60 s clock and lost lives.
   let mostTiles = 0;
@@ -106,7 +106,7 @@ try {
       document.querySelectorAll('.fn-word').length,
     ]);
     mostTiles = Math.max(mostTiles, Number(tiles));
-    if (state === 'finished') await (await browser.$('button=Play Again')).click();
+    if (state === 'finished') await browser.$('button=Play Again').click();
   };
   const fruitFrames = await frameFigures(browser, 10, fruitPlaying);
   console.log(
@@ -121,8 +121,8 @@ try {
 
   // Race: hard.
   await open(browser, '/game/car/');
-  await (await browser.$('button*=Hard')).click();
-  await (await browser.$('button*=Start Race')).click();
+  await browser.$('button*=Hard').click();
+  await browser.$('button*=Start Race').click();
   await browser.waitUntil(
     async () =>
       (await browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'))) === 'playing',
@@ -131,7 +131,7 @@ try {
   const racePhase = () => browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'));
   const racePlaying = async () => {
     if ((await racePhase()) !== 'finished') return;
-    await (await browser.$('button=Race Again')).click();
+    await browser.$('button=Race Again').click();
     await browser.waitUntil(async () => (await racePhase()) === 'playing');
   };
   const raceFrames = await frameFigures(browser, 10, racePlaying);

@@ -111,7 +111,7 @@ async function lessonKeys(browser: Browser): Promise<string[]> {
 async function dictionaryKeys(browser: Browser): Promise<string[]> {
   await browser.waitUntil(async () => await browser.execute(() => !!document.querySelector('.dict-learn-word-pill')));
   return [
-    ...keysFor((await browser.execute(() => document.querySelector('.dict-learn-word-pill')!.textContent))!),
+    ...keysFor(await browser.execute(() => document.querySelector('.dict-learn-word-pill')!.textContent)),
     'Enter',
   ];
 }

@@ -14,11 +14,15 @@ add_custom_command(
 
 file(GLOB_RECURSE VELMORA_FRONT_SOURCES CONFIGURE_DEPENDS
   "${CMAKE_SOURCE_DIR}/app/*" "${CMAKE_SOURCE_DIR}/assets/*" "${CMAKE_SOURCE_DIR}/tools/*.ts" "${CMAKE_SOURCE_DIR}/tools/*.mjs")
-# The Karen font is copied from Debian's package at build time.
-set(VELMORA_FONT_SOURCE "/usr/share/fonts/truetype/padauk/Padauk-Regular.ttf")
-if(EXISTS "${VELMORA_FONT_SOURCE}")
-  list(APPEND VELMORA_FRONT_SOURCES "${VELMORA_FONT_SOURCE}")
-endif()
+# The Karen font is copied from Debian's package at build time; the notices quote the
+# project's licence and the font's copyright file.
+list(APPEND VELMORA_FRONT_SOURCES "${CMAKE_SOURCE_DIR}/LICENSE")
+foreach(debian_file IN ITEMS "/usr/share/fonts/truetype/padauk/Padauk-Regular.ttf"
+                             "/usr/share/doc/fonts-sil-padauk/copyright")
+  if(EXISTS "${debian_file}")
+    list(APPEND VELMORA_FRONT_SOURCES "${debian_file}")
+  endif()
+endforeach()
 list(FILTER VELMORA_FRONT_SOURCES EXCLUDE REGEX "\\.test\\.tsx?$")
 set(VELMORA_FRONT_STAMP "${VELMORA_GEN}/front-end.stamp")
 add_custom_command(

@@ -9,9 +9,15 @@ target_link_libraries(icon-rgba PRIVATE PkgConfig::PIXBUF)
 set(VELMORA_ICON "${VELMORA_GEN}/icon.rgba")
 add_custom_command(
   OUTPUT "${VELMORA_ICON}"
-  COMMAND icon-rgba "${CMAKE_SOURCE_DIR}/icons/32x32.png" "${VELMORA_ICON}"
+  COMMAND icon-rgba "${CMAKE_SOURCE_DIR}/icons/32x32.png" 32 "${VELMORA_ICON}"
   DEPENDS "${CMAKE_SOURCE_DIR}/icons/32x32.png" icon-rgba)
-add_custom_target(velmora_icon DEPENDS "${VELMORA_ICON}")
+# The About dialog's logo: the 128 px rendition, with its rounded corners.
+set(VELMORA_ABOUT_LOGO "${VELMORA_GEN}/about_logo.rgba")
+add_custom_command(
+  OUTPUT "${VELMORA_ABOUT_LOGO}"
+  COMMAND icon-rgba "${CMAKE_SOURCE_DIR}/icons/128x128.png" 128 "${VELMORA_ABOUT_LOGO}" --keep-alpha
+  DEPENDS "${CMAKE_SOURCE_DIR}/icons/128x128.png" icon-rgba)
+add_custom_target(velmora_icon DEPENDS "${VELMORA_ICON}" "${VELMORA_ABOUT_LOGO}")
 
 # An object file that links `blob` into the executable under `symbol`.
 function(velmora_embed out_var symbol blob)
@@ -25,6 +31,7 @@ function(velmora_embed out_var symbol blob)
 endfunction()
 
 velmora_embed(VELMORA_ICON_SRC velmora_window_icon "${VELMORA_ICON}")
+velmora_embed(VELMORA_ABOUT_LOGO_SRC velmora_about_logo "${VELMORA_ABOUT_LOGO}")
 
 add_library(velmora_shell STATIC host/shell/gtk_webkit.cpp host/shell/compat.cpp)
 target_link_libraries(velmora_shell PUBLIC velmora_store PkgConfig::WEBKIT)
@@ -34,7 +41,8 @@ target_link_libraries(velmora_shell PUBLIC velmora_store PkgConfig::WEBKIT)
 function(velmora_program name table table_target)
   cmake_parse_arguments(ARG "AUTOMATION" "" "" ${ARGN})
   velmora_embed(table_src velmora_asset_table "${table}")
-  add_executable(${name} host/main.cpp host/app_config.cpp "${table_src}" "${VELMORA_ICON_SRC}")
+  add_executable(${name} host/main.cpp host/app_config.cpp "${table_src}" "${VELMORA_ICON_SRC}"
+                         "${VELMORA_ABOUT_LOGO_SRC}")
   # Custom targets, not the files, so that parallel builds make each blob once.
   add_dependencies(${name} ${table_target} velmora_icon)
   target_link_libraries(${name} PRIVATE velmora_shell)

@@ -13,15 +13,15 @@ const results = () => browser.$('[data-testid="bird-results"]');
 const shot = (name: string) => screenshot(browser, `bird-${name}`);
 
 async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
-  await (await browser.$(`button=${difficulty}`)).click();
-  await (await browser.$('button=Start Bird Typing')).click();
+  await browser.$(`button=${difficulty}`).click();
+  await browser.$('button=Start Bird Typing').click();
   await browser.waitUntil(async () => (await birds()).length > 0, { timeout: 5000 });
 }
 
 describe('bird game', () => {
   test('starts, flies birds, clears them with real keys and counts a wrong key', async () => {
     await open(browser, '/game/bird/');
-    const menu = await browser.$('[data-testid="bird-menu"]');
+    const menu = browser.$('[data-testid="bird-menu"]');
     await menu.waitForExist();
     expect(await menu.getText()).toMatch(/Ready tokens: \d+/);
     await start('Hard');
@@ -41,7 +41,7 @@ describe('bird game', () => {
   });
 
   test('the on-screen Shift toggles the legends', async () => {
-    const shift = await browser.$('button[data-key="Shift"]');
+    const shift = browser.$('button[data-key="Shift"]');
     expect(await legend(browser, 'q')).toBe('ဆ');
     await shift.click();
     expect(await legend(browser, 'q')).toBe('ဈ');
@@ -53,8 +53,8 @@ describe('bird game', () => {
   test('a game played to the end by pressing the lit keys shows "Time Up!"', async () => {
     await open(browser, '/game/bird/');
     await start();
-    await playUntil(browser, async () => (await results()).isExisting(), 75_000);
-    const text = await (await results()).getText();
+    await playUntil(browser, async () => results().isExisting(), 75_000);
+    const text = await results().getText();
     expect(text).toContain('Time Up!');
     expect(text).toContain('Your bird typing result');
     await shot('results-played');
@@ -73,11 +73,11 @@ describe('bird game', () => {
       await shot(`menu-${tag}`);
       await start('Hard');
       await browser.pause(2500);
-      expect(await (await browser.$('[data-testid="status-strip"]')).isDisplayed()).toBe(width >= 1280);
+      expect(await browser.$('[data-testid="status-strip"]').isDisplayed()).toBe(width >= 1280);
       await shot(`playing-${tag}`);
       // Let the birds go: the hearts run out and the results read "Game Over!".
-      await browser.waitUntil(async () => (await results()).isExisting(), { timeout: 60_000, interval: 500 });
-      expect(await (await results()).getText()).toContain('Game Over!');
+      await browser.waitUntil(async () => results().isExisting(), { timeout: 60_000, interval: 500 });
+      expect(await results().getText()).toContain('Game Over!');
       await shot(`results-${tag}`);
     }
   });

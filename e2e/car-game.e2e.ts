@@ -58,7 +58,7 @@ async function seenFeedback(): Promise<string[]> {
 }
 
 async function click(text: string) {
-  await (await browser.$(`button=${text}`)).click();
+  await browser.$(`button=${text}`).click();
 }
 
 const shot = (name: string) => saveArtifact(browser, name);
@@ -66,7 +66,7 @@ const shot = (name: string) => saveArtifact(browser, name);
 async function openGame(theme: 'light' | 'dark') {
   await open(browser, ROUTE);
   const dark = await browser.execute(() => document.documentElement.dataset.theme === 'dark');
-  if (dark !== (theme === 'dark')) await (await browser.$('.theme-toggle')).click();
+  if (dark !== (theme === 'dark')) await browser.$('.theme-toggle').click();
   await browser.execute(() => document.fonts.ready.then(() => undefined));
   await browser.waitUntil(async () => (await phase()) === 'menu');
 }
@@ -115,9 +115,17 @@ describe('racing car game', () => {
     expect(await overflow()).toBe(0);
     await shot('car-playing-light');
 
-    while ((await phase()) === 'playing') await browser.keys([keyFor((await prompt()).target)]);
-    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Victory!');
-    expect(await (await browser.$('.race-result-card p')).getText()).toBe('You crossed the finish line!');
+    let presses = 0;
+    while ((await phase()) === 'playing') {
+      await browser.keys([keyFor((await prompt()).target)]);
+      presses += 1;
+    }
+    expect(await browser.$('.race-result-card h2').getText()).toBe('Victory!');
+    expect(await browser.$('.race-result-card p').getText()).toBe('You crossed the finish line!');
+    // 1 + 9 correct keys, the last nine a streak worth 108: the score over 10 would say 12.
+    expect(presses).toBe(9);
+    const stats = await browser.execute(() => [...document.querySelectorAll('.stat-card')].map((el) => el.textContent));
+    expect(stats).toEqual(['Score118', 'Streak9x', 'Correct10', 'Errors1']);
     await browser.pause(600);
     expect(await overflow()).toBe(0);
     await shot('car-results-light');
@@ -125,7 +133,7 @@ describe('racing car game', () => {
 
   test('left alone on Hard, the AI wins in real time', async () => {
     await openGame('dark');
-    await (await browser.$('button*=Hard')).click();
+    await browser.$('button*=Hard').click();
     await shot('car-menu-dark');
     await click('Start Race');
     await browser.waitUntil(async () => (await phase()) === 'playing', { timeout: 5000 });
@@ -134,8 +142,8 @@ describe('racing car game', () => {
     await shot('car-playing-dark');
 
     await browser.waitUntil(async () => (await phase()) === 'finished', { timeout: 40_000, interval: 250 });
-    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Defeat');
-    expect(await (await browser.$('.race-result-card p')).getText()).toBe('AI won this round!');
+    expect(await browser.$('.race-result-card h2').getText()).toBe('Defeat');
+    expect(await browser.$('.race-result-card p').getText()).toBe('AI won this round!');
     await browser.pause(600);
     await shot('car-results-dark');
 

@@ -47,6 +47,7 @@ async function shootBothThemes(browser: Browser, name: string) {
 
 describe('dictionary typing game', () => {
   let startedAt = 0;
+  let correctKeys = 0;
   beforeAll(() => open(browser, '/game/dictionary/'));
 
   test('shows the menu with the pool of each difficulty', async () => {
@@ -79,6 +80,7 @@ describe('dictionary typing game', () => {
     for (let i = 0; i < 3; i++) {
       const word = await textOf(browser, '[data-word]');
       await typeText(browser, word);
+      correctKeys += [...word].length;
       score += 10 + Math.min(5, word.length) + Math.min(5, Math.floor(i / 2));
       await browser.waitUntil(async () => (await hud(browser)).Words === String(i + 1));
     }
@@ -89,6 +91,7 @@ describe('dictionary typing game', () => {
 
     const skipped = await textOf(browser, '[data-word]');
     await typeText(browser, [...skipped][0]);
+    correctKeys += 1;
     await press(browser, 'Escape');
     expect(await textOf(browser, '[data-typed]')).toBe('Type the word...');
     expect(await hud(browser)).toMatchObject({ Score: String(score), Words: '3', Streak: '0x' });
@@ -101,8 +104,10 @@ describe('dictionary typing game', () => {
     });
     expect(Date.now() - startedAt).toBeGreaterThanOrEqual(79_000);
     const stats = await browser.execute(() => [...document.querySelectorAll('.stat-card')].map((el) => el.textContent));
-    // 3 words against 1 wrong key.
-    expect(stats).toEqual([expect.stringMatching(/^Score\d+$/), 'Words3', 'Best Streak3x', 'Accuracy75%']);
+    // Every key typed one character: the correct keys against the one wrong key, not 3 words against it.
+    const accuracy = Math.round((correctKeys / (correctKeys + 1)) * 100);
+    expect(accuracy).toBeGreaterThan(75);
+    expect(stats).toEqual([expect.stringMatching(/^Score\d+$/), 'Words3', 'Best Streak3x', `Accuracy${accuracy}%`]);
     await shootBothThemes(browser, 'results');
     await clickButton(browser, 'Settings');
     expect(await textOf(browser, '[data-description]')).toBe('All words, 80 seconds');

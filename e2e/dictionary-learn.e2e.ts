@@ -22,7 +22,7 @@ const disabled = (label: string) =>
       [...document.querySelectorAll<HTMLButtonElement>('.dict-nav-btn')].find((b) => b.textContent === l)!.disabled,
     label,
   );
-const click = async (label: string) => (await browser.$(`button=${label}`)).click();
+const click = async (label: string) => browser.$(`button=${label}`).click();
 const litKeys = () =>
   browser.execute(() => [...document.querySelectorAll('.osk-key-lit')].map((k) => k.getAttribute('data-key')));
 
@@ -103,9 +103,9 @@ describe('dictionary typing practice', () => {
       font: true,
     });
     await screenshot('dictionary-light-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
     await browser.pause(400); // let the theme's colour transitions finish
     await screenshot('dictionary-dark-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
   });
 });

@@ -14,7 +14,7 @@ const route = (b: Browser) =>
 
 /** Follows a link by its visible title, as a click, and waits for the next page. */
 async function follow(b: Browser, selector: string, text?: string) {
-  const links = await b.$$(selector);
+  const links = await b.$$(selector).getElements();
   for (const link of links) {
     if (text === undefined || (await link.getText()).includes(text)) {
       const before = await b.getUrl();
@@ -145,7 +145,7 @@ describe('theme', () => {
         stored: 'light',
         label: 'Switch to dark mode',
       });
-      await (await first.browser.$('.theme-toggle')).click();
+      await first.browser.$('.theme-toggle').click();
       await first.browser.waitUntil(async () => (await themeState(first.browser)).theme === 'dark');
       expect(await themeState(first.browser)).toEqual({
         theme: 'dark',

@@ -2,6 +2,7 @@
 // events, and whole games played to the results screen.
 import { describe, expect, test } from 'vitest';
 import { KEY_MAP } from '../app/core/keymap';
+import { setViewport } from '../bench/bird-sea-driver';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -47,7 +48,7 @@ async function overflow(): Promise<number> {
 }
 
 async function click(text: string) {
-  const button = await browser.$(`button=${text}`);
+  const button = browser.$(`button=${text}`);
   await button.click();
 }
 
@@ -56,9 +57,61 @@ const shot = (name: string) => saveArtifact(browser, name);
 async function openGame(theme: 'light' | 'dark') {
   await open(browser, ROUTE);
   const dark = await browser.execute(() => document.documentElement.dataset.theme === 'dark');
-  if (dark !== (theme === 'dark')) await (await browser.$('.theme-toggle')).click();
+  if (dark !== (theme === 'dark')) await browser.$('.theme-toggle').click();
   await browser.execute(() => document.fonts.ready.then(() => undefined));
   await browser.waitUntil(async () => (await gameState()) === 'menu');
+}
+
+interface TileTrack {
+  first: number;
+  last: number;
+  gone: boolean;
+}
+
+interface Tracking {
+  tiles: TileTrack[];
+  lives: number;
+}
+
+/**
+ * Follows, frame by frame, every tile's centre in px from the arena's top inner edge, from its
+ * first frame until it goes, and the lives shown in the same frame. Started before the game, so
+ * it sees every tile from its first frame on.
+ */
+async function trackTiles() {
+  await browser.execute(() => {
+    const tracks = new Map<Element, { first: number; last: number; gone: boolean }>();
+    const state = { tracks, lives: 5 };
+    (window as unknown as { tileTracking: typeof state }).tileTracking = state;
+    const sample = () => {
+      requestAnimationFrame(sample);
+      const arena = document.querySelector<HTMLElement>('[data-testid="fn-arena"]');
+      if (!arena) return;
+      const top = arena.getBoundingClientRect().top + arena.clientTop;
+      const seen = new Set<Element>();
+      for (const tile of arena.querySelectorAll('.fn-word')) {
+        const rect = tile.getBoundingClientRect();
+        const y = rect.top + rect.height / 2 - top;
+        const track = tracks.get(tile);
+        if (track) track.last = y;
+        else tracks.set(tile, { first: y, last: y, gone: false });
+        seen.add(tile);
+      }
+      for (const [tile, track] of tracks) if (!seen.has(tile)) track.gone = true;
+      const label = document.querySelector('[aria-label$=" lives"]')?.getAttribute('aria-label') ?? '';
+      state.lives = Number.parseInt(label, 10);
+    };
+    requestAnimationFrame(sample);
+  });
+}
+
+async function tracking(): Promise<Tracking> {
+  return browser.execute(() => {
+    const { tracks, lives } = (
+      window as unknown as { tileTracking: { tracks: Map<Element, TileTrack>; lives: number } }
+    ).tileTracking;
+    return { tiles: [...tracks.values()], lives };
+  });
 }
 
 describe('fruit-slicing game', () => {
@@ -92,7 +145,7 @@ describe('fruit-slicing game', () => {
 
     // Left alone, the tiles fall out and take the five lives.
     await browser.waitUntil(async () => (await gameState()) === 'finished', { timeout: 30000, interval: 250 });
-    expect(await (await browser.$('.race-result-card h2')).getText()).toBe('Game Over!');
+    expect(await browser.$('.race-result-card h2').getText()).toBe('Game Over!');
     expect([await stat('Score'), await stat('Sliced')]).toEqual(['10', '1']);
     expect(Number(await stat('Missed'))).toBeGreaterThanOrEqual(5);
     await browser.pause(600);
@@ -121,11 +174,49 @@ describe('fruit-slicing game', () => {
       await browser.pause(100);
     }
     expect(await gameState()).toBe('finished');
-    expect(await (await browser.$('.race-result-card h2')).getText()).toBe("Time's Up!");
+    expect(await browser.$('.race-result-card h2').getText()).toBe("Time's Up!");
     const score = Number(await stat('Score'));
     expect(score % 15).toBe(0);
     expect(Number(await stat('Sliced'))).toBe(score / 15);
     await browser.pause(600);
     await shot('fruit-results-dark');
   }, 90_000);
+
+  test('in a 560 x 420 window tiles start and are lost just below the arena as drawn', async () => {
+    await openGame('light');
+    await setViewport(browser, 560, 420);
+    await click('Slow');
+    await trackTiles();
+    await click('Start Game');
+    await browser.waitUntil(async () => (await gameState()) === 'playing');
+    const arena = await browser.execute(() => {
+      const el = document.querySelector<HTMLElement>('[data-testid="fn-arena"]')!;
+      const rect = el.getBoundingClientRect();
+      return { height: el.clientHeight, top: rect.top, bottom: rect.bottom, view: window.innerHeight };
+    });
+    // The whole arena is in view, and lower than the 280 px the lines once assumed.
+    expect(arena.top).toBeGreaterThanOrEqual(0);
+    expect(arena.bottom).toBeLessThanOrEqual(arena.view);
+    expect(arena.height).toBeLessThan(280);
+    await browser.waitUntil(async () => (await tracking()).tiles.filter((t) => t.gone).length >= 2, {
+      timeout: 20_000,
+      interval: 250,
+    });
+    await shot('fruit-playing-560x420');
+    const { tiles: tracks, lives } = await tracking();
+    const lost = tracks.filter((t) => t.gone);
+    // Nothing was sliced: every tile that went was lost and took a life.
+    expect(5 - lives).toBe(lost.length);
+    // On Slow a frame moves a tile at most 3 units of under 6 px, so a tile is first seen within
+    // that above the start line and last seen within that above the lost line.
+    for (const t of tracks) {
+      expect(t.first).toBeLessThanOrEqual(arena.height + 20.5);
+      expect(t.first).toBeGreaterThan(arena.height + 20 - 20);
+    }
+    for (const t of lost) {
+      expect(t.last).toBeLessThanOrEqual(arena.height + 60.5);
+      expect(t.last).toBeGreaterThan(arena.height + 60 - 20);
+    }
+    await setViewport(browser, 800, 600);
+  }, 40_000);
 });

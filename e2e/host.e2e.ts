@@ -46,6 +46,7 @@ describe('pages through the page scheme', () => {
     ['/game/car', '/game/car/'],
     ['/learn-typing', '/learn-typing/'],
     ['/no/such/page/', '/'],
+    ['/no/such/picture.svg', '/'],
     ['/game//', '/'],
     ['/Game/', '/'],
     ['/404', '/404/'],

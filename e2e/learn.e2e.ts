@@ -34,7 +34,7 @@ async function openLoaded() {
 }
 
 async function select(id: string, label: string) {
-  await (await browser.$(`#${id}`)).selectByVisibleText(label);
+  await browser.$(`#${id}`).selectByVisibleText(label);
 }
 
 const screenshot = (name: string) => saveArtifact(browser, name);
@@ -63,7 +63,7 @@ describe('lesson practice', () => {
   it('starts over on Retry', async () => {
     await press('r', ' ');
     expect(await progress()).toBe('11%');
-    await (await browser.$('button=Retry')).click();
+    await browser.$('button=Retry').click();
     expect([await value('learn-exercise-select'), await progress(), await litKeys()]).toEqual(['1', '0%', ['r']]);
   });
 
@@ -111,9 +111,9 @@ describe('lesson practice', () => {
       font: true,
     });
     await screenshot('learn-light-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
     await browser.pause(400); // let the theme's colour transitions finish
     await screenshot('learn-dark-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
   });
 });

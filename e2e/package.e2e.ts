@@ -2,17 +2,21 @@
 // installs running on its own, with the source tree out of reach.
 
 import { execFile, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
+import { gunzipSync } from 'node:zlib';
 import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { debianLicenseOf } from '../tools/notices';
+import { NOTICES_PAGE, bundledPackages } from '../tools/vite-notices';
 import { BUILD, ROOT, programEnv, shutdown, waitFor, windowTitles } from './harness';
 
 const run = promisify(execFile);
 afterAll(shutdown);
 
 const deb = () => readdirSync(BUILD).find((f) => /^velmora-typing-tutor_.*\.deb$/.test(f));
+const DOC = 'usr/share/doc/velmora-typing-tutor';
 
 describe('the Debian package', () => {
   let dir: string;
@@ -33,6 +37,7 @@ describe('the Debian package', () => {
       './usr/share/icons/hicolor/128x128/apps/org.velmora.TypingTutor.png',
       './usr/share/icons/hicolor/256x256/apps/org.velmora.TypingTutor.png',
       './usr/share/icons/hicolor/scalable/apps/org.velmora.TypingTutor.svg',
+      './usr/share/man/man1/velmora-typing-tutor.1.gz',
     ])
       expect(stdout).toContain(file);
     expect(stdout).not.toMatch(/velmora-typing-tutor-test|\.bin\b/);
@@ -49,6 +54,30 @@ describe('the Debian package', () => {
       join(dir, 'usr/share/metainfo/org.velmora.TypingTutor.metainfo.xml'),
     ]);
   });
+
+  test('its documentation: the notices the program serves, a copyright file naming every bundled work, a changelog', async () => {
+    const doc = (name: string) => readFileSync(join(dir, DOC, name));
+    expect(doc(NOTICES_PAGE).toString()).toBe(readFileSync(join(ROOT, 'out', NOTICES_PAGE), 'utf8'));
+
+    const copyright = doc('copyright').toString();
+    expect(debianLicenseOf(copyright).license).toBe('MIT');
+    expect(debianLicenseOf(copyright, 'fonts/Velmora-Regular.ttf').license).toBe('OFL-1.1');
+    const packages = bundledPackages(ROOT);
+    for (const p of packages) expect(debianLicenseOf(copyright, `node_modules/${p.name}/*`).license).toBe(p.license);
+
+    const version = (await run('dpkg-deb', ['-f', join(BUILD, deb()!), 'Version'])).stdout.trim();
+    const changelog = gunzipSync(doc('changelog.gz')).toString();
+    expect(changelog.startsWith(`velmora-typing-tutor (${version}) `), changelog).toBe(true);
+  });
+
+  test('lintian finds no errors and no warnings', async () => {
+    // Any finding is printed on standard output; a failure to run at all has its own message.
+    const findings = await run('lintian', ['--fail-on', 'error,warning', join(BUILD, deb()!)]).then(
+      (r) => r.stdout,
+      (e: Error & { stdout?: string }) => e.stdout || e.message,
+    );
+    expect(findings).toBe('');
+  }, 180_000);
 
   test('the program is stripped', async () => {
     const { stdout } = await run('file', [join(dir, 'usr/bin/velmora-typing-tutor')]);
@@ -79,11 +108,10 @@ describe('the Debian package', () => {
         await waitFor('the window', async () =>
           (await windowTitles(env)).includes('Velmora Typing Tutor') ? true : undefined,
         );
-        await new Promise((r) => setTimeout(r, 1500));
-        const { stdout } = await run('import', ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'], {
-          env,
-        });
-        expect(Number(stdout.trim())).toBeGreaterThan(16);
+        // A blank window is one or two colours; a loaded machine may take seconds to paint.
+        const grab = ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'];
+        const painted = async () => Number((await run('import', grab, { env })).stdout.trim()) > 16 || undefined;
+        await waitFor('the home page painted', painted, 30_000);
         expect(existsSync(join(ROOT, 'out')) || existsSync(join(ROOT, 'app'))).toBe(true);
         await run(join(BUILD, 'x11-window'), ['close', 'Velmora Typing Tutor'], { env });
         expect(await exited).toBe(0);

@@ -34,7 +34,7 @@ async function ids(): Promise<string[]> {
 
 async function openMenu() {
   await open(browser, '/game/underwater/');
-  const menu = await browser.$('[data-testid="sea-menu"]');
+  const menu = browser.$('[data-testid="sea-menu"]');
   await menu.waitForExist();
   await browser.waitUntil(
     async () => (await menu.getText()).includes('Ready words:') && !(await menu.getText()).includes('Loading'),
@@ -43,8 +43,8 @@ async function openMenu() {
 }
 
 async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
-  await (await browser.$(`button=${difficulty}`)).click();
-  await (await browser.$('button=Start Sea Animal Typing')).click();
+  await browser.$(`button=${difficulty}`).click();
+  await browser.$('button=Start Sea Animal Typing').click();
   await browser.waitUntil(async () => (await animals()).length > 0, { timeout: 5000 });
 }
 
@@ -73,7 +73,7 @@ describe('underwater game', () => {
   });
 
   test('the on-screen Shift toggles the legends', async () => {
-    const shift = await browser.$('button[data-key="Shift"]');
+    const shift = browser.$('button[data-key="Shift"]');
     expect(await legend(browser, 'q')).toBe('ဆ');
     await shift.click();
     expect(await legend(browser, 'q')).toBe('ဈ');
@@ -91,8 +91,8 @@ describe('underwater game', () => {
   test('a round played to the end by pressing the lit keys shows "Time Up!"', async () => {
     await openMenu();
     await start();
-    await playUntil(browser, async () => (await results()).isExisting(), 75_000);
-    const text = await (await results()).getText();
+    await playUntil(browser, async () => results().isExisting(), 75_000);
+    const text = await results().getText();
     expect(text).toContain('Time Up!');
     expect(text).toContain('Your underwater typing result');
     await shot('results-played');
@@ -112,17 +112,17 @@ describe('underwater game', () => {
       await start('Hard');
       await browser.pause(3000);
       await press(browser, (await litKey(browser))!);
-      expect(await (await browser.$('[data-testid="status-strip"]')).isDisplayed()).toBe(width >= 1280);
+      expect(await browser.$('[data-testid="status-strip"]').isDisplayed()).toBe(width >= 1280);
       await shot(`playing-${tag}`);
       // Skip the animals: each Escape costs a heart, and the round ends with "Game Over!".
-      for (let i = 0; i < 8 && !(await (await results()).isExisting()); i++) {
-        await browser.waitUntil(async () => (await target()) !== null || (await (await results()).isExisting()), {
+      for (let i = 0; i < 8 && !(await results().isExisting()); i++) {
+        await browser.waitUntil(async () => (await target()) !== null || (await results().isExisting()), {
           timeout: 5000,
         });
         await browser.keys(['Escape']);
         await browser.pause(100);
       }
-      expect(await (await results()).getText()).toContain('Game Over!');
+      expect(await results().getText()).toContain('Game Over!');
       await shot(`results-${tag}`);
     }
   });
@@ -132,11 +132,11 @@ describe('underwater game', () => {
     await program.relaunch({ binary: NO_WORD_LIST_BINARY });
     await setViewport(browser, 800, 600);
     await open(browser, '/game/underwater/');
-    const error = await browser.$('[data-testid="load-error"]');
+    const error = browser.$('[data-testid="load-error"]');
     await error.waitForExist({ timeout: 5000 });
     expect(await error.getText()).not.toBe('');
-    expect(await (await browser.$('[data-testid="ready-count"]')).getText()).toBe('0');
-    expect(await (await browser.$('button=Start Sea Animal Typing')).isEnabled()).toBe(false);
+    expect(await browser.$('[data-testid="ready-count"]').getText()).toBe('0');
+    expect(await browser.$('button=Start Sea Animal Typing').isEnabled()).toBe(false);
     await shot('menu-load-failed');
   });
 });

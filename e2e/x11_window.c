@@ -1,10 +1,13 @@
 /* Acts on the program's top-level window as a user would, for the end-to-end tests.
- *   x11-window close TITLE          asks the window to close, as a window manager's close button does
- *   x11-window keys TITLE KEYSYM... focuses the window and presses the keys together through XTEST
+ *   x11-window close TITLE           asks the window to close, as a window manager's close button does
+ *   x11-window keys TITLE KEYSYM...  focuses the window and presses the keys together through XTEST
+ *   x11-window codes TITLE KEYCODE... the same by X key code: a physical key, whatever the layout makes of it
+ *   x11-window type TITLE KEYSYM...  focuses the window and presses the keys one after another
  * Exits 1 when no window has that title. */
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <stdio.h>
+#include <stdlib.h>
 #include <string.h>
 #include <unistd.h>
 
@@ -39,28 +42,55 @@ static void close_window(Display* d, Window w) {
   XSendEvent(d, w, False, NoEventMask, &e);
 }
 
-static int press_keys(Display* d, Window w, int count, char** names) {
-  KeyCode codes[8];
-  if (count > 8) return 2;
-  for (int i = 0; i < count; i++) {
-    KeySym sym = XStringToKeysym(names[i]);
-    if (sym == NoSymbol || !(codes[i] = XKeysymToKeycode(d, sym))) {
-      fprintf(stderr, "x11-window: unknown key %s\n", names[i]);
-      return 2;
-    }
-  }
+/* Presses the keys in order and releases them in reverse, as fingers do for a chord; or one
+ * after another, with time for menus to open in between. */
+static void press_codes(Display* d, Window w, int count, const KeyCode* codes, int together) {
   XRaiseWindow(d, w);
   XSetInputFocus(d, w, RevertToParent, CurrentTime);
   XSync(d, False);
   usleep(100000);
-  for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
-  for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+  if (together) {
+    for (int i = 0; i < count; i++) XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+    for (int i = count - 1; i >= 0; i--) XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+    return;
+  }
+  for (int i = 0; i < count; i++) {
+    XTestFakeKeyEvent(d, codes[i], True, CurrentTime);
+    XTestFakeKeyEvent(d, codes[i], False, CurrentTime);
+    XSync(d, False);
+    usleep(300000);
+  }
+}
+
+/* A key code from a keysym name under the current layout, or from a number; 0 when neither. */
+static KeyCode resolve(Display* d, const char* name, int by_code) {
+  if (!by_code) return XKeysymToKeycode(d, XStringToKeysym(name));
+  char* end = NULL;
+  long number = strtol(name, &end, 10);
+  return end != name && *end == '\0' && number >= 8 && number <= 255 ? (KeyCode)number : 0;
+}
+
+static int press_keys(Display* d, Window w, int count, char** names, int by_code, int together) {
+  KeyCode codes[8];
+  if (count > 8) return 2;
+  for (int i = 0; i < count; i++) {
+    if (!(codes[i] = resolve(d, names[i], by_code))) {
+      fprintf(stderr, "x11-window: unknown key %s\n", names[i]);
+      return 2;
+    }
+  }
+  press_codes(d, w, count, codes, together);
   return 0;
 }
 
 int main(int argc, char** argv) {
-  if (argc < 3 || (strcmp(argv[1], "close") != 0 && strcmp(argv[1], "keys") != 0)) {
-    fprintf(stderr, "usage: x11-window close TITLE | x11-window keys TITLE KEYSYM...\n");
+  int closing = argc >= 3 && strcmp(argv[1], "close") == 0;
+  int by_code = argc >= 3 && strcmp(argv[1], "codes") == 0;
+  int typing = argc >= 3 && strcmp(argv[1], "type") == 0;
+  if (!closing && !by_code && !typing && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
+    fprintf(
+        stderr,
+        "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE...\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -74,10 +104,10 @@ int main(int argc, char** argv) {
   int status = 1;
   if (w) {
     status = 0;
-    if (strcmp(argv[1], "close") == 0)
+    if (closing)
       close_window(d, w);
     else
-      status = press_keys(d, w, argc - 3, argv + 3);
+      status = press_keys(d, w, argc - 3, argv + 3, by_code, !typing);
   }
   XSync(d, False);
   XCloseDisplay(d);

@@ -13,10 +13,13 @@ Result<AppConfig> build_app_config() {
   if (!table) return Error{"asset table: " + table.error()};
   const auto icon = embedded::window_icon();
   if (icon.size() != std::size_t{kIconSize} * kIconSize * 4) return Error{"window icon has the wrong size"};
+  const auto logo = embedded::about_logo();
+  if (logo.size() != std::size_t{kAboutLogoSize} * kAboutLogoSize * 4) return Error{"About logo has the wrong size"};
 
   AppConfig config{.assets = AssetStore(*table, "velmora://app")};
   config.windows.emplace_back();
   config.window_icon = icon;
+  config.about_logo = logo;
 #ifdef VELMORA_DEV_SERVER
   config.dev_server_url = "http://localhost:3000/";
 #endif

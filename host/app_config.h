@@ -52,6 +52,7 @@ struct AppConfig {
   std::vector<WindowSettings> windows;
   std::optional<std::string> content_security_policy;  // none
   std::span<const std::uint8_t> window_icon;           // 32 x 32 RGBA
+  std::span<const std::uint8_t> about_logo;            // 128 x 128 RGBA, the About dialog's picture
   bool automation_allowed = false;                     // test builds only
   AssetStore assets;
 
@@ -59,6 +60,7 @@ struct AppConfig {
 };
 
 inline constexpr int kIconSize = 32;
+inline constexpr int kAboutLogoSize = 128;
 
 // Builds the configuration over the asset table and icon linked into the executable.
 Result<AppConfig> build_app_config();

@@ -41,7 +41,10 @@ Response AssetStore::answer(std::string_view uri) const {
       continue;
     }
     Response r;
-    r.content_type = content_type(name, *body);
+    // The home page standing in for a missing path is HTML whatever the name's ending: a
+    // ".svg" label would make the engine parse the page as XML and show its error page.
+    const bool missing = &key == &keys.back();
+    r.content_type = missing ? "text/html" : content_type(name, *body);
     r.allow_origin = origin_;
     r.body = std::move(*body);
     return r;

@@ -18,8 +18,10 @@ class AssetStoreTest : public ::testing::Test {
     return *blob;
   }
   static std::string body_of(const Response& r) { return {r.body.begin(), r.body.end()}; }
-  Response ask(std::string_view path) const { return store().answer(std::string(kOrigin) + std::string(path)); }
-  AssetStore store() const { return AssetStore(*AssetTable::open(blob_), kOrigin); }
+  [[nodiscard]] Response ask(std::string_view path) const {
+    return store().answer(std::string(kOrigin) + std::string(path));
+  }
+  [[nodiscard]] AssetStore store() const { return {*AssetTable::open(blob_), kOrigin}; }
 
   pack::Files files_ = testing::site_files();
   std::vector<std::uint8_t> blob_ = pack(files_);
@@ -84,20 +86,38 @@ TEST_F(AssetStoreTest, LabelsContentBySignatureThenByRequestedName) {
       {"/fonts/Velmora-Regular.ttf", "application/font-sfnt"},
       {"/images/drawing.svg", "image/svg+xml"},
       {"/images/page.svg", "image/svg+xml"},  // no sniffing for .svg names
-      {"/notes.txt", "text/plain"},
+      {"/notes.txt", "text/plain; charset=utf-8"},
       {"/favicon.ico", "image/vnd.microsoft.icon"},
       {"/missing.js", "text/html"},  // the home page, found HTML by its signature
       {"/missing.json", "text/html"},
-      {"/missing.svg", "image/svg+xml"},  // labelled by the name asked for
       {"/missing.xyz", "text/html"},
   };
   for (const auto& c : cases) EXPECT_EQ(ask(c.path).content_type, c.type) << c.path;
+}
+
+TEST_F(AssetStoreTest, MissingPathsGetTheHomePageAsHtmlWhateverTheirEnding) {
+  for (const char* path : {"/missing.svg", "/images/missing.svg", "/game/car.svg", "/images/drawing.svg/x.svg",
+                           "/missing.css", "/missing.png", "/missing.ico", "/index.html.svg"}) {
+    const Response r = ask(path);
+    EXPECT_EQ(r.status, 200) << path;
+    EXPECT_EQ(body_of(r), files_.at("/index.html")) << path;
+    EXPECT_EQ(r.content_type, "text/html") << path;
+  }
+  // The name's ending still labels files that exist, even when their bytes look like HTML.
+  EXPECT_EQ(ask("/images/page.svg").content_type, "image/svg+xml");
 }
 
 TEST_F(AssetStoreTest, SharedStreamsGiveIdenticalBytes) {
   EXPECT_EQ(body_of(ask("/404.html")), body_of(ask("/404/index.html")));
   EXPECT_EQ(body_of(ask("/404.html")), body_of(ask("/_not-found/index.html")));
   EXPECT_EQ(body_of(ask("/fonts/Velmora-Regular.ttf")), body_of(ask("/assets/Velmora-Regular-abc.ttf")));
+}
+
+TEST_F(AssetStoreTest, BinaryBodiesKeepTheirNulBytes) {
+  // The PNG fixture holds NUL bytes between its signature and its first chunk.
+  const std::string png = body_of(ask("/images/background.png"));
+  EXPECT_EQ(png.size(), 23U);
+  EXPECT_NE(png.find("IHDR"), std::string::npos);
 }
 
 TEST_F(AssetStoreTest, DamagedStreamCountsAsAbsent) {

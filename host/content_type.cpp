@@ -67,7 +67,8 @@ constexpr std::array kEndings{
     Ending{"css"sv, "text/css"sv},
     Ending{"js"sv, "text/javascript"sv},
     Ending{"json"sv, "application/json"sv},
-    Ending{"txt"sv, "text/plain"sv},
+    // Text has no signature to tell its encoding; every text file here is UTF-8.
+    Ending{"txt"sv, "text/plain; charset=utf-8"sv},
     Ending{"svg"sv, "image/svg+xml"sv},
     Ending{"ico"sv, "image/vnd.microsoft.icon"sv},
 };

@@ -29,7 +29,7 @@ TEST(ContentType, SignatureBeforeEnding) {
       {"a.svg", "<!DOCTYPE html>", "image/svg+xml"},
       {"a.svg", std::string("\x89PNG\r\n\x1a\n", 8), "image/svg+xml"},
       {"a.json", "[1]", "application/json"},
-      {"a.txt", "", "text/plain"},
+      {"a.txt", "", "text/plain; charset=utf-8"},
       {"a.ico", "x", "image/vnd.microsoft.icon"},
       {"a.tar.css", "x", "text/css"},
       {"noending", "x", "text/html"},

@@ -19,8 +19,8 @@ class Result {
 
   [[nodiscard]] bool ok() const { return data_.index() == 0; }
   explicit operator bool() const { return ok(); }
-  T& value() { return std::get<0>(data_); }
-  const T& value() const { return std::get<0>(data_); }
+  [[nodiscard]] T& value() { return std::get<0>(data_); }
+  [[nodiscard]] const T& value() const { return std::get<0>(data_); }
   T* operator->() { return &value(); }
   const T* operator->() const { return &value(); }
   T& operator*() { return value(); }

@@ -6,12 +6,12 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(
-  g++ clang libclang-rt-14-dev cmake make pkg-config git ca-certificates
+  g++ clang libclang-rt-14-dev clang-format clang-tidy cmake make pkg-config git ca-certificates
   libgtk-3-dev libwebkit2gtk-4.1-dev libsoup-3.0-dev libbrotli-dev libx11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  webkit2gtk-driver xvfb xauth x11-utils imagemagick librsvg2-bin
+  webkit2gtk-driver xvfb xauth x11-utils x11-xkb-utils imagemagick librsvg2-bin
   fonts-sil-padauk fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file lintian
 )
 missing=()
 for p in "${packages[@]}"; do

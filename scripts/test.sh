@@ -17,6 +17,13 @@ cmake --build build -j"$jobs"
 step "type check"
 npx tsc --noEmit -p .
 
+step "lint and format: ESLint, Prettier, clang-format, clang-tidy"
+npm run --silent lint
+mapfile -t cxx_files < <(git ls-files '*.cpp' '*.h' '*.c')
+clang-format --dry-run -Werror "${cxx_files[@]}"
+# The build wrote compile_commands.json; .clang-tidy holds the checks.
+run-clang-tidy -p build -quiet "$root/(host|tools)/" >build/clang-tidy.log 2>&1 || { grep -E 'error:|warning:' build/clang-tidy.log; exit 1; }
+
 step "word list"
 npx tsx tools/check-wordlist.ts assets/englishtopwo.json
 

@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if ((arg == "--omit" || arg == "--damage") && i + 1 < argc)
-      (arg == "--omit" ? omit : damage).push_back(argv[++i]);
+      (arg == "--omit" ? omit : damage).emplace_back(argv[++i]);
     else
       positional.push_back(arg);
   }

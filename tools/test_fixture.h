@@ -7,7 +7,9 @@
 
 namespace velmora::testing {
 
-inline const std::string kPng = std::string("\x89PNG\r\n\x1a\n", 8) + "\0\0\0\rIHDR pixels";
+// Sized from the array: a literal with NUL bytes turned into a string directly stops at the first.
+inline constexpr char kPngBytes[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR pixels";
+inline const std::string kPng(kPngBytes, sizeof kPngBytes - 1);
 inline const std::string kTtf = std::string("\x00\x01\x00\x00\x00\x0c", 6) + "glyf tables";
 inline const std::string kNotFound = "<!DOCTYPE html><title>404</title>";
 

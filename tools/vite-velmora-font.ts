@@ -8,7 +8,7 @@ import type { Plugin, Rolldown } from 'vite';
 
 export const VELMORA_FONT_SOURCE = '/usr/share/fonts/truetype/padauk/Padauk-Regular.ttf';
 const FONT_NAME = 'Velmora-Regular.ttf';
-const PUBLIC_PATH = `/fonts/${FONT_NAME}`;
+export const VELMORA_FONT_PATH = `/fonts/${FONT_NAME}`;
 
 function hashedCopy(bundle: Rolldown.OutputBundle): string | undefined {
   for (const file of Object.values(bundle)) {
@@ -33,7 +33,7 @@ export function velmoraFont(projectRoot: string): Plugin {
       return { resolve: { alias: { '@velmora-font': dirname(staged) } } };
     },
     configureServer(server) {
-      server.middlewares.use(PUBLIC_PATH, (_req, res) => {
+      server.middlewares.use(VELMORA_FONT_PATH, (_req, res) => {
         res.setHeader('Content-Type', 'font/ttf');
         res.end(readFileSync(staged));
       });
@@ -41,7 +41,7 @@ export function velmoraFont(projectRoot: string): Plugin {
     generateBundle(_options, bundle) {
       if (this.environment.config.consumer !== 'client') return;
       if (!hashedCopy(bundle)) throw new Error(`no style sheet references @velmora-font/${FONT_NAME}`);
-      this.emitFile({ type: 'asset', fileName: PUBLIC_PATH.slice(1), source: readFileSync(staged) });
+      this.emitFile({ type: 'asset', fileName: VELMORA_FONT_PATH.slice(1), source: readFileSync(staged) });
     },
     // Pages preload /fonts/Velmora-Regular.ttf in their source; point the preload
     // at the hashed copy, the file the font sheet actually requests.
@@ -49,7 +49,7 @@ export function velmoraFont(projectRoot: string): Plugin {
       order: 'post',
       handler(html, ctx) {
         const url = ctx.bundle && hashedCopy(ctx.bundle);
-        return url ? html.replaceAll(`href="${PUBLIC_PATH}"`, `href="${url}"`) : html;
+        return url ? html.replaceAll(`href="${VELMORA_FONT_PATH}"`, `href="${url}"`) : html;
       },
     },
   };

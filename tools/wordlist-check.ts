@@ -180,7 +180,7 @@ function checkRecord(index: number, item: unknown, errors: string[]): void {
   for (const member of MEMBERS) {
     if (member in record && typeof record[member] !== 'string') errors.push(`${label}: ${member} is not a string`);
   }
-  const text = (member: string) => (typeof record[member] === 'string' ? (record[member] as string) : '');
+  const text = (member: string) => (typeof record[member] === 'string' ? record[member] : '');
   if (text('word').trim() === '' || text('word') !== text('word').trim()) {
     errors.push(`${label}: word must be a headword without white space at either end`);
   }

@@ -82,7 +82,7 @@ export const KEY_TABLE: readonly KeyAssignment[] = Object.freeze(
 
 function buildKeyMap(): Readonly<Record<string, string>> {
   // No prototype, so lookups of names like "constructor" find nothing.
-  const map: Record<string, string> = Object.create(null);
+  const map = Object.create(null) as Record<string, string>;
   for (const { key, lower, shiftKey, upper } of KEY_TABLE) {
     map[key] = lower;
     map[shiftKey] = upper;
@@ -91,7 +91,7 @@ function buildKeyMap(): Readonly<Record<string, string>> {
 }
 
 function buildLayout(): Readonly<Record<string, LayoutKey>> {
-  const layout: Record<string, LayoutKey> = Object.create(null);
+  const layout = Object.create(null) as Record<string, LayoutKey>;
   for (const { key, lower, upper } of KEY_TABLE) {
     layout[key] = Object.freeze({ lower, upper, width: CHARACTER_KEY_WIDTH });
   }

@@ -73,6 +73,16 @@ describe('useTypingConvention', () => {
     expect([latest.shiftHeld, latest.typed]).toEqual([false, '']);
   });
 
+  it('types by the physical key whatever the layout made of it', () => {
+    mount({ target: '\u1031\u1038\u1002' });
+    // French: the A key gives "q"; Norwegian: the key right of L gives "ø", with Shift "Ø".
+    press('q', { code: 'KeyA' });
+    press('ø', { code: 'Semicolon' });
+    expect([latest.typed, latest.lastKeyOk]).toEqual(['\u1031\u1038', true]);
+    press('Ø', { code: 'Semicolon', shiftKey: true });
+    expect(latest.done).toBe(true);
+  });
+
   it('starts over on reset', () => {
     mount({ target: '\u1000\u102D' });
     press('u');

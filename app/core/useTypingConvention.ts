@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { INITIAL_TYPING_STATE, applyTypingEvent, resetTyping } from './typing';
 import type { TypingEvent, TypingState } from './typing';
+import { usKeyValue } from './usKey';
 
 export interface TypingConventionOptions {
   /** The text to type. */
@@ -48,8 +49,8 @@ export function useTypingConvention(options: TypingConventionOptions): TypingCon
       if (result.completed) onComplete?.();
       if (result.advance) onAdvance?.();
     };
-    const onKeyDown = (e: KeyboardEvent) => handle(e, { type: 'keydown', key: e.key });
-    const onKeyUp = (e: KeyboardEvent) => handle(e, { type: 'keyup', key: e.key });
+    const onKeyDown = (e: KeyboardEvent) => handle(e, { type: 'keydown', key: usKeyValue(e) });
+    const onKeyUp = (e: KeyboardEvent) => handle(e, { type: 'keyup', key: usKeyValue(e) });
     const onCompositionStart = (e: CompositionEvent) => handle(e, { type: 'compositionstart' });
     const onCompositionEnd = (e: CompositionEvent) => handle(e, { type: 'compositionend' });
     window.addEventListener('keydown', onKeyDown);

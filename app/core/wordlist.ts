@@ -34,7 +34,7 @@ export type LoadFailure =
 
 export interface WordListLoad {
   /** The page's teardown calls this; a load that completes afterwards touches nothing. */
-  cancel(): void;
+  cancel: () => void;
   /** Settles when the load has ended, whatever its outcome (tests await it). */
   readonly done: Promise<void>;
 }
@@ -176,7 +176,7 @@ export function startPlainLoad(options: PlainLoadOptions): WordListLoad {
   const fetchList = options.fetch ?? defaultFetch;
   let cancelled = false;
   const done = (async () => {
-    let entries: KeptEntry[] = [];
+    let entries: KeptEntry[];
     try {
       const response = await fetchList(WORD_LIST_PATH);
       entries = keptEntries(toRecords(await response.json()));

@@ -5,7 +5,9 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -45,6 +47,14 @@ void finish_request(WebKitURISchemeRequest* request, Response response) {
   g_object_unref(answer);
   g_object_unref(stream);
   g_bytes_unref(bytes);
+}
+
+// A pixbuf over square RGBA pixels linked into the executable; the pixels are not copied.
+GdkPixbuf* pixbuf_from_rgba(std::span<const std::uint8_t> rgba, int size) {
+  GBytes* bytes = g_bytes_new_static(rgba.data(), rgba.size());
+  GdkPixbuf* pixbuf = gdk_pixbuf_new_from_bytes(bytes, GDK_COLORSPACE_RGB, TRUE, 8, size, size, size * 4);
+  g_bytes_unref(bytes);
+  return pixbuf;
 }
 
 class MainWindow {
@@ -233,7 +243,11 @@ void MainWindow::show_about() {
   gtk_window_set_transient_for(GTK_WINDOW(about), GTK_WINDOW(window_));
   gtk_about_dialog_set_program_name(GTK_ABOUT_DIALOG(about), config_.product_name.c_str());
   gtk_about_dialog_set_version(GTK_ABOUT_DIALOG(about), config_.version.text().c_str());
-  gtk_about_dialog_set_logo(GTK_ABOUT_DIALOG(about), nullptr);
+  // Given no logo, the dialog shows the default window icon, or GTK's missing-image placeholder
+  // where none is set: the program's own picture is always there, installed or not.
+  GdkPixbuf* logo = pixbuf_from_rgba(config_.about_logo, kAboutLogoSize);
+  gtk_about_dialog_set_logo(GTK_ABOUT_DIALOG(about), logo);
+  g_object_unref(logo);
   g_signal_connect(about, "response", G_CALLBACK(gtk_widget_destroy), nullptr);
   gtk_widget_show(about);
 }
@@ -268,12 +282,9 @@ Result<Unit> MainWindow::open() {
   gtk_window_set_decorated(GTK_WINDOW(window_), settings.decorations);
   gtk_window_set_deletable(GTK_WINDOW(window_), settings.closable);
   gtk_window_set_accept_focus(GTK_WINDOW(window_), settings.focus);
-  GBytes* icon_bytes = g_bytes_new_static(config_.window_icon.data(), config_.window_icon.size());
-  GdkPixbuf* icon =
-      gdk_pixbuf_new_from_bytes(icon_bytes, GDK_COLORSPACE_RGB, TRUE, 8, kIconSize, kIconSize, kIconSize * 4);
+  GdkPixbuf* icon = pixbuf_from_rgba(config_.window_icon, kIconSize);
   gtk_window_set_icon(GTK_WINDOW(window_), icon);
   g_object_unref(icon);
-  g_bytes_unref(icon_bytes);
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(&MainWindow::on_window_state), this);
 

@@ -79,17 +79,16 @@ function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus
 
   useWindowKeys(
     playing,
-    (event) => {
-      const kind = classifyKey(event.key);
+    (event, key) => {
+      const kind = classifyKey(key);
       if (kind === 'shift') setShiftHeld(true);
       if (kind !== 'judge') return;
       event.preventDefault();
-      const key = event.key;
       setRound((current) => judgeKey(current, key));
       feedback.start(() => setRound((current) => ({ ...current, typedFeedback: null })), FEEDBACK_MS);
     },
-    (event) => {
-      if (event.key === 'Shift') setShiftHeld(false);
+    (_event, key) => {
+      if (key === 'Shift') setShiftHeld(false);
     },
   );
 

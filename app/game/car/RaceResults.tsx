@@ -1,6 +1,6 @@
 // The closing card of a race: result, the two progress bars and the figures.
 import { ResultCard } from '../shared';
-import { correctCount, raceResult, type RaceState } from './rules';
+import { raceResult, type RaceState } from './rules';
 
 function ProgressBar(props: { label: string; labelClass: string; fillClass: string; progress: number }) {
   return (
@@ -31,7 +31,7 @@ export function RaceResults({ race, onAgain, onMenu }: { race: RaceState; onAgai
         stats={[
           { label: 'Score', value: race.score, valueClass: 'text-brand-600' },
           { label: 'Streak', value: `${race.bestStreak}x` },
-          { label: 'Correct', value: correctCount(race.score), valueClass: 'text-accent-green' },
+          { label: 'Correct', value: race.correct, valueClass: 'text-accent-green' },
           { label: 'Errors', value: race.errors, valueClass: 'text-accent-red' },
         ]}
         onPlayAgain={onAgain}

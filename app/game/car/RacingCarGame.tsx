@@ -58,18 +58,18 @@ export function RacingCarGame() {
       COUNTDOWN_STEP_MS,
     );
     return countdownTimer.cancel;
-  }, [race.phase, race.countdown, pool]);
+  }, [race.phase, race.countdown, pool, countdownTimer]);
 
   useInterval(() => setRace(tickClock), playing ? 1000 : null);
   useInterval(() => setRace((s) => aiTick(s, latest.current.level, random)), playing ? AI_TICK_MS : null);
 
   const feedbackTimer = useTimeout();
-  useWindowKeys(playing, (event) => {
-    if (!isRaceKey(event.key)) return;
+  useWindowKeys(playing, (event, key) => {
+    if (!isRaceKey(key)) return;
     event.preventDefault();
     const { level: now, pool: targets } = latest.current;
-    setRace((s) => judgeKey(s, event.key, now, targets, random).state);
-    if (event.key !== 'Escape') feedbackTimer.start(() => setRace((s) => ({ ...s, feedback: 'none' })), FEEDBACK_MS);
+    setRace((s) => judgeKey(s, key, now, targets, random).state);
+    if (key !== 'Escape') feedbackTimer.start(() => setRace((s) => ({ ...s, feedback: 'none' })), FEEDBACK_MS);
   });
 
   const begin = () => setRace(startRace);

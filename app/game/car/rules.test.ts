@@ -6,7 +6,6 @@ import {
   aiSpeedWord,
   aiTick,
   carPercent,
-  correctCount,
   countdownStep,
   deriveRacePools,
   judgeKey,
@@ -70,10 +69,22 @@ describe('key judgement', () => {
     });
   });
 
-  it('nine correct keys score 108, which the results show as 11 correct', () => {
-    let state = racing('beginner');
-    for (let i = 0; i < 9; i++) state = press(state, keyFor(state.target)).state;
-    expect([state.score, correctCount(state.score)]).toEqual([108, 11]);
+  // Keys as c (correct), w (wrong), s (Escape); [case, difficulty, keys, score, correct, errors].
+  // Streak bonuses make the score no measure of the correct keys.
+  it.each([
+    ['nine in a row on beginner', 'beginner', 'ccccccccc', 108, 9, 0],
+    ['a streak broken by wrong keys on hard', 'hard', 'ccccccccccwwwwc', 134, 11, 4],
+    ['skips count as neither', 'easy', 'cscwsc', 30, 3, 1],
+    ['only wrong keys', 'medium', 'www', 0, 0, 3],
+    ['keys after the finish are not judged', 'hard', 'cccccccccccccc', 156, 12, 0],
+  ] as const)('counts correct keys: %s', (_, difficulty, keys, score, correct, errors) => {
+    const random = seeded(5);
+    let state = racing(difficulty);
+    for (const k of keys) {
+      const key = k === 'c' ? keyFor(state.target) : k === 'w' ? 'x' : 'Escape';
+      state = press(state, key, difficulty, random).state;
+    }
+    expect([state.score, state.correct, state.errors]).toEqual([score, correct, errors]);
   });
 
   // [case, difficulty, start, key, outcome, progress, streak, errors]

@@ -19,6 +19,8 @@ export interface RaceState {
   readonly score: number;
   readonly streak: number;
   readonly bestStreak: number;
+  /** Correct keys of the race; the score alone cannot give it back, as streaks add bonus points. */
+  readonly correct: number;
   readonly errors: number;
   readonly feedback: Feedback;
 }
@@ -33,6 +35,7 @@ export const MENU_STATE: RaceState = {
   score: 0,
   streak: 0,
   bestStreak: 0,
+  correct: 0,
   errors: 0,
   feedback: 'none',
 };
@@ -147,6 +150,7 @@ export function judgeKey(
     score: state.score + 10 + 2 * bonus,
     streak,
     bestStreak: Math.max(state.bestStreak, streak),
+    correct: state.correct + 1,
     feedback: 'correct',
     target: pickDifferent(pool, state.target, random),
   });
@@ -181,9 +185,4 @@ export function aiSpeedWord(aiSpeed: number): string {
 
 export function penaltyText(wrongPenalty: number): string {
   return wrongPenalty === 0 ? 'None' : `-${wrongPenalty}%`;
-}
-
-/** The "Correct" figure: score ÷ 10, rounded, as the results show it. */
-export function correctCount(score: number): number {
-  return Math.round(score / 10);
 }

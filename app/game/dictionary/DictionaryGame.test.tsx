@@ -26,10 +26,11 @@ async function mount(body: unknown) {
 }
 
 const text = (selector: string) => root.querySelector(selector)?.textContent ?? '';
-const click = (label: string) =>
+function click(label: string) {
   act(() => {
     [...root.querySelectorAll('button')].find((b) => b.textContent === label)!.click();
   });
+}
 function press(key: string): boolean {
   const event = new KeyboardEvent('keydown', { key, cancelable: true });
   act(() => {

@@ -63,8 +63,8 @@ export function DictionaryGame() {
 
   useInterval(() => commit(tickGame(latest.current)), playing ? 1000 : null);
 
-  useWindowKeys(playing && game.currentEntry !== null, (e) => {
-    const step = gameKeyDown(latest.current, pool, e.key, Math.random);
+  useWindowKeys(playing && game.currentEntry !== null, (e, key) => {
+    const step = gameKeyDown(latest.current, pool, key, Math.random);
     if (step.cancelDefault) e.preventDefault();
     commit(step.game);
     if (step.completed) {
@@ -108,7 +108,7 @@ export function DictionaryGame() {
           { label: 'Score', value: game.score, valueClass: 'text-brand-600' },
           { label: 'Words', value: game.wordsDone, valueClass: 'text-emerald-600' },
           { label: 'Best Streak', value: `${game.bestStreak}x` },
-          { label: 'Accuracy', value: `${accuracy(game.wordsDone, game.wrongKeys)}%` },
+          { label: 'Accuracy', value: `${accuracy(game.correctKeys, game.wrongKeys)}%` },
         ]}
         onPlayAgain={start}
         onSettings={() => commit({ ...latest.current, gameState: 'menu' })}

@@ -79,11 +79,17 @@ describe('keys', () => {
   const pool = [entry('ကါဲ ခ')];
   type Row = [string, string, string, Partial<GameState>, boolean];
   it.each<Row>([
-    ['accepts the next character', '', 'u', { typed: 'က', lastKeyOk: true }, true],
-    ['accepts Shift+Y where ါဲ follows', 'က', 'Y', { typed: 'ကါဲ' }, true],
+    ['accepts the next character', '', 'u', { typed: 'က', lastKeyOk: true, correctKeys: 1 }, true],
+    ['accepts Shift+Y where ါဲ follows', 'က', 'Y', { typed: 'ကါဲ', correctKeys: 1 }, true],
     ['accepts ါ and then ဲ one by one', 'ကါ', 'J', { typed: 'ကါဲ' }, true],
     ['accepts Space where the target has one', 'ကါဲ', ' ', { typed: 'ကါဲ ' }, true],
-    ['refuses Space elsewhere', 'က', ' ', { typed: 'က', lastKeyOk: false, wrongKeys: 1, streak: 0 }, true],
+    [
+      'refuses Space elsewhere',
+      'က',
+      ' ',
+      { typed: 'က', lastKeyOk: false, correctKeys: 0, wrongKeys: 1, streak: 0 },
+      true,
+    ],
     ['counts Enter as wrong', 'က', 'Enter', { typed: 'က', wrongKeys: 1 }, true],
     ['counts an arrow as wrong', 'က', 'ArrowLeft', { wrongKeys: 1 }, true],
     ['ignores Shift', 'က', 'Shift', { typed: 'က', wrongKeys: 0, streak: 4 }, false],
@@ -155,13 +161,35 @@ describe('scoring', () => {
     game = gameKeyDown(game, pool, 'Escape', replay(0)).game;
     expect(game).toMatchObject({ streak: 0, bestStreak: 2, wordsDone: 2 });
   });
+});
 
-  it.each([
-    [10, 5, 67],
-    [0, 0, 0],
-    [0, 3, 0],
-    [7, 0, 100],
-  ])('%i words and %i wrong keys give %i%%', (words, wrong, expected) => {
-    expect(accuracy(words, wrong)).toBe(expected);
+describe('accuracy', () => {
+  const keysOf = (text: string) => keyPressesFor(text).map((press) => press.key);
+  const word = keysOf('ကခဂဃ');
+  const fifteenWords = Array.from({ length: 15 }, (_, i) => (i % 4 === 0 ? ['Enter', ...word] : word)).flat();
+  // [case, meaning typed again and again, keys pressed, correct keys, wrong keys, accuracy]
+  it.each<[string, string, string[], number, number, number]>([
+    ['15 words of 4 keys with 4 wrong keys', 'ကခဂဃ', fifteenWords, 60, 4, 94],
+    ['a clean word', 'ကခဂဃ', word, 4, 0, 100],
+    ['Shift+Y is one key', 'ကါဲ', [...keysOf('က'), 'Y'], 2, 0, 100],
+    [
+      'Backspace and Escape are not judged',
+      'ကခဂဃ',
+      [word[0], 'Backspace', word[0], word[1], 'Escape', 'Enter'],
+      3,
+      1,
+      75,
+    ],
+    ['only wrong keys', 'ကခဂဃ', ['Enter', 'ArrowLeft'], 0, 2, 0],
+    ['nothing judged', 'ကခဂဃ', [], 0, 0, 0],
+  ])('%s', (_, meaning, keys, correct, wrong, percent) => {
+    const pool = [entry(meaning)];
+    let game = playing(meaning);
+    for (const key of keys) game = gameKeyDown(game, pool, key, replay(0)).game;
+    expect([game.correctKeys, game.wrongKeys, accuracy(game.correctKeys, game.wrongKeys)]).toEqual([
+      correct,
+      wrong,
+      percent,
+    ]);
   });
 });

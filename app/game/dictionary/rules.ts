@@ -42,10 +42,10 @@ export function wordPoints(targetLength: number, streakBefore: number): number {
   return 10 + Math.min(5, targetLength) + Math.min(5, Math.floor(streakBefore / 2));
 }
 
-/** Whole words against single wrong keys, in whole percent. */
-export function accuracy(wordsDone: number, wrongKeys: number): number {
-  const total = wordsDone + wrongKeys;
-  return total === 0 ? 0 : Math.round((wordsDone / total) * 100);
+/** Accepted keys over all judged keys, in whole percent; 0 before any key was judged. */
+export function accuracy(correctKeys: number, wrongKeys: number): number {
+  const total = correctKeys + wrongKeys;
+  return total === 0 ? 0 : Math.round((correctKeys / total) * 100);
 }
 
 export function wordProgress(typed: string, meaning: string | undefined): number {
@@ -64,6 +64,8 @@ export interface GameState {
   wordsDone: number;
   streak: number;
   bestStreak: number;
+  /** Accepted key presses; Backspace and Escape are not judged. */
+  correctKeys: number;
   wrongKeys: number;
 }
 
@@ -77,6 +79,7 @@ export const INITIAL_GAME: GameState = Object.freeze({
   wordsDone: 0,
   streak: 0,
   bestStreak: 0,
+  correctKeys: 0,
   wrongKeys: 0,
 });
 
@@ -128,10 +131,14 @@ export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], key: st
     return { game: next, cancelDefault: true, completed: false };
   }
   const typed = game.typed + piece;
-  if (typed !== target) return { game: { ...game, typed, lastKeyOk: true }, cancelDefault: true, completed: false };
+  const correctKeys = game.correctKeys + 1;
+  if (typed !== target) {
+    return { game: { ...game, typed, correctKeys, lastKeyOk: true }, cancelDefault: true, completed: false };
+  }
   const streak = game.streak + 1;
   const next: GameState = {
     ...game,
+    correctKeys,
     lastKeyOk: true,
     score: game.score + wordPoints(target.length, game.streak),
     wordsDone: game.wordsDone + 1,

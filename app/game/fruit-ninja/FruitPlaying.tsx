@@ -75,12 +75,12 @@ export function FruitPlaying(props: FruitPlayingProps) {
 
   useInterval(() => setRound(tickClock), 1000);
 
-  useWindowKeys(true, (event) => {
-    if (!isGameKey(event.key)) return;
+  useWindowKeys(true, (event, key) => {
+    if (!isGameKey(key)) return;
     event.preventDefault();
     const { pointsPerSlice, now } = latest.current;
     const at = now();
-    setRound((r) => judgeKey(r, event.key, pointsPerSlice, at));
+    setRound((r) => judgeKey(r, key, pointsPerSlice, at));
   });
 
   const percent = timerPercent(round.timeLeft, ROUND_SECONDS);

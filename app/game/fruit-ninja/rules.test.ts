@@ -3,6 +3,7 @@ import { KEY_MAP } from '../../core/keymap';
 import { BUILTIN_FRUIT_CHARS, FRUIT_DIFFICULTY_ORDER, SPEED_ORDER, type FruitPools } from './data';
 import {
   activePool,
+  arenaHeightOf,
   deriveFruitPools,
   judgeKey,
   resultHeading,
@@ -68,6 +69,23 @@ describe('pools', () => {
     ['meanings with no key output', [{ meaning: 'abc' }, { meaning: '  ' }, {}]],
   ])('keeps the built-in pools for %s', (_, records) => {
     expect(deriveFruitPools(records)).toEqual(BUILTIN_FRUIT_CHARS);
+  });
+});
+
+describe('arena lines', () => {
+  // [case, arena client height, start line, lost line]
+  it.each([
+    ['a 560 x 420 window', 236, 256, 296],
+    ['the 800 x 600 window', 276, 296, 336],
+    ['a fractional height', 499.6, 520, 560],
+    ['a tall window', 900, 920, 960],
+  ])('%s: tiles start and are lost just below the drawn edge', (_, clientHeight, start, lost) => {
+    const context = { ...CONTEXT, arenaHeight: arenaHeightOf(clientHeight) };
+    expect(stepFrame(playing({ lastSpawnAt: 0 }), 5000, 0, context).fruits.map((f) => f.y)).toEqual([start]);
+    // One unit of falling at speed 1 takes the first tile just over the line and the second not yet.
+    const falling = playing({ fruits: [fruit(1, 'က', lost - 1, 1), fruit(2, 'ခ', lost - 2, 1)] });
+    const after = stepFrame(falling, 100, 16, context);
+    expect([after.missed, tiles(after)]).toEqual([1, `ခ@${lost - 1}`]);
   });
 });
 

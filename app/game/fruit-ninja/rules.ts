@@ -73,7 +73,6 @@ export const FRAME_UNIT_MS = 16;
 export const MAX_FRAME_UNITS = 3;
 export const SLICE_LIFETIME = 600;
 export const TYPED_LIFETIME = 300;
-export const MIN_ARENA_HEIGHT = 280;
 export const INITIAL_ARENA_HEIGHT = 500;
 /** Tiles start this far below the bottom edge and are lost this far below it. */
 export const SPAWN_DEPTH = 20;
@@ -139,8 +138,9 @@ export function frameUnits(elapsedMs: number): number {
   return Math.min(Math.max(0, elapsedMs) / FRAME_UNIT_MS, MAX_FRAME_UNITS);
 }
 
+/** The height the start and lost lines follow: the arena as drawn at any size, so both sit just below its visible edge. */
 export function arenaHeightOf(clientHeight: number): number {
-  return Math.max(MIN_ARENA_HEIGHT, Math.round(clientHeight));
+  return Math.round(clientHeight);
 }
 
 function pickIndex(random: Random, length: number): number {

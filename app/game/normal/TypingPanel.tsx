@@ -61,12 +61,19 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
 
   useWindowKeys(
     true,
-    (e) => {
-      const step = panelKeyDown(latest.current, exercise, e.key, performance.now());
-      if (step.cancelDefault) e.preventDefault();
+    (e, key) => {
+      const step = panelKeyDown(latest.current, exercise, key, performance.now());
       commit(step.state);
+      if (step.cancelDefault) e.preventDefault();
+      else if (key.length === 1 && key !== e.key && e.target instanceof HTMLTextAreaElement) {
+        // A character key left to the field (Shift+Y) would put in what the desktop's layout
+        // makes of it ("Z" on a German layout): the field takes the US key value instead.
+        e.preventDefault();
+        e.target.setRangeText(key, e.target.selectionStart, e.target.selectionEnd, 'end');
+        e.target.dispatchEvent(new Event('input', { bubbles: true }));
+      }
     },
-    (e) => commit(panelKeyUp(latest.current, e.key)),
+    (_e, key) => commit(panelKeyUp(latest.current, key)),
   );
 
   const onFieldInput = (e: Event) => {

@@ -19,14 +19,18 @@ function mount(node: preact.VNode) {
 
 describe('useWindowKeys', () => {
   function Keys({ enabled, seen }: { enabled: boolean; seen: string[] }) {
-    useWindowKeys(enabled, (e) => {
-      seen.push(e.key);
-      e.preventDefault();
-    });
+    useWindowKeys(
+      enabled,
+      (e, key) => {
+        seen.push(key);
+        e.preventDefault();
+      },
+      (_e, key) => seen.push(`up ${key}`),
+    );
     return null;
   }
-  const press = (key: string) => {
-    const event = new KeyboardEvent('keydown', { key, cancelable: true });
+  const press = (key: string, init: KeyboardEventInit = {}) => {
+    const event = new KeyboardEvent('keydown', { key, cancelable: true, ...init });
     window.dispatchEvent(event);
     return event.defaultPrevented;
   };
@@ -42,6 +46,17 @@ describe('useWindowKeys', () => {
     window.dispatchEvent(new CompositionEvent('compositionend'));
     press('d');
     expect(seen).toEqual(['b', 'd']);
+  });
+
+  it('hands over the US key value of the physical key', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled seen={seen} />);
+    press('q', { code: 'KeyA' });
+    press('Z', { code: 'KeyY', shiftKey: true });
+    press('AltGraph', { code: 'AltRight' });
+    press('Enter', { code: 'Enter' });
+    window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift', code: 'ShiftLeft' }));
+    expect(seen).toEqual(['a', 'Y', 'Alt', 'Enter', 'up Shift']);
   });
 
   it('tracks a composition that began while disabled', () => {
@@ -99,7 +114,6 @@ describe('timers', () => {
 describe('useFrameLoop', () => {
   it('caps the step and stops when not running', () => {
     const steps: number[] = [];
-    let now = 0;
     const frames: FrameRequestCallback[] = [];
     vi.stubGlobal('requestAnimationFrame', (cb: FrameRequestCallback) => frames.push(cb));
     vi.stubGlobal('cancelAnimationFrame', () => frames.splice(0));
@@ -108,10 +122,7 @@ describe('useFrameLoop', () => {
       return null;
     };
     mount(<Loop running />);
-    for (const t of [100, 116, 400]) {
-      now = t;
-      frames.shift()!(now);
-    }
+    for (const now of [100, 116, 400]) frames.shift()!(now);
     mount(<Loop running={false} />);
     expect(frames).toEqual([]);
     expect(steps).toEqual([0, 16, 50]);

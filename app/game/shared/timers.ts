@@ -1,6 +1,6 @@
 // Interval and one-shot timers that live exactly as long as the component
 // (or the `delay` they are given) and always call the latest callback.
-import { useCallback, useEffect, useRef } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useRef } from 'preact/hooks';
 
 /** Calls `callback` every `delay` ms while `delay` is a number; null stops it. */
 export function useInterval(callback: () => void, delay: number | null): void {
@@ -38,5 +38,6 @@ export function useTimeout(): OneShot {
     [cancel],
   );
   useEffect(() => cancel, [cancel]);
-  return { start, cancel };
+  // One object for the component's life, so effects can list it as a dependency.
+  return useMemo(() => ({ start, cancel }), [start, cancel]);
 }

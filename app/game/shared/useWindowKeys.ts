@@ -2,6 +2,7 @@
 // whole visit, so a key pressed while an input method composes is never seen
 // by the game and keeps its default action.
 import { useEffect, useRef } from 'preact/hooks';
+import { usKeyValue } from '../../core/usKey';
 
 /** True between a window "compositionstart" and the next "compositionend". */
 export function useComposing(): { readonly current: boolean } {
@@ -23,21 +24,20 @@ export function useComposing(): { readonly current: boolean } {
   return composing;
 }
 
+/** A window key handler; `key` is the US key value of the physical key (see usKeyValue), the one to map. */
+export type WindowKeyHandler = (event: KeyboardEvent, key: string) => void;
+
 /** Calls `onKeyDown` (and `onKeyUp`) for window key events while `enabled`; key presses inside a composition are skipped, releases never (held-key state stays right). */
-export function useWindowKeys(
-  enabled: boolean,
-  onKeyDown: (event: KeyboardEvent) => void,
-  onKeyUp?: (event: KeyboardEvent) => void,
-): void {
+export function useWindowKeys(enabled: boolean, onKeyDown: WindowKeyHandler, onKeyUp?: WindowKeyHandler): void {
   const composing = useComposing();
   const handlers = useRef({ onKeyDown, onKeyUp });
   handlers.current = { onKeyDown, onKeyUp };
   useEffect(() => {
     if (!enabled) return undefined;
     const down = (e: KeyboardEvent) => {
-      if (!composing.current) handlers.current.onKeyDown(e);
+      if (!composing.current) handlers.current.onKeyDown(e, usKeyValue(e));
     };
-    const up = (e: KeyboardEvent) => handlers.current.onKeyUp?.(e);
+    const up = (e: KeyboardEvent) => handlers.current.onKeyUp?.(e, usKeyValue(e));
     window.addEventListener('keydown', down);
     window.addEventListener('keyup', up);
     return () => {

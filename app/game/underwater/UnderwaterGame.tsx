@@ -104,8 +104,8 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
 
   useWindowKeys(
     playing,
-    (event) => {
-      const kind = classifyKey(event.key);
+    (event, key) => {
+      const kind = classifyKey(key);
       if (kind === 'shift') setShiftHeld(true);
       if (kind === 'escape') {
         event.preventDefault();
@@ -115,12 +115,11 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
       }
       if (kind !== 'judge') return;
       event.preventDefault();
-      const key = event.key;
       setRound((current) => judgeKey(current, key));
       clearFeedbackSoon();
     },
-    (event) => {
-      if (event.key === 'Shift') setShiftHeld(false);
+    (_event, key) => {
+      if (key === 'Shift') setShiftHeld(false);
     },
   );
 

@@ -1,0 +1,50 @@
+// The licence and third-party notices the program carries inside itself: the font's
+// licence as Debian ships it, and every npm package that the build put into the pages.
+
+import { readFileSync } from 'node:fs';
+import { afterAll, beforeAll, describe, expect, test } from 'vitest';
+import { debianLicenseOf } from '../tools/notices';
+import { FONT_COPYRIGHT, NOTICES_PAGE, bundledPackages } from '../tools/vite-notices';
+import { ROOT, launch, open, screenshot, shutdown, type Session } from './harness';
+
+afterAll(shutdown);
+
+// Recorded by the same front-end build that filled the program's asset table.
+const bundled = bundledPackages(ROOT);
+const font = debianLicenseOf(readFileSync(FONT_COPYRIGHT, 'utf8'));
+
+describe('the notices page', () => {
+  let s: Session;
+  beforeAll(async () => {
+    s = await launch();
+  });
+  afterAll(() => s?.close());
+
+  test('a page fetches it as UTF-8 text holding the font licence and every bundled npm package', async () => {
+    expect(bundled.length, 'the build recorded no bundled packages').toBeGreaterThan(0);
+    await open(s.browser, '/');
+    const got = await s.browser.execute(async (path) => {
+      const response = await fetch(path);
+      return { status: response.status, type: response.headers.get('content-type'), text: await response.text() };
+    }, `/${NOTICES_PAGE}`);
+    expect(got.status).toBe(200);
+    expect(got.type).toBe('text/plain; charset=utf-8');
+    expect(got.text).toContain(font.copyright);
+    expect(got.text).toContain(font.licenseText);
+    const missing = bundled.filter((p) => !got.text.includes(`${p.name} ${p.version}`));
+    expect(missing, 'bundled packages without a notice').toEqual([]);
+  });
+
+  test('opened in the window it shows as plain text decoded as UTF-8', async () => {
+    await open(s.browser, `/${NOTICES_PAGE}`);
+    const shown = await s.browser.execute(() => ({
+      type: document.contentType,
+      charset: document.characterSet,
+      text: document.body.innerText,
+    }));
+    expect(shown.type).toBe('text/plain');
+    expect(shown.charset).toBe('UTF-8');
+    expect(shown.text).toContain(font.licenseText.split('\n')[0]);
+    await screenshot(s.browser, 'notices');
+  });
+});
