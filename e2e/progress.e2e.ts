@@ -31,9 +31,8 @@ async function openLesson() {
 
 /** Follows a link by its text, as a click, and waits for the next page. */
 async function follow(selector: string, text: string) {
-  const link = await browser.$(`${selector}*=${text}`);
   const before = await browser.getUrl();
-  await link.click();
+  await browser.$(`${selector}*=${text}`).click();
   await browser.waitUntil(
     async () =>
       (await browser.getUrl()) !== before && (await browser.execute(() => document.readyState)) === 'complete',
@@ -58,7 +57,7 @@ const view = () =>
     notice: document.querySelector('.prog-notice')?.textContent ?? null,
     tints: Object.fromEntries(
       [...document.querySelectorAll<HTMLElement>('.osk-key-tinted')].map((k) => [k.dataset.key, k.dataset.tint]),
-    ),
+    ) as Record<string, string | undefined>,
     weakest: [...document.querySelectorAll<HTMLElement>('.prog-weak-row')].map((r) => r.dataset.output),
     stats: [...document.querySelectorAll('.prog-stat .stat-value')].map((v) => v.textContent),
     charts: [...document.querySelectorAll<HTMLElement>('.prog-chart-box')].map((c) => ({
@@ -124,16 +123,16 @@ describe('learner progress', () => {
     await screenshot(browser, 'progress-light-800x600.png');
     await scrollTo(10_000);
     await screenshot(browser, 'progress-light-charts-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
     await browser.pause(400);
     await screenshot(browser, 'progress-dark-charts-800x600.png');
     await scrollTo(0);
     await screenshot(browser, 'progress-dark-800x600.png');
-    await (await browser.$('.theme-toggle')).click();
+    await browser.$('.theme-toggle').click();
   });
 
   it('colours by speed on the switch', async () => {
-    await (await browser.$('button=Speed')).click();
+    await browser.$('button=Speed').click();
     const tints = (await view()).tints;
     expect(Object.keys(tints).sort()).toEqual([';', 'a', 'd', 'g', 'h', 'j', 'k', 'l', 's']);
     expect(Object.values(tints).every((t) => String(t).startsWith('speed-'))).toBe(true);
@@ -176,11 +175,11 @@ describe('learner progress', () => {
 
   it('empties on Reset progress after a confirmation', async () => {
     await openProgress();
-    await (await browser.$('button=Reset progress')).click();
-    await (await browser.$('button=Cancel')).click();
+    await browser.$('button=Reset progress').click();
+    await browser.$('button=Cancel').click();
     expect((await view()).empty).toBeNull();
-    await (await browser.$('button=Reset progress')).click();
-    await (await browser.$('.prog-reset-confirm')).click();
+    await browser.$('button=Reset progress').click();
+    await browser.$('.prog-reset-confirm').click();
     await browser.waitUntil(async () => (await view()).empty === 'No practice yet');
     await openProgress();
     expect((await view()).empty).toBe('No practice yet');
@@ -216,7 +215,7 @@ describe('a store that cannot be read', () => {
     await openProgress();
     expect(await view()).toMatchObject({
       empty: 'No practice yet',
-      notice: expect.stringContaining('could not be read'),
+      notice: expect.stringContaining('could not be read') as unknown,
     });
     await openProgress();
     expect(await view()).toMatchObject({ empty: 'No practice yet', notice: null });
