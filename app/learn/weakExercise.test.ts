@@ -70,8 +70,9 @@ describe('weakExercises', () => {
         expect(ex).toHaveLength(WEAK_EXERCISE_COUNT);
         for (const exercise of ex)
           expect(exercise.startsWith(drill([YA, KI])) || exercise.startsWith(drill([KI, YA]))).toBe(true);
-        const best = ex[0].split(' ').slice(6);
-        expect([`${KA}${YA}${KI}`, `${KHA}${YA}${YA}`]).toContain(best[0]);
+        expect(new Set(ex[0].split(' ').slice(6))).toEqual(
+          new Set([`${KA}${YA}${KI}`, `${KHA}${YA}${YA}`, `${KA}${KI}`]),
+        );
       },
     ],
     [
@@ -81,16 +82,19 @@ describe('weakExercises', () => {
       (ex) => expect(new Set(ex.map((e) => e.split(' ').sort().join(' ')))).toEqual(new Set([drill([KI, YA])])),
     ],
     [
-      'enough words: words only, the best spread over the exercises',
+      'enough words: words only, the first exercise of the best, the last taking from the top again',
       [YA],
       Array.from(
-        { length: 40 },
+        { length: 30 },
         (_, i) => YA.repeat(1 + (i % 3)) + CONSONANTS[i % 10] + CONSONANTS[Math.floor(i / 10)],
       ),
       (ex) => {
+        const words = ex.map((e) => e.split(' '));
+        expect(words.map((w) => w.length)).toEqual([10, 10, 10, 10]);
         expect(ex.every((e) => !e.includes(drill([YA])))).toBe(true);
-        for (const exercise of ex) expect(exercise.split(' ').some((w) => w.startsWith(YA.repeat(3)))).toBe(true);
-        expect(ex.map((e) => e.split(' ').length)).toEqual([10, 10, 10, 10]);
+        expect(words[0].every((w) => w.startsWith(YA.repeat(3)))).toBe(true);
+        expect(words[2].every((w) => w.startsWith(YA) && !w.startsWith(YA.repeat(2)))).toBe(true);
+        expect(new Set(words[3])).toEqual(new Set(words[0]));
       },
     ],
   ])('%s', (_name, weakKeys, words, check) => {

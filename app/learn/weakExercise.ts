@@ -59,22 +59,28 @@ export function drill(weak: readonly string[]): string {
 }
 
 /**
- * WEAK_EXERCISE_COUNT exercises for the weak outputs: the best words spread over
- * the exercises, each exercise's words in a seeded order; led by a drill of the
- * keys alone when fewer than MIN_WEAK_WORDS words qualify. Empty with no weak output.
+ * WEAK_EXERCISE_COUNT exercises for the weak outputs, each of WORDS_PER_EXERCISE
+ * words in a seeded order: the first takes the best words, the next ones the
+ * words that follow, from the top again when the list runs out. With fewer than
+ * MIN_WEAK_WORDS words, each exercise is a drill of the keys alone and the words
+ * there are. Empty with no weak output.
  */
 export function weakExercises(weakOutputs: readonly string[], words: readonly string[], seed: number): string[] {
   const weak = cleanWeakKeys(weakOutputs);
   if (weak.length === 0) return [];
-  const ranked = rankWeakWords(weak, words, seed).slice(0, WEAK_EXERCISE_COUNT * WORDS_PER_EXERCISE);
+  const ranked = rankWeakWords(weak, words, seed);
   const random = seeded(seed ^ 0x5eed);
   const exercises: string[] = [];
   for (let i = 0; i < WEAK_EXERCISE_COUNT; i++) {
-    // Exercise i takes every WEAK_EXERCISE_COUNT-th word from i, so each gets some of the best.
-    const own = ranked.filter((_, index) => index % WEAK_EXERCISE_COUNT === i);
-    const chosen = own.length > 0 ? own : ranked;
-    const parts = shuffled(chosen, random);
-    exercises.push((ranked.length < MIN_WEAK_WORDS ? [drill(shuffled(weak, random)), ...parts] : parts).join(' '));
+    if (ranked.length < MIN_WEAK_WORDS) {
+      exercises.push([drill(shuffled(weak, random)), ...shuffled(ranked, random)].join(' '));
+      continue;
+    }
+    const own = Array.from(
+      { length: WORDS_PER_EXERCISE },
+      (_, k) => ranked[(i * WORDS_PER_EXERCISE + k) % ranked.length],
+    );
+    exercises.push(shuffled(own, random).join(' '));
   }
   return exercises;
 }
