@@ -6,6 +6,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
+import { REVERSE_LAYOUT } from '../app/core/keyboardLayout';
+import { KEY_MAP } from '../app/core/keymap';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -26,6 +28,10 @@ async function openLesson() {
   await open(browser, '/learn/');
   await browser.waitUntil(
     async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
+  );
+  // The new exercise's key listeners start after the next frame.
+  await browser.executeAsync((done: () => void) =>
+    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
   );
 }
 
@@ -142,6 +148,7 @@ describe('learner progress', () => {
     await openLesson();
     // Wrong where J is due, then away before the end.
     await press('f', ' ', 'x', 'x', 'x');
+    expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('11%');
     await follow('.back-button', 'Learn Back');
     await follow('.menu-card', 'My Progress');
     await waitReady();
@@ -183,6 +190,27 @@ describe('learner progress', () => {
     await browser.waitUntil(async () => (await view()).empty === 'No practice yet');
     await openProgress();
     expect((await view()).empty).toBe('No practice yet');
+  });
+});
+
+describe('a game round', () => {
+  const phase = () => browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'));
+  const target = () => browser.execute(() => document.querySelector('[data-testid="race-target"]')?.textContent ?? '');
+  const keyFor = (text: string) => Object.keys(KEY_MAP).find((key) => KEY_MAP[key] === text)!;
+
+  it('records a race: its key missed once, and the round as a session', async () => {
+    await open(browser, '/game/car/');
+    await browser.waitUntil(async () => (await phase()) === 'menu');
+    await browser.$('button=Start Race').click();
+    await browser.waitUntil(async () => (await phase()) === 'playing', { timeout: 6000 });
+    const missed = await target();
+    await browser.keys(['`']);
+    while ((await phase()) === 'playing') await browser.keys([keyFor(await target())]);
+    await openProgress();
+    const shown = await view();
+    expect(shown.stats[2]).toBe('1');
+    expect(shown.tints[REVERSE_LAYOUT.get(missed)!.key]).toBe('errors-4');
+    expect(shown.weakest[0]).toBe(missed);
   });
 });
 
