@@ -5,6 +5,9 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { ROOT, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
+import { markRuns } from '../app/core/markRuns';
+import { renderRuns } from '../app/core/testMarks';
+import { paintedRuns, readMarks } from './marks';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -91,6 +94,17 @@ describe('dictionary typing game', () => {
 
     const skipped = await textOf(browser, '[data-word]');
     await typeText(browser, [...skipped][0]);
+    // The typed letter is drawn correct as soon as the shaping lets it (လါ after လ: လ correct, ါ current).
+    const marks = await readMarks(browser, '[data-target] > span');
+    expect(marks).toEqual({
+      text: skipped,
+      id: null,
+      runs: renderRuns(skipped, markRuns(skipped, [...skipped][0])),
+      oneTextNode: true,
+      widthAsPlain: true,
+    });
+    expect(marks.runs).toMatch(/current:/u);
+    expect(await paintedRuns(browser, '[data-target] > span', 'dictionary-marks')).toBe(marks.runs);
     correctKeys += 1;
     await press(browser, 'Escape');
     expect(await textOf(browser, '[data-typed]')).toBe('Type the word...');

@@ -3,6 +3,8 @@ import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { paintedRuns, readMarks } from './marks';
+import { typeText } from '../bench/games-latency-driver';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -114,6 +116,41 @@ describe('lesson practice', () => {
     await browser.$('.theme-toggle').click();
     await browser.pause(400); // let the theme's colour transitions finish
     await screenshot('learn-dark-800x600.png');
+    await browser.$('.theme-toggle').click();
+  });
+
+  it('colours the exercise by character in one text node; the cursor’s cluster shows as current', async () => {
+    await select('learn-level-select', 'Beginner');
+    const marks = async () => {
+      const drawn = await readMarks(browser, '.learn-target-text > span');
+      expect(drawn).toMatchObject({ oneTextNode: true, widthAsPlain: true });
+      return drawn.runs;
+    };
+    for (const [label, word, typed, runs] of [
+      ['Exercise 6', 'ၰူးထီႋ', '', 'current:ၰူ rest:းထီႋ'],
+      ['Exercise 6', 'ၰူးထီႋ', 'ၰ', 'current:ၰူ rest:းထီႋ'],
+      ['Exercise 6', 'ၰူးထီႋ', 'ၰူ', 'correct:ၰူ current:း rest:ထီႋ'],
+      ['Exercise 14', 'ယင်ႋကါ', 'ယင', 'correct:ယ current:င် rest:ႋကါ'],
+      ['Exercise 14', 'ယင်ႋကါ', 'ယင်ႋက', 'correct:ယင်ႋက current:ါ'],
+      ['Exercise 27', 'ဖီ့ဖူ့', 'ဖ', 'current:ဖီ့ rest:ဖူ့'],
+      ['Exercise 27', 'ဖီ့ဖူ့', 'ဖီ့ဖ', 'correct:ဖီ့ current:ဖူ့'],
+      ['Exercise 27', 'ဖီ့ဖူ့', 'ဖီ့ဖူ့', 'correct:ဖီ့ဖူ့'],
+    ] as const) {
+      await select('learn-exercise-select', label);
+      await browser.$('button=Retry').click();
+      expect(await exercise()).toBe(word);
+      await typeText(browser, typed);
+      expect([typed, await marks()]).toEqual([typed, runs]);
+    }
+    // What the web view really paints, read back from a screenshot.
+    await select('learn-exercise-select', 'Exercise 14');
+    await typeText(browser, 'ယင');
+    expect(await paintedRuns(browser, '.learn-target-text > span', 'learn-marks-light-800x600')).toBe(
+      'correct:ယ current:င် rest:ႋကါ',
+    );
+    await browser.$('.theme-toggle').click();
+    await browser.pause(400);
+    await screenshot('learn-marks-dark-800x600.png');
     await browser.$('.theme-toggle').click();
   });
 });

@@ -3,6 +3,9 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from '../bench/games-latency-driver';
+import { targetRuns } from '../app/game/normal/panel';
+import { renderRuns } from '../app/core/testMarks';
+import { paintedRuns, readMarks } from './marks';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -44,6 +47,31 @@ describe('normal timed game', () => {
     expect(await textOf(browser, '[data-placeholder]')).toBe('Ready to test your speed? Hit Start Game!');
     expect(await textOf(browser, '.normal-game-action')).toBe('Start Game');
     await shootBothThemes(browser, 'idle');
+  });
+
+  test('a mouse click starts the round, and Enter typed while playing does not restart it', async () => {
+    const action = browser.$('.normal-game-action');
+    await action.click();
+    await browser.waitUntil(async () => (await target(browser)) !== '');
+    expect(await browser.execute(() => document.activeElement?.classList.contains('normal-game-action'))).toBe(false);
+    const first = await target(browser);
+    await typeText(browser, first);
+    await browser.waitUntil(async () => (await chips(browser))[2] === '1');
+    const second = await target(browser);
+    await typeText(browser, [...second][0]);
+    const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
+    const typed = await field();
+
+    await press(browser, 'Enter');
+    await browser.pause(300);
+    expect((await chips(browser)).slice(1)).toEqual(['10', '1']);
+    expect([await target(browser), await field()]).toEqual([second, typed]);
+
+    // A click still restarts.
+    await action.click();
+    await browser.waitUntil(async () => (await chips(browser))[1] === '0');
+    expect((await chips(browser)).slice(1)).toEqual(['0', '0']);
+    expect(await field()).toBe('');
   });
 
   test('counts wrong keys, ignores key names and scores completed texts', async () => {
@@ -99,21 +127,32 @@ describe('normal timed game', () => {
     expect(await field()).toBe('');
   });
 
-  test('colours the target by whole syllables, so no mark is cut from its base', async () => {
+  test('colours the target by character in one text node, wrong characters from the field included', async () => {
     const text = await target(browser);
+    const marks = () => readMarks(browser, '[data-target] > span');
+    const typedNow = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
     await typeText(browser, [...text].slice(0, Math.ceil([...text].length / 2)).join(''));
-    const runs = await browser.execute(() =>
-      [...document.querySelectorAll('[data-target] > span')].map((el) => [
-        el.getAttribute('data-kind') ?? '',
-        el.textContent ?? '',
-      ]),
-    );
-    expect(runs.map(([, t]) => t).join('')).toBe(text);
-    expect(runs.map(([kind]) => kind)).toContain('current');
-    runs.forEach(([, t], i) => {
-      if (i > 0 && !runs[i - 1][1].endsWith(' ')) expect(t).not.toMatch(/^\p{M}/u);
-    });
+    const half = await marks();
+    expect(half).toMatchObject({ oneTextNode: true, widthAsPlain: true });
+    expect(half.runs).toBe(renderRuns(text, targetRuns(text, await typedNow())));
+    expect(half.runs).toMatch(/current:/u);
+    expect(half.runs).not.toMatch(/wrong:/u);
+    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks')).toBe(half.runs);
     await shootBothThemes(browser, 'playing');
+
+    // Shift+Y through the focused field puts two wrong characters in front; the cursor still shows.
+    await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
+    await browser.execute(() => document.getElementById('input-box')!.focus());
+    await press(browser, 'Y', true);
+    await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
+    expect(await typedNow()).toBe('ါဲ');
+    const wrong = await marks();
+    expect(wrong.runs).toBe(renderRuns(text, targetRuns(text, 'ါဲ')));
+    // The cursor never goes missing; the wrong characters show where the shaping lets them.
+    expect(wrong.runs).toMatch(/current:/u);
+    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks-wrong')).toBe(wrong.runs);
+    await shootBothThemes(browser, 'playing-wrong');
+    await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
   });
 
   test('ends the round after the full 60 seconds', async () => {

@@ -7,6 +7,10 @@ import { describe, expect, test } from 'vitest';
 import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from '../bench/bird-sea-driver';
 import { BUILD, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { paintedRuns, readAllMarks, readMarks } from './marks';
+import { tokenRuns } from '../app/core/markRuns';
+import { renderRuns } from '../app/core/testMarks';
+import { tokenizeWord } from '../app/game/underwater/rules';
 
 // A test build whose asset table lacks the word list.
 const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');
@@ -70,6 +74,46 @@ describe('underwater game', () => {
 
     await browser.keys(['`']);
     await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
+  });
+
+  test('each animal’s word is coloured by its own progress, in one text node', async () => {
+    await browser.waitUntil(async () => (await ids()).length >= 2, { timeout: 5000 });
+    await press(browser, (await litKey(browser))!);
+    const progress = new Map(
+      await browser.execute(() =>
+        [...document.querySelectorAll<HTMLElement>('[data-id]')].map(
+          (el) => [el.dataset.id!, Number(el.dataset.progress)] as const,
+        ),
+      ),
+    );
+    const drawn = (await readAllMarks(browser, '[data-id] .sea-word')).filter(({ id }) => progress.has(id!));
+    expect(drawn.length).toBeGreaterThanOrEqual(2);
+    expect([...progress.values()].some((p) => p > 0)).toBe(true);
+    for (const { text, id, ...marks } of drawn) {
+      expect(marks).toEqual({
+        runs: renderRuns(text, tokenRuns(tokenizeWord(text)!, progress.get(id!)!)),
+        oneTextNode: true,
+        widthAsPlain: true,
+      });
+    }
+
+    // The paint itself, on an animal whose bubble no other animal covers (the creature box is
+    // not selectable, and the web view paints no highlight over text that cannot be selected).
+    const clear = () =>
+      browser.execute(() => {
+        const boxes = [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) => el.getBoundingClientRect());
+        return [...document.querySelectorAll<HTMLElement>('[data-id]')]
+          .filter((el, i) => {
+            const word = el.querySelector('.sea-word')!.getBoundingClientRect();
+            const inField = word.left >= 40 && word.right <= innerWidth - 40;
+            return inField && boxes.every((box, j) => j === i || box.right < word.left || box.left > word.right);
+          })
+          .map((el) => el.dataset.id!);
+      });
+    await browser.waitUntil(async () => (await clear()).length > 0, { timeout: 10_000, interval: 200 });
+    const [id] = await clear();
+    const word = `[data-id="${id}"] .sea-word`;
+    expect(await paintedRuns(browser, word, 'underwater-marks')).toBe((await readMarks(browser, word)).runs);
   });
 
   test('the on-screen Shift toggles the legends', async () => {

@@ -1,34 +1,22 @@
 import { describe, expect, it } from 'vitest';
-import { drawClusters, drawnPieces, pieceProgress } from './clusters';
+import { shapedClusters } from './clusters';
 
-describe('drawn pieces', () => {
+const split = (text: string) => shapedClusters(text).map(({ start, end }) => text.slice(start, end));
+
+// Each case as the web view paints it: a range over a cluster's first
+// character colours the whole cluster, one over any other character nothing.
+describe('shaped clusters', () => {
   it.each([
-    [
-      'marks, spacing vowels and a stacked consonant stay with their base',
-      'မင်္ဂလာ ယးကါဝါဲ',
-      ['မ', 'င်္ဂ', 'လာ', ' ', 'ယး', 'ကါ', 'ဝါဲ'],
-    ],
-    ['medials and the e-vowel join the consonant', 'ကျွန်ုပ်', ['ကျွ', 'န်ု', 'ပ်']],
-    ['a mark with no base is a piece', 'ေ ိ ္', ['ေ', ' ', 'ိ', ' ', '္']],
-    ['nothing gives no pieces', '', []],
-  ])('%s', (_, text, pieces) => {
-    expect(drawClusters(text)).toEqual(pieces);
-    expect(drawClusters(text).join('')).toBe(text);
-  });
-
-  it('keeps each piece at its place in the text', () => {
-    const text = 'ကျာ်ဃှုဲး';
-    for (const { text: piece, start, end } of drawnPieces(text)) expect(text.slice(start, end)).toBe(piece);
-  });
-
-  // 'ကျာ်' is units 0-3, 'ဃှုဲး' units 4-8.
-  it.each([
-    [0, ['current', 'pending']],
-    [2, ['current', 'pending']],
-    [4, ['typed', 'current']],
-    [6, ['typed', 'current']],
-    [9, ['typed', 'typed']],
-  ])('with %i units typed the pieces are %j', (typedLength, states) => {
-    expect(drawnPieces('ကျာ်ဃှုဲး').map((piece) => pieceProgress(piece, typedLength))).toEqual(states);
+    ['non-spacing marks and the medial YA stay with their base', 'ကျာ်ဃှုဲး', ['ကျ', 'ာ်', 'ဃှုဲ', 'း']],
+    ['spacing signs and the Karen tone stand alone', 'ယင်ႋကါ', ['ယ', 'င်', 'ႋ', 'က', 'ါ']],
+    ['dot below and the vowel signs above and below', 'ဖီ့ဖူ့', ['ဖီ့', 'ဖူ့']],
+    ['the vowel sign E and the medial RA join their consonant', 'သေဝ့်ပြီး', ['သေ', 'ဝ့်', 'ပြီ', 'း']],
+    ['a consonant stacked after a virama', 'မင်္ဂလာ', ['မ', 'င်္ဂ', 'လ', 'ာ']],
+    ['u signs join even where drawn spacing', 'ၰူးချုပ်', ['ၰူ', 'း', 'ချု', 'ပ်']],
+    ['a mark after a space or at the start stands alone', 'ေ ိ ္က', ['ေ', ' ', 'ိ', ' ', '္က']],
+    ['tall AA then AI, typed as one key', 'ဝါဲ', ['ဝ', 'ါဲ']],
+    ['nothing', '', []],
+  ])('%s: %s', (_, text, clusters) => {
+    expect(split(text)).toEqual(clusters);
   });
 });

@@ -1,52 +1,29 @@
-// Pieces of Myanmar text that must be drawn in one run. The web view shapes
-// each inline element on its own, so a mark in an element apart from its base
-// is drawn on a dotted circle; a stacked consonant apart from its virama does
-// not stack. A piece is a base with every mark after it, spacing vowels
-// included, and any consonant joined to it by a virama.
-// A mark with no base before it is a piece of its own.
+// The clusters the web view shapes Myanmar text into. It paints a cluster in
+// the colour of the range its first character lies in, and a range that
+// starts inside a cluster can paint the whole text node; so coloured ranges
+// start and end only where a cluster does.
+// A cluster is a base with the non-spacing marks after it, plus the vowel
+// sign E and the medials YA and RA, which the shaper draws with their
+// consonant, and any consonant stacked after a virama. Spacing signs (AA,
+// tall AA, visarga, the Karen tones) are clusters of their own, and so is a
+// mark after a space (the sign drills).
 
-const MARK = /^\p{M}$/u;
+const JOINS_BASE = /^[\p{Mn}\u1031\u103B\u103C]$/u;
 const VIRAMA = '\u1039';
 
-/** The text cut into drawable pieces, in order; joined they give the text back. */
-export function drawClusters(text: string): string[] {
-  const out: string[] = [];
-  let joinNext = false;
-  let afterSpace = true;
-  for (const ch of text) {
-    // A mark after a space (the sign drills) stands alone, on its own circle.
-    if (joinNext || (!afterSpace && MARK.test(ch))) out[out.length - 1] += ch;
-    else out.push(ch);
-    joinNext = ch === VIRAMA;
-    afterSpace = ch === ' ';
+export interface Cluster {
+  /** Code-unit offsets in the text, end excluded. */
+  readonly start: number;
+  readonly end: number;
+}
+
+/** The text's clusters in order; together they cover it. */
+export function shapedClusters(text: string): Cluster[] {
+  const out: { start: number; end: number }[] = [];
+  for (let i = 0; i < text.length; i++) {
+    const joins = i > 0 && (text[i - 1] === VIRAMA || (text[i - 1] !== ' ' && JOINS_BASE.test(text[i])));
+    if (joins) out[out.length - 1].end = i + 1;
+    else out.push({ start: i, end: i + 1 });
   }
   return out;
-}
-
-export interface DrawnPiece {
-  text: string;
-  /** Code-unit offsets of the piece in the whole text. */
-  start: number;
-  end: number;
-}
-
-/** The drawable pieces with their places in the text. */
-export function drawnPieces(text: string): DrawnPiece[] {
-  let start = 0;
-  return drawClusters(text).map((piece) => {
-    const drawn = { text: piece, start, end: start + piece.length };
-    start = drawn.end;
-    return drawn;
-  });
-}
-
-export type PieceProgress = 'typed' | 'current' | 'pending';
-
-/**
- * How far typing has got through a piece, the cursor being `typedLength` code
- * units in: a piece the cursor is inside, or about to enter, is the current one.
- */
-export function pieceProgress(piece: DrawnPiece, typedLength: number): PieceProgress {
-  if (piece.end <= typedLength) return 'typed';
-  return piece.start <= typedLength ? 'current' : 'pending';
 }

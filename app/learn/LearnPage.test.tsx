@@ -3,7 +3,8 @@ import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installHighlights } from '../core/testMarks';
 import { BUILTIN_LESSONS } from './lessons';
 import LearnPage from './page';
 import { weakLessonHref } from './weakLink';
@@ -32,7 +33,9 @@ function deferredFetch() {
 
 const select = (id: string) => root.querySelector<HTMLSelectElement>(`#${id}`)!;
 const exerciseText = () => root.querySelector('.dict-target-word')!.textContent;
-const typedText = () => [...root.querySelectorAll('.dict-char-correct')].map((e) => e.textContent).join('');
+// The typed part of the exercise, as the page colours it.
+let marked: ReturnType<typeof installHighlights>;
+const typedText = () => marked('correct').join('');
 const progressText = () => root.querySelector('.learn-progress-badge')!.textContent;
 
 function press(key: string) {
@@ -48,6 +51,10 @@ function choose(id: string, value: string) {
     el.dispatchEvent(new Event('change', { bubbles: true }));
   });
 }
+
+beforeEach(() => {
+  marked = installHighlights();
+});
 
 afterEach(() => {
   act(() => render(null, root));

@@ -2,8 +2,9 @@
 // exercise, retry or level, which is what resets it.
 import { useEffect, useRef } from 'preact/hooks';
 import { ScaledKeyboard } from './ScaledKeyboard';
-import { ProgressText } from '../core/ProgressText';
+import { MarkedText } from '../core/MarkedText';
 import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
+import { markRuns } from '../core/markRuns';
 import { expectedNextChar } from '../core/text';
 import { useProgressReport } from '../core/useProgressReport';
 import { useTypingConvention } from '../core/useTypingConvention';
@@ -20,13 +21,13 @@ export interface LessonExerciseProps {
 }
 
 /** The exercise text, coloured by how far it is typed. */
-function ExerciseText({ exercise, typedLength }: { exercise: string; typedLength: number }) {
+function ExerciseText({ exercise, typed }: { exercise: string; typed: string }) {
   return (
     <div
       class={`dict-target-word learn-target-text ${exercise.length > LONG_EXERCISE ? 'max-h-[24vh]' : 'max-h-[28vh]'}`}
       aria-label={exercise}
     >
-      <ProgressText text={exercise} typedLength={typedLength} />
+      <MarkedText text={exercise} runs={markRuns(exercise, typed)} class="dict-marks" />
     </div>
   );
 }
@@ -59,7 +60,7 @@ export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExe
       <div class={`dict-word-card learn-card${cardState}`}>
         <div class="dict-target">
           <span class="dict-target-label text-[9px]">Type this text</span>
-          <ExerciseText exercise={exercise} typedLength={typed.length} />
+          <ExerciseText exercise={exercise} typed={typed} />
         </div>
         {done ? (
           <CompleteMessage next="exercise" />

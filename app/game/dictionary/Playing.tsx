@@ -1,7 +1,8 @@
 // The playing screen: HUD with the time bar, the word card and the skip hint.
 import { Hud, HudStat, TimeBar } from '../shared/Hud';
 import { InfoIcon } from '../shared/icons';
-import { ProgressText } from '../../core/ProgressText';
+import { MarkedText } from '../../core/MarkedText';
+import { markRuns } from '../../core/markRuns';
 import { wordOf } from '../../core/wordlist';
 import { wordProgress, type GameState } from './rules';
 
@@ -46,7 +47,7 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
           </span>
         </div>
         <div class="dict-game-target" data-target>
-          <ProgressText text={meaning} typedLength={game.typed.length} />
+          <MarkedText text={meaning} runs={markRuns(meaning, game.typed)} class="dict-marks" />
         </div>
         <div class="dict-game-typed" data-typed>
           {game.typed === '' ? <span class="text-surface-300">Type the word...</span> : game.typed}

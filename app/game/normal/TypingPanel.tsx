@@ -16,19 +16,12 @@ import {
   panelKeyUp,
   coveredPercent,
   speedFigures,
-  targetSegments,
+  targetRuns,
   type PanelState,
-  type SegmentKind,
 } from './panel';
+import { MarkedText } from '../../core/MarkedText';
 import { useCompact } from '../../core/useCompact';
 import { useProgressReport } from '../../core/useProgressReport';
-
-const SEGMENT_CLASS: Record<SegmentKind, string> = {
-  correct: 'text-accent-green',
-  wrong: 'text-accent-red bg-red-100 rounded-sm',
-  current: 'text-brand-600 bg-brand-100 rounded-sm underline decoration-2 underline-offset-4',
-  rest: 'text-surface-400',
-};
 
 export interface TypingPanelProps {
   exercise: string;
@@ -130,11 +123,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
           }`}
           data-target
         >
-          {targetSegments(exercise, state.typed).map((s, i) => (
-            <span key={i} class={SEGMENT_CLASS[s.kind]} data-kind={s.kind}>
-              {s.text}
-            </span>
-          ))}
+          <MarkedText text={exercise} runs={targetRuns(exercise, state.typed)} class="normal-game-target" />
         </div>
         <div class="mt-2 flex items-center gap-3 font-sans">
           <div

@@ -1,4 +1,5 @@
 // The normal timed game: a 60-second round of dictionary texts.
+import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
@@ -46,7 +47,12 @@ export function NormalGame() {
   // A restart during a round keeps the delay, and so the ticking clock.
   useInterval(() => setRound(tickRound), round.running ? 1000 : null);
 
-  const start = () => setRound((r) => startRound(r, Math.random));
+  // The button gives up the focus as the round starts, so an Enter typed out of
+  // habit while playing never presses it again and throws the round away.
+  const start = (e: TargetedMouseEvent<HTMLButtonElement>) => {
+    e.currentTarget.blur();
+    setRound((r) => startRound(r, Math.random));
+  };
   const onComplete = useCallback(() => setRound((r) => completeText(r, Math.random)), []);
   const status = statusOf(round);
 

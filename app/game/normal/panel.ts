@@ -1,8 +1,8 @@
 // Typing one text of the normal game: key handling, the text field, speed
 // figures, progress and how the target is drawn. No DOM; times are passed in.
-import { drawnPieces } from '../../core/clusters';
 import { KEY_MAP, mapKey } from '../../core/keymap';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
+import { markRuns, type MarkRun } from '../../core/markRuns';
 import { deleteLastGrapheme, expectedNextChar, mapGraphemes, splitGraphemes } from '../../core/text';
 
 /** Two-character units shown, and handed to the keyboard, as one. */
@@ -76,9 +76,14 @@ export interface SpeedFigures {
   elapsedMs: number;
 }
 
+/** The shortest time a speed is counted over. */
+const MIN_SPEED_MS = 1000;
+
 export function speedFigures(state: PanelState, now: number): SpeedFigures {
   const elapsedMs = state.startTime === null ? 0 : (state.endTime ?? now) - state.startTime;
-  const minutes = Math.max(elapsedMs / 60000, 1 / 60000);
+  // Counted from at least one second: right after the first character the
+  // time is near 0 and the figure would be one no one can type.
+  const minutes = Math.max(elapsedMs, MIN_SPEED_MS) / 60000;
   const graphemes = splitGraphemes(state.typed).length;
   return {
     grossWPM: Math.round(graphemes / 5 / minutes),
@@ -99,36 +104,9 @@ export function clusterAt(target: string, typed: string): string | null {
   return CLUSTERS.find((cluster) => ahead.startsWith(cluster)) ?? null;
 }
 
-export type SegmentKind = 'correct' | 'wrong' | 'current' | 'rest';
-
-export interface Segment {
-  kind: SegmentKind;
-  text: string;
-}
-
-/**
- * The target as runs: typed pieces right or wrong, the piece holding the unit
- * at the cursor, the rest. Colour changes only between drawable pieces (see
- * drawClusters), so a piece with any wrong character is wrong as a whole and
- * the piece the cursor is in is current.
- */
-export function targetSegments(target: string, typed: string): Segment[] {
-  const segments: Segment[] = [];
-  const covered = Math.min(typed.length, target.length);
-  const unitEnd =
-    typed === target ? covered : covered + (clusterAt(target, typed) ?? target.slice(covered, covered + 1)).length;
-  for (const piece of drawnPieces(target)) {
-    let kind: SegmentKind = 'rest';
-    if (piece.start < covered) {
-      const typedEnd = Math.min(piece.end, covered);
-      kind = typed.slice(piece.start, typedEnd) !== target.slice(piece.start, typedEnd) ? 'wrong' : 'correct';
-    }
-    if (kind !== 'wrong' && piece.end > covered && piece.start < unitEnd) kind = 'current';
-    const last = segments[segments.length - 1];
-    if (last?.kind === kind) last.text += piece.text;
-    else segments.push({ kind, text: piece.text });
-  }
-  return segments;
+/** The target's runs: typed characters right or wrong, the unit at the cursor, the rest. */
+export function targetRuns(target: string, typed: string): MarkRun[] {
+  return markRuns(target, typed, clusterAt(target, typed)?.length ?? 1);
 }
 
 export type HelpTone = 'done' | 'wrong' | 'typing';

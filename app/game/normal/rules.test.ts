@@ -22,10 +22,11 @@ import {
   panelKeyUp,
   coveredPercent,
   speedFigures,
-  targetSegments,
+  targetRuns,
   type PanelState,
 } from './panel';
 import { replay } from '../shared/testRandom';
+import { renderRuns } from '../../core/testMarks';
 
 /** The key value that types a character. */
 function keyFor(char: string): string {
@@ -139,7 +140,7 @@ describe('typing panel keys', () => {
 });
 
 describe('speed figures', () => {
-  it.each<[string, Partial<PanelState>, number, { grossWPM: number; accuracy: number }]>([
+  it.each<[string, Partial<PanelState>, number, { grossWPM: number; accuracy?: number }]>([
     ['before the first character', {}, 5000, { grossWPM: 0, accuracy: 100 }],
     [
       '2 errors over 10 graphemes',
@@ -148,6 +149,12 @@ describe('speed figures', () => {
       { grossWPM: 2, accuracy: 80 },
     ],
     ['errors beyond the graphemes', { typed: 'က', errors: 3, startTime: 0 }, 60000, { grossWPM: 0, accuracy: 0 }],
+    // Counted over at least a second, so the first characters give a speed
+    // someone could type.
+    ['the first character at once', { typed: 'က', startTime: 1000 }, 1000, { grossWPM: 12 }],
+    ['two characters in half a second', { typed: 'ကခ', startTime: 0 }, 500, { grossWPM: 24 }],
+    ['five graphemes at one second', { typed: 'ကခဂဃင', startTime: 0 }, 1000, { grossWPM: 60 }],
+    ['five graphemes at two seconds', { typed: 'ကခဂဃင', startTime: 0 }, 2000, { grossWPM: 30 }],
     [
       'stopped at the end time',
       { typed: 'ကခဂဃင', startTime: 1000, endTime: 13000 },
@@ -167,23 +174,28 @@ describe('speed figures', () => {
 });
 
 describe('target drawing', () => {
-  const render = (target: string, typed: string) =>
-    targetSegments(target, typed)
-      .map(({ kind, text }) => `${kind}:${text}`)
-      .join(' ');
-
   it.each([
-    // Colours change only between syllables, so marks stay shaped with their base.
-    ['ကျာ်ဃှုဲး', 'ကျာ်ဃ', 'correct:ကျာ် current:ဃှုဲး'],
-    ['ကျာ်ဃှုဲး', '', 'current:ကျာ် rest:ဃှုဲး'],
+    ['ကျာ်ဃှုဲး', 'ကျာ်ဃ', 'correct:ကျာ် current:ဃှုဲ rest:း'],
+    ['ကျာ်ဃှုဲး', '', 'current:ကျ rest:ာ်ဃှုဲး'],
     ['ကခဂ', 'ကဃ', 'correct:က wrong:ခ current:ဂ'],
-    ['ကျာ်ဃ', 'ကြ', 'wrong:ကျာ် rest:ဃ'],
+    ['ကျာ်ဃ', 'ကြ', 'wrong:ကျ current:ာ် rest:ဃ'],
     ['ကခ', 'ကခ', 'correct:ကခ'],
     ['ကခ', 'ကခဂ', 'correct:ကခ'],
     ['ကွ့ခ', 'က', 'current:ကွ့ rest:ခ'],
+    ['ကွ့ခ', 'ကွ', 'current:ကွ့ rest:ခ'],
     ['က ိ', 'က ', 'correct:က  current:ိ'],
   ])('%s with %s typed', (target, typed, expected) => {
-    expect(render(target, typed)).toBe(expected);
+    expect(renderRuns(target, targetRuns(target, typed))).toBe(expected);
+  });
+
+  // Text from the field is taken unchecked: the cursor still shows after it.
+  it.each([
+    ['ယင်ႋကါ', 'Y', 'wrong:ယ current:င် rest:ႋကါ'],
+    ['ကါဲ', 'uY', 'correct:ကါဲ'],
+    ['ကခဂ', 'xxxx', 'wrong:ကခဂ'],
+  ])('%s after %s in the field', (target, field, expected) => {
+    const state = panelFieldInput(INITIAL_PANEL, target, field, 0);
+    expect(renderRuns(target, targetRuns(target, state.typed))).toBe(expected);
   });
 
   it('finds the cluster at the cursor and then its second character', () => {

@@ -1,7 +1,8 @@
 // A sea animal with its word bubble. Redrawn only when its progress or target mark changes.
 import { memo } from 'preact/compat';
 import { CREATURE_PALETTES, type CreaturePalette, type CreatureVariant } from './data';
-import { wordParts, type PartState } from './wordParts';
+import { MarkedText } from '../../core/MarkedText';
+import { tokenRuns } from '../../core/markRuns';
 
 const EYE = '#111827';
 
@@ -62,12 +63,6 @@ export interface SeaCreatureProps {
   readonly variant: CreatureVariant;
 }
 
-const PART_COLOURS: Readonly<Record<PartState, string>> = {
-  typed: 'text-[#059669]',
-  next: 'text-[#0f172a]',
-  later: 'text-[#64748b]',
-};
-
 function SeaCreatureView({ word, tokens, progress, isTarget, colorIndex, variant }: SeaCreatureProps) {
   const Drawing = DRAWINGS[variant];
   const palette = CREATURE_PALETTES[colorIndex] ?? CREATURE_PALETTES[0];
@@ -80,13 +75,11 @@ function SeaCreatureView({ word, tokens, progress, isTarget, colorIndex, variant
         }`}
         data-target={isTarget ? 'true' : undefined}
       >
-        <span class={`karen-font block text-center leading-none font-black ${size}`}>
-          {wordParts(tokens, progress).map((part, index) => (
-            <span key={index} class={PART_COLOURS[part.state]}>
-              {part.text}
-            </span>
-          ))}
-        </span>
+        <MarkedText
+          text={word}
+          runs={tokenRuns(tokens, progress)}
+          class={`sea-word karen-font block text-center leading-none font-black text-[#0f172a] ${size}`}
+        />
       </div>
       <svg
         viewBox="0 0 180 96"
