@@ -5,6 +5,7 @@ export const ROUTES = [
   '/learn-typing/',
   '/learn/',
   '/dictionary/learn/',
+  '/progress/',
   '/game/',
   '/game/normal/',
   '/game/fruit-ninja/',

@@ -58,3 +58,22 @@ describe('OnScreenKeyboard redraw', () => {
     ]);
   });
 });
+
+describe('OnScreenKeyboard tints', () => {
+  it('colours the named character keys only, with their tooltips, and leaves the lighting alone', () => {
+    const tints = new Map([
+      ['u', { color: 'rgba(239, 68, 68, 0.5)', name: 'errors-4', title: '50% wrong of 4 presses' }],
+      ['q', { color: 'rgba(16, 185, 129, 0.3)', name: 'errors-0' }],
+      ['space', { color: 'red', name: 'never' }],
+    ]);
+    const host = document.createElement('div');
+    host.innerHTML = renderToString(<OnScreenKeyboard currentKey={'\u1000'} keyTints={tints} />);
+    const tinted = Array.from(host.querySelectorAll<HTMLElement>('.osk-key-tinted'));
+    expect(tinted.map((el) => [el.dataset.key, el.dataset.tint, el.title])).toEqual([
+      ['q', 'errors-0', ''],
+      ['u', 'errors-4', '50% wrong of 4 presses'],
+    ]);
+    expect(tinted[1].style.getPropertyValue('--osk-tint')).toBe('rgba(239, 68, 68, 0.5)');
+    expect(litKeys(host.innerHTML)).toEqual(['u']);
+  });
+});

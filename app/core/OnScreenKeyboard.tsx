@@ -17,6 +17,17 @@ export interface OnScreenKeyboardProps {
   shiftPressed?: boolean;
   highlightRightShift?: boolean;
   highlightLeftShift?: boolean;
+  /** Character keys (by unshifted key value) to colour, as on a heat map. */
+  keyTints?: ReadonlyMap<string, KeyTint>;
+}
+
+export interface KeyTint {
+  /** A CSS colour laid over the key's own ground, so that the theme still shows through. */
+  readonly color: string;
+  /** Named on the key as data-tint, for the legend's sake and for tests. */
+  readonly name: string;
+  /** The key's tooltip. */
+  readonly title?: string;
 }
 
 const BACKSPACE_ICON = (
@@ -61,14 +72,16 @@ function capId(cap: KeyCap): string {
   return cap.kind === 'char' ? `char-${cap.key}` : cap.id;
 }
 
-function keyNode(cap: KeyCap, lit: boolean, face: VNode): VNode {
+function keyNode(cap: KeyCap, lit: boolean, face: VNode, tint?: KeyTint): VNode {
   const kindClass = cap.kind === 'char' ? 'osk-key-char' : `osk-key-special osk-key-${cap.id}`;
   return (
     <div
       key={capId(cap)}
-      class={`osk-key ${kindClass}${lit ? ' osk-key-lit' : ''}`}
-      style={{ width: `${cap.width}px` }}
+      class={`osk-key ${kindClass}${lit ? ' osk-key-lit' : ''}${tint ? ' osk-key-tinted' : ''}`}
+      style={tint ? { width: `${cap.width}px`, '--osk-tint': tint.color } : { width: `${cap.width}px` }}
       data-key={cap.kind === 'char' ? cap.key : cap.id}
+      data-tint={tint?.name}
+      title={tint?.title}
       aria-label={cap.kind === 'special' ? cap.label : undefined}
     >
       {face}
@@ -76,15 +89,23 @@ function keyNode(cap: KeyCap, lit: boolean, face: VNode): VNode {
   );
 }
 
+const FACES: ReadonlyMap<KeyCap, VNode> = new Map(KEYBOARD_ROWS.flat().map((cap) => [cap, faceOf(cap)]));
+
 // Each key is built once, unlit and lit, with one shared face; a redraw for a
 // new target only swaps the keys whose lit state changed, and Preact skips
-// the untouched ones because they are the very same nodes.
+// the untouched ones because they are the very same nodes. Tinted keys (a
+// heat map, drawn once) are built as drawn.
 const KEY_NODES: ReadonlyMap<KeyCap, readonly [VNode, VNode]> = new Map(
   KEYBOARD_ROWS.flat().map((cap) => {
-    const face = faceOf(cap);
+    const face = FACES.get(cap)!;
     return [cap, [keyNode(cap, false, face), keyNode(cap, true, face)] as const];
   }),
 );
+
+function drawnKey(cap: KeyCap, lit: boolean, tints: OnScreenKeyboardProps['keyTints']): VNode {
+  const tint = cap.kind === 'char' ? tints?.get(cap.key) : undefined;
+  return tint ? keyNode(cap, lit, FACES.get(cap)!, tint) : KEY_NODES.get(cap)![lit ? 1 : 0];
+}
 
 function isLit(cap: KeyCap, lighting: Lighting): boolean {
   if (cap.kind === 'char') return cap.key === lighting.charKey;
@@ -100,7 +121,7 @@ export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
     <div class="osk karen-font">
       {KEYBOARD_ROWS.map((row, i) => (
         <div class="osk-row" key={i}>
-          {row.map((cap) => KEY_NODES.get(cap)![isLit(cap, lighting) ? 1 : 0])}
+          {row.map((cap) => drawnKey(cap, isLit(cap, lighting), props.keyTints))}
         </div>
       ))}
     </div>

@@ -84,6 +84,13 @@ describe('applyTypingEvent', () => {
     if (events.at(-1) === 'Shift') expect(last.cancelDefault).toBe(false);
   });
 
+  it('counts every refused press, a repeated one too; accepted keys and Backspace leave the count', () => {
+    const counts = [['q'], ['q', 'q'], ['q', 'q', 'u'], ['q', 'u', 'Backspace', 'x']].map(
+      (keys) => run('\u1000\u102D', '', keys).state.refused,
+    );
+    expect(counts).toEqual([1, 2, 2, 2]);
+  });
+
   it('reports completion on the completing press only', () => {
     const keys = ['u', 'd', 'k', 'Enter'];
     const completions = keys.map((_, i) => run('\u1000\u102D\u102F', '', keys.slice(0, i + 1)).last.completed);
@@ -92,7 +99,6 @@ describe('applyTypingEvent', () => {
 
   it('returns the same state object when nothing changes', () => {
     const state = { ...INITIAL_TYPING_STATE, lastKeyOk: false };
-    expect(applyTypingEvent(state, '\u1000', { type: 'keydown', key: 'q' }).state).toBe(state);
     expect(applyTypingEvent(state, '\u1000', { type: 'keydown', key: 'Tab' }).state).toBe(state);
     expect(applyTypingEvent(state, '\u1000', { type: 'keyup', key: 'u' }).state).toBe(state);
   });
@@ -112,8 +118,22 @@ describe('acceptsPiece', () => {
 
 describe('resetTyping', () => {
   it('clears the text, the mark and completion but keeps Shift and composition', () => {
-    const state: TypingState = { typed: '\u1000', lastKeyOk: false, done: true, shiftHeld: true, composing: true };
-    expect(resetTyping(state)).toEqual({ typed: '', lastKeyOk: true, done: false, shiftHeld: true, composing: true });
+    const state: TypingState = {
+      typed: '\u1000',
+      lastKeyOk: false,
+      done: true,
+      shiftHeld: true,
+      composing: true,
+      refused: 3,
+    };
+    expect(resetTyping(state)).toEqual({
+      typed: '',
+      lastKeyOk: true,
+      done: false,
+      shiftHeld: true,
+      composing: true,
+      refused: 3,
+    });
     expect(resetTyping(INITIAL_TYPING_STATE)).toBe(INITIAL_TYPING_STATE);
   });
 });

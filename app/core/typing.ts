@@ -14,6 +14,8 @@ export interface TypingState {
   readonly shiftHeld: boolean;
   /** An input method is composing text; key presses are ignored meanwhile. */
   readonly composing: boolean;
+  /** Refused presses so far; a running count that only rises. */
+  readonly refused: number;
 }
 
 export type TypingEvent =
@@ -39,6 +41,7 @@ export const INITIAL_TYPING_STATE: TypingState = Object.freeze({
   done: false,
   shiftHeld: false,
   composing: false,
+  refused: 0,
 });
 
 /** A fresh target: nothing typed, no mark; held Shift and composition carry over. */
@@ -96,7 +99,7 @@ function pressKey(state: TypingState, target: string, key: string): TypingStep {
   }
   const piece = mapKey(key);
   if (!acceptsPiece(target, state.typed, piece)) {
-    return step(state.lastKeyOk ? { ...state, lastKeyOk: false } : state, true);
+    return step({ ...state, lastKeyOk: false, refused: state.refused + 1 }, true);
   }
   const typed = state.typed + piece;
   const done = typed === target;

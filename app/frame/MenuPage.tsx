@@ -34,7 +34,7 @@ export function MenuCard({ card }: { card: MenuCardInfo }) {
 
 export function MenuCards({ cards }: { cards: readonly MenuCardInfo[] }) {
   return (
-    <div class="menu-cards">
+    <div class={cards.length === 3 ? 'menu-cards menu-cards-three' : 'menu-cards'}>
       {cards.map((card) => (
         <MenuCard key={card.href} card={card} />
       ))}

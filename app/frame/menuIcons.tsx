@@ -30,6 +30,17 @@ export function TickedBoxIcon() {
   );
 }
 
+export function ChartIcon() {
+  return (
+    <MenuIcon>
+      <path d="M3.5 3.5v17h17" />
+      <path d="M7.5 15.5l4-5 3.5 3 5-6.5" />
+      <circle cx="11.5" cy="10.5" r="0.6" />
+      <circle cx="15" cy="13.5" r="0.6" />
+    </MenuIcon>
+  );
+}
+
 export function OpenBookIcon() {
   return (
     <MenuIcon>

@@ -1,6 +1,6 @@
 import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
 import { ScreenPage, TopBar } from '../frame/TopBar';
-import { DocumentIcon, OpenBookIcon } from '../frame/menuIcons';
+import { ChartIcon, DocumentIcon, OpenBookIcon } from '../frame/menuIcons';
 
 const LEARN_CARDS: readonly MenuCardInfo[] = [
   {
@@ -16,6 +16,13 @@ const LEARN_CARDS: readonly MenuCardInfo[] = [
     description: 'Learn real Velmora words with English meanings',
     href: '/dictionary/learn/',
     Icon: OpenBookIcon,
+  },
+  {
+    variant: 'violet',
+    title: 'My Progress',
+    description: 'See your speed and accuracy over time and the keys that hold you back',
+    href: '/progress/',
+    Icon: ChartIcon,
   },
 ];
 

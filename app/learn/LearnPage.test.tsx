@@ -7,6 +7,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { installHighlights } from '../core/testMarks';
 import { BUILTIN_LESSONS } from './lessons';
 import LearnPage from './page';
+import { weakLessonHref } from './weakLink';
 
 const SHIPPED = readFileSync(resolve(import.meta.dirname, '../../assets/englishtopwo.json'), 'utf8');
 const root = document.createElement('div');
@@ -117,5 +118,26 @@ describe('LearnPage', () => {
     expect(progressText()).toBe('2%');
     act(() => root.querySelector<HTMLButtonElement>('.learn-controls button')!.click());
     expect([typedText(), progressText(), exerciseText()]).toEqual(['', '0%', BUILTIN_LESSONS.beginner[0]]);
+  });
+
+  it('opens the weak-key level when the address asks for it, and offers it only then', async () => {
+    const address = window.location.href;
+    window.history.replaceState(null, '', weakLessonHref(['\u102D', '\u103B'], 5));
+    try {
+      const arrive = deferredFetch();
+      act(() => render(<LearnPage />, root));
+      expect(select('learn-level-select').value).toBe('weak');
+      expect(exerciseText().startsWith('\u102D \u102D \u102D') || exerciseText().startsWith('\u103B')).toBe(true);
+      await arrive(SHIPPED);
+      expect([select('learn-level-select').value, select('learn-exercise-select').options.length]).toEqual(['weak', 4]);
+      expect(exerciseText()).toMatch(/[\u102D\u103B]/);
+      choose('learn-level-select', 'beginner');
+      expect(exerciseText()).toBe('် ြ ိ ု ျ ူ ေ း ါ ့');
+    } finally {
+      window.history.replaceState(null, '', address);
+    }
+    act(() => render(null, root));
+    act(() => render(<LearnPage />, root));
+    expect([...select('learn-level-select').options].map((o) => o.value)).not.toContain('weak');
   });
 });

@@ -1,14 +1,16 @@
 // The lesson page's controls in the top bar: progress, level, exercise, retry.
 import { RetryIcon } from './icons';
-import { LESSON_LEVELS, type LessonLevel } from './lessons';
+import type { PageLevel } from './lessons';
 
 export interface LessonControlsProps {
   progress: number;
   complete: boolean;
-  level: LessonLevel;
+  level: PageLevel;
+  /** The levels offered, in order. */
+  levels: readonly { readonly id: PageLevel; readonly label: string }[];
   exerciseIndex: number;
   exerciseCount: number;
-  onLevelChange: (level: LessonLevel) => void;
+  onLevelChange: (level: PageLevel) => void;
   onExerciseChange: (index: number) => void;
   onRetry: () => void;
 }
@@ -56,11 +58,11 @@ export function LessonControls(props: LessonControlsProps) {
         class="modern-select"
         value={level}
         onChange={(e) => {
-          props.onLevelChange(e.currentTarget.value as LessonLevel);
+          props.onLevelChange(e.currentTarget.value as PageLevel);
           blurTarget(e);
         }}
       >
-        {LESSON_LEVELS.map(({ id, label }) => (
+        {props.levels.map(({ id, label }) => (
           <option key={id} value={id}>
             {label}
           </option>

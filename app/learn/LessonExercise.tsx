@@ -6,6 +6,7 @@ import { MarkedText } from '../core/MarkedText';
 import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
 import { markRuns } from '../core/markRuns';
 import { expectedNextChar } from '../core/text';
+import { useProgressReport } from '../core/useProgressReport';
 import { useTypingConvention } from '../core/useTypingConvention';
 import { CompleteMessage } from './CompleteMessage';
 import { progressPercent } from './progress';
@@ -38,6 +39,10 @@ export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExe
     onAdvance: () => onNext?.(),
   });
   const { typed, lastKeyOk, done, shiftHeld } = typing;
+  useProgressReport('/learn/', () => ({
+    keys: { target: exercise, typed, refused: typing.refused, completed: 0 },
+    session: { active: exercise !== '' && !done, ended: done ? 1 : 0 },
+  }));
   const percent = progressPercent(exercise, typed);
 
   const report = useRef(onProgressChange);

@@ -10,6 +10,11 @@ export const LESSON_LEVELS: readonly { readonly id: LessonLevel; readonly label:
   { id: 'expert', label: 'Expert' },
 ];
 
+/** The level the progress page opens for the learner's weakest keys; offered only then. */
+export const WEAK_LEVEL = { id: 'weak', label: 'Weak Keys' } as const;
+
+export type PageLevel = LessonLevel | typeof WEAK_LEVEL.id;
+
 export type ExerciseLists = Readonly<Record<LessonLevel, readonly string[]>>;
 
 export const BUILTIN_LESSONS: ExerciseLists = {

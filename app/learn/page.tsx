@@ -1,20 +1,25 @@
 // Lesson practice: four levels of exercises typed on the Velmora mapping.
-import { useCallback, useEffect, useState } from 'preact/hooks';
-import { startGuardedLoad } from '../core/wordlist';
+import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
+import { distinctMeanings, startGuardedLoad } from '../core/wordlist';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { LessonControls } from './LessonControls';
 import { LessonExercise } from './LessonExercise';
-import { BUILTIN_LESSONS, type ExerciseLists, type LessonLevel } from './lessons';
+import { BUILTIN_LESSONS, LESSON_LEVELS, WEAK_LEVEL, type ExerciseLists, type PageLevel } from './lessons';
 import { buildExerciseLists, exerciseAt } from './rules';
+import { weakExercises } from './weakExercise';
+import { parseWeakLesson, type WeakLessonRequest } from './weakLink';
 import './learn.css';
 
 export default function LearnPage() {
-  const [level, setLevel] = useState<LessonLevel>('beginner');
+  const [level, setLevel] = useState<PageLevel>('beginner');
   const [exerciseIndex, setExerciseIndex] = useState(0);
   const [attempt, setAttempt] = useState(0);
   const [progress, setProgress] = useState(0);
   const [complete, setComplete] = useState(false);
   const [exerciseLists, setExerciseLists] = useState<ExerciseLists>(BUILTIN_LESSONS);
+  const [words, setWords] = useState<readonly string[]>([]);
+  // Opened from the progress page for the weakest keys: read after hydration, as the markup is the plain page's.
+  const [weak, setWeak] = useState<WeakLessonRequest | null>(null);
 
   /** A fresh exercise: the keyed LessonExercise is replaced and reports from zero. */
   const restart = useCallback(() => {
@@ -24,10 +29,19 @@ export default function LearnPage() {
   }, []);
 
   useEffect(() => {
+    const request = parseWeakLesson(window.location.search);
+    if (!request) return;
+    setWeak(request);
+    setLevel(WEAK_LEVEL.id);
+    restart();
+  }, [restart]);
+
+  useEffect(() => {
     const load = startGuardedLoad({
-      derive: buildExerciseLists,
-      apply: (lists) => {
+      derive: (records) => ({ lists: buildExerciseLists(records), words: distinctMeanings(records) }),
+      apply: ({ lists, words: loaded }) => {
         setExerciseLists(lists);
+        setWords(loaded);
         setExerciseIndex(0);
         restart();
       },
@@ -35,7 +49,8 @@ export default function LearnPage() {
     return load.cancel;
   }, [restart]);
 
-  const list = exerciseLists[level];
+  const weakList = useMemo(() => (weak ? weakExercises(weak.outputs, words, weak.seed) : []), [weak, words]);
+  const list = level === WEAK_LEVEL.id ? weakList : exerciseLists[level];
   const exercise = exerciseAt(list, exerciseIndex);
   const hasNext = exerciseIndex + 1 < list.length;
   const goNext = useCallback(() => setExerciseIndex((i) => i + 1), []);
@@ -51,6 +66,7 @@ export default function LearnPage() {
           progress={progress}
           complete={complete}
           level={level}
+          levels={weak ? [...LESSON_LEVELS, WEAK_LEVEL] : LESSON_LEVELS}
           exerciseIndex={exerciseIndex}
           exerciseCount={list.length}
           onLevelChange={(next) => {

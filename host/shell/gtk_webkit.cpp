@@ -389,6 +389,10 @@ Result<Unit> MainWindow::open() {
   WebKitSettings* web = webkit_web_view_get_settings(view_);
   webkit_settings_set_enable_javascript(web, TRUE);
   webkit_settings_set_enable_developer_extras(web, settings.developer_tools);
+  // A page left during an IndexedDB transaction would sit in the page cache with the
+  // transaction pending, blocking the database for the rest of the run. Pages are left
+  // by links only, so the cache buys nothing.
+  webkit_settings_set_enable_page_cache(web, FALSE);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
   // A page or the automation session closing the view closes the window, and so the program.

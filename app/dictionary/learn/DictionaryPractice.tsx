@@ -4,6 +4,8 @@ import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { ScaledKeyboard } from '../../learn/ScaledKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
 import { expectedNextChar } from '../../core/text';
+import { WORD_RUN_WORDS } from '../../core/keyStats';
+import { useProgressReport } from '../../core/useProgressReport';
 import { useTypingConvention } from '../../core/useTypingConvention';
 import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
 import { useKeyboardScale, type BoxSize } from '../../learn/useKeyboardScale';
@@ -44,6 +46,10 @@ export function DictionaryPractice({ onTopBarControlsChange, random = Math.rando
     onAdvance: () => goNext(),
   });
   const { typed, lastKeyOk, done, shiftHeld, reset } = typing;
+  useProgressReport('/dictionary/learn/', () => ({
+    keys: { target, typed, refused: typing.refused, completed: 0 },
+    session: { active: entries.length > 0, ended: Math.floor(completedCount / WORD_RUN_WORDS) },
+  }));
 
   // The latest position, ahead of rendering, so that the actions (also called
   // from key handlers) always step from where the learner is.

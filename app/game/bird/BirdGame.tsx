@@ -2,6 +2,8 @@
 // the clock, the keys and the word list, and reports its status upwards.
 import { memo } from 'preact/compat';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { pressAccuracy } from '../../core/keyStats';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
@@ -54,6 +56,14 @@ function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus
   const playing = round.gameState === 'playing';
   const activePool = pools[difficulty];
   const level = BIRD_LEVELS[difficulty];
+  // A key may clear any of several birds: a round summary only.
+  useProgressReport('/game/bird/', () => ({
+    session: {
+      active: playing,
+      ended: round.gameState === 'finished' ? 1 : 0,
+      figures: { chars: round.hits, accuracy: pressAccuracy(round.hits, round.mistakes) },
+    },
+  }));
 
   useEffect(() => startGuardedLoad({ derive: birdPools, apply: setPools }).cancel, []);
 

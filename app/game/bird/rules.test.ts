@@ -169,12 +169,12 @@ describe('keys', () => {
     round = judgeKey(round, 'Y');
     expect(flock(round)).toBe('က@500 ခ@100');
     expect(round.typedFeedback).toEqual({ keyToken: 'y', mappedChar: '\u102B\u1032', matched: true });
-    expect(round).toMatchObject({ score: 22, combo: 2, bestCombo: 2 });
+    expect(round).toMatchObject({ score: 22, combo: 2, bestCombo: 2, hits: 2 });
   });
 
   it('counts a press that clears nothing as a mistake without a heart', () => {
     const round = judgeKey(playing([bird(1, 'က', 100)], { combo: 3, bestCombo: 3 }), '!');
-    expect(round).toMatchObject({ combo: 0, bestCombo: 3, mistakes: 1, lives: 5 });
+    expect(round).toMatchObject({ combo: 0, bestCombo: 3, mistakes: 1, lives: 5, hits: 0 });
     expect(flock(round)).toBe('က@100');
     expect(round.typedFeedback).toEqual({ keyToken: '1', mappedChar: 'ဠ', matched: false });
   });

@@ -44,6 +44,8 @@ export interface BirdRound {
   readonly lives: number;
   readonly missedBirds: number;
   readonly mistakes: number;
+  /** Presses that matched a target. */
+  readonly hits: number;
   /** In spawn order. */
   readonly birds: readonly Bird[];
   readonly typedFeedback: BirdFeedback | null;
@@ -70,6 +72,7 @@ const FRESH: Omit<BirdRound, 'gameState'> = {
   lives: START_LIVES,
   missedBirds: 0,
   mistakes: 0,
+  hits: 0,
   birds: [],
   typedFeedback: null,
   birdSeq: 0,
@@ -186,6 +189,7 @@ export function judgeKey(round: BirdRound, key: string): BirdRound {
     ...round,
     combo,
     bestCombo: Math.max(round.bestCombo, combo),
+    hits: round.hits + 1,
     score: round.score + hitPoints(combo),
     typedFeedback: { keyToken: keyToken(key), mappedChar, matched: true },
     birds: round.birds.filter((bird) => bird !== target),

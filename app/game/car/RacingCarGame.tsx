@@ -1,6 +1,7 @@
 // The racing car game: difficulty and pools for the visit, the race's phases and
 // its timers. Each timer and the key listener exist only in their phase.
 import { useEffect, useRef, useState } from 'preact/hooks';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { useInterval, useTimeout, useWindowKeys } from '../shared';
 import {
@@ -37,6 +38,11 @@ export function RacingCarGame() {
   const level = RACE_DIFFICULTIES[difficulty];
   const pool = charPools[difficulty];
   const playing = race.phase === 'playing';
+  // Each target is one output; the score rises with every correct key, and only then.
+  useProgressReport('/game/car/', () => ({
+    keys: { target: race.target, typed: '', refused: race.errors, completed: race.score },
+    session: { active: playing, ended: race.phase === 'finished' ? 1 : 0 },
+  }));
 
   // Timers and keys read the level and pool in force when they fire.
   const latest = useRef({ level, pool });

@@ -1,6 +1,7 @@
 // The dictionary typing game: loading, menu, playing and results screens over
 // the game rules.
 import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
 import { ResultCard } from '../shared/ResultCard';
 import { timerPercent } from '../shared/clock';
@@ -30,6 +31,17 @@ export function DictionaryGame() {
   const [flash, setFlash] = useState(false);
   const [game, latest, commit] = useLatestState(INITIAL_GAME);
   const flashTimer = useTimeout();
+  useProgressReport('/game/dictionary/', () => {
+    const g = latest.current;
+    return {
+      keys: { target: g.currentEntry?.meaning ?? '', typed: g.typed, refused: g.wrongKeys, completed: g.wordsDone },
+      session: {
+        active: g.gameState === 'playing',
+        ended: g.gameState === 'finished' ? 1 : 0,
+        figures: { accuracy: accuracy(g.wordsDone, g.wrongKeys) },
+      },
+    };
+  });
 
   useEffect(() => {
     const load = startPlainLoad({

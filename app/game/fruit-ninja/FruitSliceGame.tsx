@@ -1,5 +1,7 @@
 // The fruit-slicing game: settings and pools for the visit, and one round at a time.
 import { useEffect, useMemo, useState } from 'preact/hooks';
+import { pressAccuracy } from '../../core/keyStats';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { ResultCard, StarIcon } from '../shared';
 import {
@@ -42,6 +44,17 @@ export function FruitSliceGame() {
 
   const pool = useMemo(() => activePool(charPools, difficulty), [charPools, difficulty]);
   const { pointsPerSlice } = FRUIT_DIFFICULTIES[difficulty];
+  // A key may slice any of several fruits: a round summary only, slices against fruits let fall.
+  useProgressReport('/game/fruit-ninja/', () => {
+    const sliced = slicedCount(round.score, pointsPerSlice);
+    return {
+      session: {
+        active: round.gameState === 'playing',
+        ended: round.gameState === 'finished' ? 1 : 0,
+        figures: { chars: sliced, accuracy: pressAccuracy(sliced, round.missed) },
+      },
+    };
+  });
   const start = () => setRound(startRound());
 
   return (

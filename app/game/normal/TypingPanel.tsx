@@ -21,6 +21,7 @@ import {
 } from './panel';
 import { MarkedText } from '../../core/MarkedText';
 import { useCompact } from '../../core/useCompact';
+import { useProgressReport } from '../../core/useProgressReport';
 
 export interface TypingPanelProps {
   exercise: string;
@@ -33,6 +34,10 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
   const done = useRef(false);
   const finish = useRef(onComplete);
   finish.current = onComplete;
+  // Read from the latest state: the panel is replaced in the same render that completes its text.
+  useProgressReport('/game/normal/', () => ({
+    keys: { target: exercise, typed: latest.current.typed, refused: latest.current.errors, completed: 0 },
+  }));
 
   const commit = useCallback(
     (next: PanelState) => {

@@ -1,6 +1,7 @@
 // The normal timed game: a 60-second round of dictionary texts.
 import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { TopBarLead } from '../../frame/TopBar';
 import { TimeBar } from '../shared/Hud';
@@ -33,6 +34,7 @@ function Chip({ label, value, valueClass }: { label: string; value: string | num
 export function NormalGame() {
   const [round, setRound] = useState(INITIAL_ROUND);
   const finished = roundFinished(round);
+  useProgressReport('/game/normal/', () => ({ session: { active: round.running, ended: finished ? 1 : 0 } }));
 
   useEffect(() => {
     const load = startGuardedLoad({

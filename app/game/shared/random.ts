@@ -22,3 +22,15 @@ export function drawAvoiding<T>(
   for (let redraws = 0; avoided(item) && redraws < maxRedraws; redraws++) item = draw();
   return item;
 }
+
+/** A small seeded generator (mulberry32), so a run of draws repeats given its seed. */
+export function seeded(seed: number): Random {
+  let a = seed >>> 0;
+  return () => {
+    a = (a + 0x6d2b79f5) >>> 0;
+    let t = a;
+    t = Math.imul(t ^ (t >>> 15), t | 1);
+    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+  };
+}

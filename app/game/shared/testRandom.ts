@@ -13,14 +13,4 @@ export function draws(...values: number[]): Random {
   return () => values[Math.min(i++, values.length - 1)];
 }
 
-/** A small seeded generator (mulberry32), so runs of many draws repeat from run to run. */
-export function seeded(seed: number): Random {
-  let a = seed >>> 0;
-  return () => {
-    a = (a + 0x6d2b79f5) >>> 0;
-    let t = a;
-    t = Math.imul(t ^ (t >>> 15), t | 1);
-    t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-    return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-  };
-}
+export { seeded } from './random';

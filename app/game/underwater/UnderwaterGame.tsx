@@ -2,6 +2,8 @@
 // the clock, the keys and the word list, and reports its status upwards.
 import { memo } from 'preact/compat';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { pressAccuracy } from '../../core/keyStats';
+import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
@@ -60,6 +62,14 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
   shown.current = round;
   const feedback = useTimeout();
   const playing = round.gameState === 'playing';
+  // A key may advance any of several animals: a round summary only.
+  useProgressReport('/game/underwater/', () => ({
+    session: {
+      active: playing,
+      ended: round.gameState === 'finished' ? 1 : 0,
+      figures: { chars: round.hits, accuracy: pressAccuracy(round.hits, round.mistakes) },
+    },
+  }));
   const level = SEA_DIFFICULTIES[difficulty];
 
   useEffect(

@@ -197,7 +197,7 @@ describe('keys', () => {
     let round = playing([creature(1, ['က', 'ခ'], 100)]);
     round = judgeKey(judgeKey(round, 'u'), 'c');
     expect(round.creatures).toEqual([]);
-    expect(round).toMatchObject({ score: 27, combo: 1, bestCombo: 1 });
+    expect(round).toMatchObject({ score: 27, combo: 1, bestCombo: 1, hits: 2 });
   });
 
   it('caps the combo part at combo 15', () => {
@@ -209,7 +209,7 @@ describe('keys', () => {
     let round = playing([creature(1, ['ဝ', '\u102B\u1032'], 100, 1)]);
     round = judgeKey(judgeKey(round, 'g'), 'J');
     expect(field(round)).toBe('ဝါဲ[1]@100');
-    expect(round).toMatchObject({ mistakes: 2, score: 0 });
+    expect(round).toMatchObject({ mistakes: 2, score: 0, hits: 0 });
     expect(judgeKey(round, 'Y').creatures).toEqual([]);
   });
 

@@ -53,6 +53,8 @@ export interface SeaRound {
   readonly lives: number;
   readonly missedCreatures: number;
   readonly mistakes: number;
+  /** Presses that matched a target. */
+  readonly hits: number;
   readonly creatures: readonly Creature[];
   readonly typedFeedback: SeaFeedback | null;
   readonly creatureSeq: number;
@@ -80,6 +82,7 @@ const FRESH: Omit<SeaRound, 'gameState'> = {
   lives: START_LIVES,
   missedCreatures: 0,
   mistakes: 0,
+  hits: 0,
   creatures: [],
   typedFeedback: null,
   creatureSeq: 0,
@@ -239,9 +242,11 @@ export function judgeKey(round: SeaRound, key: string): SeaRound {
   }
   const typedFeedback = { keyToken: token, mappedToken, matched: true };
   const progress = winner.progress + 1;
+  const hits = round.hits + 1;
   if (progress < winner.tokens.length) {
     return {
       ...round,
+      hits,
       score: round.score + 3,
       typedFeedback,
       creatures: round.creatures.map((c) => (c === winner ? { ...c, progress } : c)),
@@ -252,6 +257,7 @@ export function judgeKey(round: SeaRound, key: string): SeaRound {
     ...round,
     combo,
     bestCombo: Math.max(round.bestCombo, combo),
+    hits,
     score: round.score + catchPoints(winner.tokens.length, combo),
     typedFeedback,
     creatures: round.creatures.filter((c) => c !== winner),

@@ -1,0 +1,42 @@
+// The one-time notice that kept progress could not be read. Any page may find the
+// store in trouble; the progress page tells the learner once and then keeps quiet
+// until the store works again.
+export const NOTICE_STORAGE_KEY = 'velmora-progress-notice';
+
+type NoticeState = 'pending' | 'shown';
+
+function read(): string | null {
+  try {
+    return localStorage.getItem(NOTICE_STORAGE_KEY);
+  } catch {
+    return null;
+  }
+}
+
+function write(state: NoticeState | null) {
+  try {
+    if (state === null) localStorage.removeItem(NOTICE_STORAGE_KEY);
+    else localStorage.setItem(NOTICE_STORAGE_KEY, state);
+  } catch {
+    // Without local storage the notice may show again; nothing else depends on it.
+  }
+}
+
+/** The store could not be used, or was rebuilt empty: the learner is to be told, unless already told. */
+export function markStoreTrouble() {
+  if (read() !== 'shown') write('pending');
+}
+
+/**
+ * Called by the progress page once it has read the store: whether to show the notice now.
+ * A store that reads again clears a notice already shown, so a later fault is told again.
+ */
+export function takeNotice(storeOk: boolean): boolean {
+  const state = read();
+  if (state === 'pending') {
+    write('shown');
+    return true;
+  }
+  if (state === 'shown' && storeOk) write(null);
+  return false;
+}

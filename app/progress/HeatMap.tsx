@@ -1,0 +1,78 @@
+// The on-screen keyboard coloured by the learner's error rate or speed per key,
+// with the switch between the two and the legend.
+import { useMemo, useRef, useState } from 'preact/hooks';
+import { OnScreenKeyboard, type KeyTint } from '../core/OnScreenKeyboard';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
+import type { KeyTallies } from '../core/keyStats';
+import { useKeyboardScale, type BoxSize } from '../learn/useKeyboardScale';
+import { HEAT_LEGEND, keyHeat, type HeatMode } from './analysis';
+
+/** From good to poor; translucent, so each key keeps its theme's ground beneath. */
+export const HEAT_COLORS: readonly string[] = [
+  'rgba(16, 185, 129, 0.32)',
+  'rgba(132, 204, 22, 0.38)',
+  'rgba(250, 204, 21, 0.48)',
+  'rgba(249, 115, 22, 0.52)',
+  'rgba(239, 68, 68, 0.6)',
+];
+
+const MODES: readonly { id: HeatMode; label: string }[] = [
+  { id: 'errors', label: 'Errors' },
+  { id: 'speed', label: 'Speed' },
+];
+
+function fitScale(current: number, { width }: BoxSize): number {
+  if (width === 0) return current;
+  return nextScale(current, Math.max(0.3, Math.min(1, width / KEYBOARD_BOX_WIDTH)));
+}
+
+export function HeatMap({ keys }: { keys: KeyTallies }) {
+  const [mode, setMode] = useState<HeatMode>('errors');
+  const tints = useMemo(() => {
+    const map = new Map<string, KeyTint>();
+    for (const [key, { step, title }] of keyHeat(keys, mode)) {
+      map.set(key, { color: HEAT_COLORS[step], name: `${mode}-${step}`, title });
+    }
+    return map;
+  }, [keys, mode]);
+  const boxRef = useRef<HTMLDivElement>(null);
+  const scale = useKeyboardScale(boxRef, fitScale);
+
+  return (
+    <section class="prog-card prog-heat" data-mode={mode}>
+      <div class="prog-card-head">
+        <h2 class="prog-card-title">Keyboard</h2>
+        <div class="prog-switch" role="group" aria-label="Colour keys by">
+          {MODES.map(({ id, label }) => (
+            <button
+              key={id}
+              type="button"
+              class={`prog-switch-btn${mode === id ? ' prog-switch-btn-on' : ''}`}
+              aria-pressed={mode === id}
+              onClick={() => setMode(id)}
+            >
+              {label}
+            </button>
+          ))}
+        </div>
+      </div>
+      <div ref={boxRef} class="prog-heat-box" style={{ height: `${Math.ceil(KEYBOARD_BOX_HEIGHT * scale)}px` }}>
+        <div
+          class="prog-heat-keyboard"
+          style={{ width: `${KEYBOARD_BOX_WIDTH}px`, height: `${KEYBOARD_BOX_HEIGHT}px`, transform: `scale(${scale})` }}
+        >
+          <OnScreenKeyboard keyTints={tints} />
+        </div>
+      </div>
+      <div class="prog-legend">
+        <span class="prog-legend-end">{mode === 'errors' ? 'Wrong presses' : 'Time a key'}</span>
+        {HEAT_LEGEND[mode].map((label, step) => (
+          <span key={label} class="prog-legend-item">
+            <span class="prog-legend-swatch" style={{ '--osk-tint': HEAT_COLORS[step] }} />
+            {label}
+          </span>
+        ))}
+      </div>
+    </section>
+  );
+}

@@ -1,0 +1,263 @@
+// Learner progress in the real program: a lesson typed with wrong keys shows on
+// the progress page (keyboard heat map, weakest keys, charts), survives a
+// restart, opens a weak-key lesson, resets, and a store that cannot be read
+// gives a one-time notice and an empty page.
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, describe, expect, it } from 'vitest';
+import { REVERSE_LAYOUT } from '../app/core/keyboardLayout';
+import { KEY_MAP } from '../app/core/keymap';
+import { open, screenshot, type Browser } from './harness';
+import { sessionPerFile } from './session';
+
+const home = mkdtempSync(join(tmpdir(), 'velmora-progress-'));
+let browser: Browser;
+const file = sessionPerFile((started) => (browser = started), { home });
+afterAll(() => rmSync(home, { recursive: true, force: true }));
+
+const YA = '\u103B'; // s
+const KI = '\u102D'; // d
+
+async function press(...keys: string[]) {
+  for (const key of keys) await browser.keys([key]);
+}
+
+/** Opens the lesson page and waits for the word list to replace the built-in exercises. */
+async function openLesson() {
+  await open(browser, '/learn/');
+  await browser.waitUntil(
+    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
+  );
+  // The new exercise's key listeners start after the next frame.
+  await browser.executeAsync((done: () => void) =>
+    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
+  );
+}
+
+/** Follows a link by its text, as a click, and waits for the next page. */
+async function follow(selector: string, text: string) {
+  const before = await browser.getUrl();
+  await browser.$(`${selector}*=${text}`).click();
+  await browser.waitUntil(
+    async () =>
+      (await browser.getUrl()) !== before && (await browser.execute(() => document.readyState)) === 'complete',
+  );
+}
+
+/** The progress page once it has read the store. */
+async function openProgress() {
+  await open(browser, '/progress/');
+  await waitReady();
+}
+
+async function waitReady() {
+  await browser.waitUntil(async () =>
+    browser.execute(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready'),
+  );
+}
+
+const view = () =>
+  browser.execute(() => ({
+    empty: document.querySelector('.prog-empty-title')?.textContent ?? null,
+    notice: document.querySelector('.prog-notice')?.textContent ?? null,
+    tints: Object.fromEntries(
+      [...document.querySelectorAll<HTMLElement>('.osk-key-tinted')].map((k) => [k.dataset.key, k.dataset.tint]),
+    ) as Record<string, string | undefined>,
+    weakest: [...document.querySelectorAll<HTMLElement>('.prog-weak-row')].map((r) => r.dataset.output),
+    stats: [...document.querySelectorAll('.prog-stat .stat-value')].map((v) => v.textContent),
+    charts: [...document.querySelectorAll<HTMLElement>('.prog-chart-box')].map((c) => ({
+      points: c.dataset.points,
+      canvas: c.querySelector('canvas') !== null,
+    })),
+  }));
+
+describe('learner progress', () => {
+  it('shows "No practice yet" with a link to the lessons before anything is typed', async () => {
+    await open(browser, '/learn-typing/');
+    await follow('.menu-card', 'My Progress');
+    await waitReady();
+    expect((await view()).empty).toBe('No practice yet');
+    expect(await browser.execute(() => document.querySelector('.prog-empty a')?.getAttribute('href'))).toBe('/learn/');
+  });
+
+  it('colours the keys typed wrong, lists them first and charts the session', async () => {
+    await openLesson();
+    // The home-row drill: f j d k s l a ; g h, with two wrong presses for D and one for S.
+    await press(
+      'f',
+      ' ',
+      'j',
+      ' ',
+      'x',
+      'x',
+      'd',
+      ' ',
+      'k',
+      ' ',
+      'q',
+      's',
+      ' ',
+      'l',
+      ' ',
+      'a',
+      ' ',
+      ';',
+      ' ',
+      'g',
+      ' ',
+    );
+    await press('h');
+    expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('100%');
+    await follow('.back-button', 'Learn Back');
+    await follow('.menu-card', 'My Progress');
+    await waitReady();
+    const shown = await view();
+    expect(shown.empty).toBeNull();
+    expect([shown.tints.d, shown.tints.s, shown.tints.f, shown.tints.u]).toEqual([
+      'errors-4',
+      'errors-4',
+      'errors-0',
+      undefined,
+    ]);
+    expect(shown.weakest.slice(0, 2)).toEqual([KI, YA]);
+    expect(shown.stats[1]).toBe('19');
+    expect(shown.stats[2]).toBe('1');
+    await browser.waitUntil(async () => (await view()).charts.every((c) => c.canvas));
+    expect(shown.charts.map((c) => c.points)).toEqual(['1', '1']);
+    const scrollTo = (top: number) => browser.execute((y) => document.querySelector('.prog-body')!.scrollTo(0, y), top);
+    await screenshot(browser, 'progress-light-800x600.png');
+    await scrollTo(10_000);
+    await screenshot(browser, 'progress-light-charts-800x600.png');
+    await browser.$('.theme-toggle').click();
+    await browser.pause(400);
+    await screenshot(browser, 'progress-dark-charts-800x600.png');
+    await scrollTo(0);
+    await screenshot(browser, 'progress-dark-800x600.png');
+    await browser.$('.theme-toggle').click();
+  });
+
+  it('colours by speed on the switch', async () => {
+    await browser.$('button=Speed').click();
+    const tints = (await view()).tints;
+    expect(Object.keys(tints).sort()).toEqual([';', 'a', 'd', 'g', 'h', 'j', 'k', 'l', 's']);
+    expect(Object.values(tints).every((t) => String(t).startsWith('speed-'))).toBe(true);
+  });
+
+  it('keeps the keys of an exercise left unfinished', async () => {
+    await openLesson();
+    // Wrong where J is due, then away before the end.
+    await press('f', ' ', 'x', 'x', 'x');
+    expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('11%');
+    await follow('.back-button', 'Learn Back');
+    await follow('.menu-card', 'My Progress');
+    await waitReady();
+    expect((await view()).tints.j).toBe('errors-4');
+  });
+
+  it('is all still there after a restart', async () => {
+    const before = await view();
+    await file.relaunch({ home });
+    await openProgress();
+    const after = await view();
+    expect({ ...after, charts: after.charts.map((c) => c.points) }).toEqual({
+      ...before,
+      charts: before.charts.map((c) => c.points),
+    });
+  });
+
+  it('opens a lesson on the weakest keys', async () => {
+    await follow('.prog-practise', 'Practise weak keys');
+    await browser.waitUntil(async () =>
+      browser.execute(() => (document.getElementById('learn-level-select') as HTMLSelectElement).value === 'weak'),
+    );
+    await browser.waitUntil(
+      async () =>
+        (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 4,
+    );
+    const exercise = await browser.execute(() => document.querySelector('.learn-target-text')?.textContent ?? '');
+    expect(exercise.includes(KI) || exercise.includes('\u103C') || exercise.includes(YA)).toBe(true);
+    await screenshot(browser, 'progress-weak-lesson-800x600.png');
+  });
+
+  it('empties on Reset progress after a confirmation', async () => {
+    await openProgress();
+    await browser.$('button=Reset progress').click();
+    await browser.$('button=Cancel').click();
+    expect((await view()).empty).toBeNull();
+    await browser.$('button=Reset progress').click();
+    await browser.$('.prog-reset-confirm').click();
+    await browser.waitUntil(async () => (await view()).empty === 'No practice yet');
+    await openProgress();
+    expect((await view()).empty).toBe('No practice yet');
+  });
+});
+
+describe('a game round', () => {
+  const phase = () => browser.execute(() => document.querySelector('[data-phase]')?.getAttribute('data-phase'));
+  const target = () => browser.execute(() => document.querySelector('[data-testid="race-target"]')?.textContent ?? '');
+  const keyFor = (text: string) => Object.keys(KEY_MAP).find((key) => KEY_MAP[key] === text)!;
+
+  it('records a race: its key missed once, and the round as a session', async () => {
+    await open(browser, '/game/car/');
+    await browser.waitUntil(async () => (await phase()) === 'menu');
+    await browser.$('button=Start Race').click();
+    await browser.waitUntil(async () => (await phase()) === 'playing', { timeout: 6000 });
+    const missed = await target();
+    await browser.keys(['`']);
+    while ((await phase()) === 'playing') await browser.keys([keyFor(await target())]);
+    await openProgress();
+    const shown = await view();
+    expect(shown.stats[2]).toBe('1');
+    expect(shown.tints[REVERSE_LAYOUT.get(missed)!.key]).toBe('errors-4');
+    expect(shown.weakest[0]).toBe(missed);
+  });
+});
+
+describe('a store that cannot be read', () => {
+  /** Makes the program's database in a given state, as a damaged profile or a newer program would leave it. */
+  const rawOpen = (version: number, store: string | null) =>
+    browser.executeAsync(
+      (v: number, name: string | null, done: (r: string) => void) => {
+        const request = indexedDB.open('velmora-progress', v);
+        request.onupgradeneeded = () => {
+          const db = request.result;
+          for (const existing of [...db.objectStoreNames]) db.deleteObjectStore(existing);
+          if (name) db.createObjectStore(name);
+        };
+        request.onsuccess = () => {
+          request.result.close();
+          done('ok');
+        };
+        request.onerror = () => done(String(request.error));
+        request.onblocked = () => done('blocked');
+      },
+      version,
+      store,
+    );
+
+  it('gives the notice once and an empty page when the store has lost its tables', async () => {
+    await file.relaunch({});
+    await open(browser, '/');
+    expect(await rawOpen(1, null)).toBe('ok');
+    await openProgress();
+    expect(await view()).toMatchObject({
+      empty: 'No practice yet',
+      notice: expect.stringContaining('could not be read') as unknown,
+    });
+    await openProgress();
+    expect(await view()).toMatchObject({ empty: 'No practice yet', notice: null });
+  });
+
+  it('gives the notice once for a store of a newer version, and typing still works', async () => {
+    await open(browser, '/');
+    expect(await rawOpen(9, 'future')).toBe('ok');
+    await openProgress();
+    expect((await view()).notice).toContain('could not be read');
+    await openLesson();
+    await press('f', ' ', 'j');
+    expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('16%');
+    await openProgress();
+    expect(await view()).toMatchObject({ empty: 'No practice yet', notice: null });
+  });
+});
