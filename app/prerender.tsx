@@ -3,6 +3,10 @@ import { renderToString } from 'preact-render-to-string';
 import type { Route } from './routes';
 import { Frame } from './frame/Frame';
 
+// The build fills each route's HTML file with its markup at this mark.
+export { APP_HTML_MARK } from './document';
+export { routeHtml } from './routes';
+
 // Each route folder holds a page.tsx whose default export is the page.
 const PAGES = import.meta.glob<{ default: ComponentType }>('./**/page.tsx', { eager: true });
 

@@ -1,7 +1,7 @@
 // The bird game in the real program: start, birds flying, real key presses, the on-screen Shift,
 // a full game to its results, and screenshots of every screen in both themes and two sizes.
 import { describe, expect, test } from 'vitest';
-import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from '../bench/bird-sea-driver';
+import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from './keyboard-panel';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 

@@ -4,7 +4,7 @@ import { join } from 'node:path';
 import { beforeAll, describe, expect, test } from 'vitest';
 import { ROOT, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
-import { press, typeText } from '../bench/games-latency-driver';
+import { press, typeText } from './keys';
 import { markRuns } from '../app/core/markRuns';
 import { renderRuns } from '../app/core/testMarks';
 import { paintedRuns, readMarks } from './marks';

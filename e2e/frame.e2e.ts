@@ -5,7 +5,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
+import { DOCUMENT_ROUTES, routeHtml } from '../app/routes';
+import { ORIGIN, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
 
 afterAll(shutdown);
 
@@ -201,6 +202,81 @@ describe('theme', () => {
       rmSync(home, { recursive: true, force: true });
     }
   });
+});
+
+/**
+ * Writes a route's HTML, as the program serves it, into a frame of the page (written, not
+ * navigated to: the program lets no frame navigate elsewhere) with one probe added as the
+ * body's first child. A classic script there runs once the head's style sheets have loaded
+ * and before any of the body is parsed: before anything of the page can be painted and
+ * before the page's own (module) script runs. The theme it finds is the one the first frame
+ * is painted in; it also reads the body's background in the first frame after it, to compare
+ * with the background once the page script has applied the theme.
+ */
+function firstFrameTheme(b: Browser, path: string, origin: string) {
+  return b.execute(
+    async (p, base) => {
+      interface Look {
+        theme: string | null;
+        scheme: string;
+        background: string;
+      }
+      const look = (w: Window): Look => {
+        const style = w.getComputedStyle(w.document.body);
+        return {
+          theme: w.document.documentElement.getAttribute('data-theme'),
+          scheme: w.document.documentElement.style.colorScheme,
+          background: `${style.backgroundImage} ${style.backgroundColor}`,
+        };
+      };
+      type Probed = Window & { look: typeof look; atBody: Look; firstFrame: Promise<Look> };
+      const probe =
+        '<script>window.atBody = parent.look(window);' +
+        'window.firstFrame = new Promise((done) => requestAnimationFrame(() => done(parent.look(window))));</script>';
+      const html = (await (await fetch(p)).text())
+        .replace('<head>', `<head><base href="${base}${p}">`)
+        .replace('<body>', `<body>${probe}`);
+      (window as unknown as Probed).look = look;
+      const frame = document.createElement('iframe');
+      frame.style.cssText = 'position:fixed;inset:0;width:800px;height:600px;border:0;z-index:999';
+      document.body.append(frame);
+      const w = frame.contentWindow as Probed;
+      const loaded = new Promise((done) => frame.addEventListener('load', done, { once: true }));
+      w.document.open();
+      w.document.write(html);
+      w.document.close();
+      // The probe runs once the style sheets are in; the frame is in view, so it gets frames.
+      await loaded;
+      const first = await w.firstFrame;
+      // Settled: the page script has read, applied and stored the theme.
+      for (let i = 0; i < 100 && !w.document.querySelector('.theme-toggle[aria-label="Switch to light mode"]'); i++)
+        await new Promise((r) => setTimeout(r, 50));
+      const settled = look(w);
+      frame.remove();
+      return { atBody: w.atBody, first, settled };
+    },
+    path,
+    origin,
+  );
+}
+
+test('with the dark theme stored, every route is dark from its first frame', async () => {
+  const s = await launch();
+  try {
+    // Once the first page has stored its theme, store dark, and load a page in it.
+    await s.browser.waitUntil(async () => (await themeState(s.browser)).stored !== null);
+    await s.browser.execute(() => localStorage.setItem('velmora-theme', 'dark'));
+    await open(s.browser, '/');
+    for (const route of DOCUMENT_ROUTES) {
+      const path = route === '/404/' ? `/${routeHtml(route)}` : route;
+      const { atBody, first, settled } = await firstFrameTheme(s.browser, path, ORIGIN);
+      expect(settled, path).toMatchObject({ theme: 'dark', scheme: 'dark' });
+      expect(atBody, `${path} before the body`).toMatchObject({ theme: 'dark', scheme: 'dark' });
+      expect(first, `${path} first frame`).toEqual(settled);
+    }
+  } finally {
+    await s.close();
+  }
 });
 
 test('screenshots of the menus and the not-found page in both themes', async () => {

@@ -2,7 +2,7 @@
 // events, and whole games played to the results screen.
 import { describe, expect, test } from 'vitest';
 import { KEY_MAP } from '../app/core/keymap';
-import { setViewport } from '../bench/bird-sea-driver';
+import { setViewport } from './keyboard-panel';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 

@@ -4,7 +4,7 @@ import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { paintedRuns, readMarks } from './marks';
-import { typeText } from '../bench/games-latency-driver';
+import { typeText } from './keys';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));

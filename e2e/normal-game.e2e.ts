@@ -2,7 +2,7 @@
 import { beforeAll, describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
-import { press, typeText } from '../bench/games-latency-driver';
+import { press, typeText } from './keys';
 import { targetRuns } from '../app/game/normal/panel';
 import { renderRuns } from '../app/core/testMarks';
 import { paintedRuns, readMarks } from './marks';

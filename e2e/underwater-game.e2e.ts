@@ -4,7 +4,7 @@
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
-import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from '../bench/bird-sea-driver';
+import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from './keyboard-panel';
 import { BUILD, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { paintedRuns, readAllMarks, readMarks } from './marks';

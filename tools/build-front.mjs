@@ -9,7 +9,6 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
 const out = join(root, 'out');
 const ssrOut = join(root, '.ssr');
-const MARK = '<!--app-html-->';
 
 // A word list that breaks a rule stops the build with the record and character named.
 execFileSync('npx', ['tsx', join(root, 'tools/check-wordlist.ts'), '--quiet', join(root, 'assets/englishtopwo.json')], {
@@ -32,13 +31,13 @@ await build({
   },
 });
 
-const { renderAll } = await import(pathToFileURL(join(ssrOut, 'prerender.js')).href);
+const { renderAll, routeHtml, APP_HTML_MARK } = await import(pathToFileURL(join(ssrOut, 'prerender.js')).href);
 const pages = renderAll();
 for (const [route, markup] of pages) {
-  const file = join(out, route === '/404/' ? '404.html' : `${route.slice(1)}index.html`);
+  const file = join(out, routeHtml(route));
   const html = await readFile(file, 'utf8');
-  if (!html.includes(MARK)) throw new Error(`${file}: no ${MARK} to fill`);
-  await writeFile(file, html.replace(MARK, markup));
+  if (!html.includes(APP_HTML_MARK)) throw new Error(`${file}: no ${APP_HTML_MARK} to fill`);
+  await writeFile(file, html.replace(APP_HTML_MARK, markup));
 }
 
 // The not-found page answers at three paths; identical bytes let the packer store it once.

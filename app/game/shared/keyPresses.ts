@@ -17,6 +17,11 @@ const PRESS_OF: ReadonlyMap<string, KeyPress> = (() => {
   return map;
 })();
 
+/** The press that types one key's output, if a key types it. */
+export function keyPressFor(output: string): KeyPress | undefined {
+  return PRESS_OF.get(output);
+}
+
 /** One press per character (space and unmapped characters as themselves). */
 export function keyPressesFor(text: string): KeyPress[] {
   return [...text].map((ch) => PRESS_OF.get(ch) ?? { key: ch, shift: false });

@@ -1,8 +1,10 @@
 // Drives the bird and underwater games in the real program: reads the lit key of the drawn
-// keyboard and presses it, and sizes the window. Shared by their end-to-end tests and benchmarks.
+// keyboard and presses it, and sizes the window. Shared by their end-to-end tests and the
+// latency benchmark.
 import { shiftedForm } from '../app/game/keyboard-panel/keys';
-import type { Browser } from '../e2e/harness';
-import { pressKeys } from './games-latency-driver';
+import type { KeyPress } from '../app/game/shared/keyPresses';
+import type { Browser } from './harness';
+import { pressKeys } from './keys';
 
 export interface LitKey {
   key: string;
@@ -18,9 +20,14 @@ export async function litKey(browser: Browser): Promise<LitKey | null> {
   });
 }
 
+/** The press of a lit key: its shifted form with Shift held where the panel lights Shift. */
+export function litPress({ key, shift }: LitKey): KeyPress {
+  return { key: shift ? (shiftedForm(key) ?? key) : key, shift };
+}
+
 /** Presses a key as real key events, holding Shift around its shifted form when asked. */
-export function press(browser: Browser, { key, shift }: LitKey): Promise<void> {
-  return pressKeys(browser, [{ key: shift ? (shiftedForm(key) ?? key) : key, shift }]);
+export function press(browser: Browser, lit: LitKey): Promise<void> {
+  return pressKeys(browser, [litPress(lit)]);
 }
 
 /** "lit", "matched", "missed" or "key" for a drawn key. */

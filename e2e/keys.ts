@@ -1,6 +1,6 @@
-// Real key presses through WebDriver for the game tests and the latency bench.
+// Real key presses through WebDriver, for the end-to-end tests and the latency benchmark.
 import { Key } from 'webdriverio';
-import type { Browser } from '../e2e/harness';
+import type { Browser } from './harness';
 import { keyPressesFor, type KeyPress } from '../app/game/shared/keyPresses';
 
 // WebDriver takes one code point per key: named keys go by their private-use codes.
