@@ -30,8 +30,9 @@ function ProgressWidget({ progress, complete }: { progress: number; complete: bo
         </span>
       </div>
       <div class="h-1.5 w-full overflow-hidden rounded-full bg-surface-200">
+        {/* No width transition: it would lay the page out again on every frame while typing. */}
         <div
-          class={`h-full rounded-full transition-[width] duration-200 ${tone === 'emerald' ? 'bg-emerald-500' : 'bg-amber-500'}`}
+          class={`h-full rounded-full ${tone === 'emerald' ? 'bg-emerald-500' : 'bg-amber-500'}`}
           style={{ width: `${progress}%` }}
         />
       </div>

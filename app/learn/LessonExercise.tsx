@@ -1,6 +1,6 @@
 // The typing of one exercise. The page remounts it (by key) for every new
 // exercise, retry or level, which is what resets it.
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import { ScaledKeyboard } from './ScaledKeyboard';
 import { MarkedText } from '../core/MarkedText';
 import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
@@ -47,7 +47,8 @@ export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExe
 
   const report = useRef(onProgressChange);
   report.current = onProgressChange;
-  useEffect(() => report.current(percent, done), [percent, done]);
+  // Before the paint, so the badge changes in the same frame as the text.
+  useLayoutEffect(() => report.current(percent, done), [percent, done]);
 
   const regionRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(regionRef, (current: number, { width }: BoxSize) =>

@@ -1,6 +1,6 @@
 // Typing one text: window keys and the text field feed the panel rules; the
 // target card, the keyboard and the field draw the result.
-import { useCallback, useRef } from 'preact/hooks';
+import { useCallback, useMemo, useRef } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import { useLatestState } from '../shared/useLatestState';
 import { useWindowKeys } from '../shared/useWindowKeys';
@@ -22,6 +22,7 @@ import {
 import { MarkedText } from '../../core/MarkedText';
 import { useCompact } from '../../core/useCompact';
 import { useProgressReport } from '../../core/useProgressReport';
+import { shownValue } from '../../core/shownValue';
 
 export interface TypingPanelProps {
   exercise: string;
@@ -84,7 +85,13 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
     }
   };
 
-  const figures = speedFigures(state, performance.now());
+  // Taken when the typing changes, not on every render: a Shift press alone re-renders the
+  // panel, and a speed figure that moved then would repaint the card for nothing.
+  const { typed, errors, startTime, endTime } = state;
+  const figures = useMemo(
+    () => speedFigures({ typed, errors, startTime, endTime }, performance.now()),
+    [typed, errors, startTime, endTime],
+  );
   const progress = coveredPercent(state.typed, exercise);
   const complete = state.typed === exercise;
   const cluster = clusterAt(exercise, state.typed);
@@ -105,15 +112,15 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
           <span class="flex items-center gap-3 font-semibold text-surface-600 tabular-nums">
             <span class="flex items-center gap-1" data-figure="wpm">
               <ClockIcon />
-              {figures.grossWPM} WPM
+              {shownValue(figures.grossWPM)} WPM
             </span>
             <span class="flex items-center gap-1" data-figure="accuracy">
               <CheckIcon />
-              {figures.accuracy}%
+              {shownValue(figures.accuracy)}%
             </span>
             <span class="flex items-center gap-1" data-figure="errors">
               <AlertIcon />
-              {figures.errors} errors
+              {shownValue(figures.errors)} errors
             </span>
           </span>
         </div>
@@ -133,8 +140,9 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
             aria-valuemax={100}
             aria-valuenow={progress}
           >
+            {/* No width transition: it would lay the page out again on every frame while typing. */}
             <div
-              class={`h-full rounded-full transition-[width] duration-300 ${complete ? 'bg-emerald-500' : 'bg-brand-500'}`}
+              class={`h-full rounded-full ${complete ? 'bg-emerald-500' : 'bg-brand-500'}`}
               style={{ width: `${progress}%` }}
             />
           </div>

@@ -10,6 +10,7 @@ import { PlayIcon, RestartIcon } from '../shared/icons';
 import { useInterval } from '../shared/timers';
 import { RoundArea } from './RoundArea';
 import { Toasts } from '../../frame/Toasts';
+import { shownValue } from '../../core/shownValue';
 import {
   INITIAL_ROUND,
   ROUND_SECONDS,
@@ -26,7 +27,7 @@ function Chip({ label, value, valueClass }: { label: string; value: string | num
   return (
     <div class="normal-game-chip">
       <span class="stat-label">{label}</span>
-      <span class={`normal-game-chip-value tabular-nums ${valueClass}`}>{value}</span>
+      <span class={`normal-game-chip-value tabular-nums ${valueClass}`}>{shownValue(value)}</span>
     </div>
   );
 }

@@ -79,7 +79,10 @@ export interface SpeedFigures {
 /** The shortest time a speed is counted over. */
 const MIN_SPEED_MS = 1000;
 
-export function speedFigures(state: PanelState, now: number): SpeedFigures {
+export function speedFigures(
+  state: Pick<PanelState, 'typed' | 'errors' | 'startTime' | 'endTime'>,
+  now: number,
+): SpeedFigures {
   const elapsedMs = state.startTime === null ? 0 : (state.endTime ?? now) - state.startTime;
   // Counted from at least one second: right after the first character the
   // time is near 0 and the figure would be one no one can type.

@@ -1,6 +1,7 @@
 // Heads-up pieces of the games: the HUD box, its figures and the time bar.
 import type { ComponentChildren } from 'preact';
 import { timeBarTone } from './clock';
+import { shownValue } from '../../core/shownValue';
 
 const TONE_CLASS = { brand: 'bg-brand-500', amber: 'bg-amber-500', red: 'bg-red-500' } as const;
 
@@ -28,7 +29,7 @@ export function HudStat({
     <div class="race-hud-stat">
       <span class="race-hud-label">{label}</span>
       <span class={valueClass ? `race-hud-value tabular-nums ${valueClass}` : 'race-hud-value tabular-nums'}>
-        {value}
+        {shownValue(value)}
       </span>
     </div>
   );

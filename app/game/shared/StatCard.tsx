@@ -1,5 +1,6 @@
 // The small labelled figure boxes of the result cards and game panels.
 import type { ComponentChildren } from 'preact';
+import { shownValue } from '../../core/shownValue';
 
 export interface StatCardProps {
   label: string;
@@ -14,7 +15,7 @@ export function StatCard({ label, value, valueClass, class: extra }: StatCardPro
   return (
     <div class={extra ? `stat-card ${extra}` : 'stat-card'}>
       <span class="stat-label">{label}</span>
-      <span class={valueClass ? `stat-value ${valueClass}` : 'stat-value'}>{value}</span>
+      <span class={valueClass ? `stat-value ${valueClass}` : 'stat-value'}>{shownValue(value)}</span>
     </div>
   );
 }
