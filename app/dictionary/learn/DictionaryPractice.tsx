@@ -1,6 +1,6 @@
 // Loads the word list and runs the typing of one word after another; the
 // navigation is handed up to the page's top bar.
-import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { ScaledKeyboard } from '../../learn/ScaledKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
 import { expectedNextChar } from '../../core/text';
@@ -87,7 +87,8 @@ export function DictionaryPractice({ onTopBarControlsChange, random = Math.rando
   const canNext = canGoNext(wordIndex, entries.length);
   const report = useRef(onTopBarControlsChange);
   report.current = onTopBarControlsChange;
-  useEffect(() => {
+  // Before the paint, so the top bar's figures change in the frame that shows the word done.
+  useLayoutEffect(() => {
     report.current({
       canPrev,
       canNext,
