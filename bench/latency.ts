@@ -6,15 +6,17 @@
 //
 //   npx tsx bench/latency.ts [--pages learn,normal] [--keys 220] [--interval 150]
 //                            [--frame-seconds 10] [--css 'rules'] [--out build/latency.json]
+//                            [--binary path/to/velmora-typing-tutor-test]
 //   npx tsx bench/latency.ts --compare before.json after.json
 //
 // --css adds style rules to every page before typing, e.g. '*{animation:none!important}'
 // to see what the animations cost. Build the test program first (cmake --build build).
+// --binary runs another test build (a saved earlier one) under the same conditions.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { cpus, loadavg } from 'node:os';
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
-import { BUILD, launch, shutdown } from '../e2e/harness';
+import { BUILD, TEST_BINARY, launch, shutdown } from '../e2e/harness';
 import { drivePage } from './latency/drive';
 import { PAGES } from './latency/pages';
 import { comparison, pageFigures, table, withRatios, type LatencyReport, type PageFigures } from './latency/summary';
@@ -28,6 +30,7 @@ const { values, positionals } = parseArgs({
     'frame-seconds': { type: 'string', default: '10' },
     css: { type: 'string' },
     out: { type: 'string' },
+    binary: { type: 'string' },
     compare: { type: 'boolean', default: false },
   },
 });
@@ -56,7 +59,7 @@ async function main() {
   const out = values.out ?? join(BUILD, `latency-${started.toISOString().replaceAll(':', '-').slice(0, 19)}.json`);
 
   const figures: Record<string, PageFigures> = {};
-  const session = await launch();
+  const session = await launch({ binary: values.binary });
   try {
     for (const page of pages) {
       process.stdout.write(`${page.name} (${page.route}) ... `);
@@ -72,7 +75,7 @@ async function main() {
   const report: LatencyReport = {
     started: started.toISOString(),
     machine: { cpus: cpus().length, loadAverage: loadavg() },
-    options: { ...options, pages: pages.map((p) => p.name) },
+    options: { ...options, binary: values.binary ?? TEST_BINARY, pages: pages.map((p) => p.name) },
     pages: withRatios(figures, reference),
   };
   console.log(
