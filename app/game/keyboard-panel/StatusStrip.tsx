@@ -1,6 +1,7 @@
 // The status strip that the bird and underwater games show in their top bar from 1280 px on:
 // a row of labelled chips and a thin time bar. Each game passes its colours.
 import { timeBarTone } from '../shared/clock';
+import { shownValue } from '../../core/shownValue';
 
 export interface StatusChip {
   readonly label: string;
@@ -39,7 +40,7 @@ export function StatusStrip({ chips, percent, theme }: StatusStripProps) {
               class={`inline-flex items-baseline gap-1 leading-tight ${chip.truncate ? 'max-w-48 min-w-0 overflow-hidden' : ''} ${chip.tone ?? theme.chip}`}
             >
               <span class={`text-[9px] font-bold tracking-wider uppercase ${theme.label}`}>{chip.label}</span>
-              <span class={`font-black tabular-nums ${chip.truncate ? 'truncate' : ''}`}>{chip.value}</span>
+              <span class={`font-black tabular-nums ${chip.truncate ? 'truncate' : ''}`}>{shownValue(chip.value)}</span>
             </span>
           ))}
         </div>

@@ -1,6 +1,6 @@
 // The middle row of the typing panel: the keyboard drawn at its box size and
 // scaled from its top centre to fit the region.
-import { useEffect, useRef, useState } from 'preact/hooks';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
 import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../../core/OnScreenKeyboard';
 import { useResizeObserver } from '../shared/useResizeObserver';
@@ -10,7 +10,8 @@ export function KeyboardRegion(props: OnScreenKeyboardProps) {
   const region = useRef<HTMLDivElement>(null);
   const { width, height } = useResizeObserver(region);
   const [scale, setScale] = useState(1);
-  useEffect(() => {
+  // Before the paint: the keyboard is redrawn once at its new scale, not once more a frame later.
+  useLayoutEffect(() => {
     const fit = fittedScale(width, height);
     if (fit !== null) setScale((current) => nextScale(current, fit));
   }, [width, height]);
