@@ -81,11 +81,12 @@ describe('dictionary typing practice', () => {
     const layout = await browser.execute(() => {
       const keyboard = document.querySelector('.dict-learn-keyboard-clip')!.getBoundingClientRect();
       const card = document.querySelector('.dict-learn-card')!.getBoundingClientRect();
-      const box = document.querySelector('.dict-char-box-pending')!.getBoundingClientRect();
+      // Its layout height: right after Retry a box can still be easing back from a right box's scale.
+      const box = document.querySelector<HTMLElement>('.dict-char-box-pending')!;
       const bar = document.querySelector('.page-top-bar')!.getBoundingClientRect();
       return {
         window: [innerWidth, innerHeight],
-        boxHeight: Math.round(box.height),
+        boxHeight: box.offsetHeight,
         keyboardInside: keyboard.left >= 0 && keyboard.right <= innerWidth && keyboard.bottom <= innerHeight,
         cardAboveKeyboard: card.bottom <= keyboard.top,
         scaleAtMost094: keyboard.width <= Math.floor(688 * 0.94),
