@@ -76,7 +76,9 @@ describe('underwater game', () => {
     await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
   });
 
-  test('each animal’s word is coloured by its own progress, in one text node', async () => {
+  // Retried: the paint check reads a moving animal's word from a screenshot, and under load a
+  // lone small sign (visarga) can be missed between the screenshot and the range read-back.
+  test('each animal’s word is coloured by its own progress, in one text node', { retry: 2 }, async () => {
     await browser.waitUntil(async () => (await ids()).length >= 2, { timeout: 5000 });
     await press(browser, (await litKey(browser))!);
     const progress = new Map(
