@@ -33,6 +33,11 @@ export function routeHtml(route: Route): string {
   return route === '/404/' ? '404.html' : `${route.slice(1)}index.html`;
 }
 
+/** The path the program serves a route's HTML at: the not-found page's under its file name. */
+export function routePath(route: Route): string {
+  return route === '/404/' ? `/${routeHtml(route)}` : route;
+}
+
 /** The page script of a route, from the app folder's root. */
 export function routeScript(route: Route): string {
   return route === '/404/' ? '/not-found/main.tsx' : `${route}main.tsx`;

@@ -5,7 +5,7 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
-import { DOCUMENT_ROUTES, routeHtml } from '../app/routes';
+import { DOCUMENT_ROUTES, routePath } from '../app/routes';
 import { ORIGIN, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
 
 afterAll(shutdown);
@@ -268,7 +268,7 @@ test('with the dark theme stored, every route is dark from its first frame', asy
     await s.browser.execute(() => localStorage.setItem('velmora-theme', 'dark'));
     await open(s.browser, '/');
     for (const route of DOCUMENT_ROUTES) {
-      const path = route === '/404/' ? `/${routeHtml(route)}` : route;
+      const path = routePath(route);
       const { atBody, first, settled } = await firstFrameTheme(s.browser, path, ORIGIN);
       expect(settled, path).toMatchObject({ theme: 'dark', scheme: 'dark' });
       expect(atBody, `${path} before the body`).toMatchObject({ theme: 'dark', scheme: 'dark' });

@@ -5,7 +5,7 @@
 import { resolve } from 'node:path';
 import type { Plugin } from 'vite';
 import { routeDocument } from '../app/document.ts';
-import { DOCUMENT_ROUTES, routeHtml, type Route } from '../app/routes.ts';
+import { DOCUMENT_ROUTES, routeHtml, routePath, type Route } from '../app/routes.ts';
 
 /** The build's entries: one name per route, mapped to its HTML file's path. */
 export function routeEntries(appDir: string): Record<string, string> {
@@ -23,7 +23,7 @@ export function routePages(appDir: string): Plugin {
   const byPath = new Map<string, Route>();
   for (const route of DOCUMENT_ROUTES) {
     byPath.set(`/${routeHtml(route)}`, route);
-    if (route !== '/404/') byPath.set(route, route);
+    byPath.set(routePath(route), route);
   }
   return {
     name: 'velmora-route-pages',

@@ -95,6 +95,20 @@ const LIT_KEYS = pickEach(async (browser) => {
   return lit && litPress(lit);
 }, 4);
 
+/** The bird and underwater games: the same menu, readiness and keyboard panel, played by its lit key. */
+function keyboardPanelGame(name: string, route: string, startLabel: string, playingTestId: string): LatencyPage {
+  return {
+    name,
+    route,
+    ready: { selector: '[data-testid="ready-count"]', atLeast: 1 },
+    start: ['Hard', startLabel],
+    playing: `[data-testid="${playingTestId}"]`,
+    again: 'Play Again',
+    warmupMs: 9000,
+    keys: LIT_KEYS,
+  };
+}
+
 export const PAGES: readonly LatencyPage[] = [
   {
     name: 'reference',
@@ -163,24 +177,6 @@ export const PAGES: readonly LatencyPage[] = [
     // Mostly right keys, one wrong in four, so both answers are timed and the race lasts.
     keys: pickEach(async (browser) => keyPressFor(await textOf(browser, '.race-prompt-char')) ?? null, 4),
   },
-  {
-    name: 'bird',
-    route: '/game/bird/',
-    ready: { selector: '[data-testid="ready-count"]', atLeast: 1 },
-    start: ['Hard', 'Start Bird Typing'],
-    playing: '[data-testid="bird-playing"]',
-    again: 'Play Again',
-    warmupMs: 9000,
-    keys: LIT_KEYS,
-  },
-  {
-    name: 'underwater',
-    route: '/game/underwater/',
-    ready: { selector: '[data-testid="ready-count"]', atLeast: 1 },
-    start: ['Hard', 'Start Sea Animal Typing'],
-    playing: '[data-testid="sea-playing"]',
-    again: 'Play Again',
-    warmupMs: 9000,
-    keys: LIT_KEYS,
-  },
+  keyboardPanelGame('bird', '/game/bird/', 'Start Bird Typing', 'bird-playing'),
+  keyboardPanelGame('underwater', '/game/underwater/', 'Start Sea Animal Typing', 'sea-playing'),
 ];
