@@ -196,7 +196,7 @@ describe('lists that are refused', () => {
       'list.csv',
       csv('English,Karen', `moon,"${MOON}\n${MOON}"`),
       'row 2',
-      'the Karen text has U+000A "\\n" at character 3',
+      'the Karen text has U+000A LINE FEED at character 3',
     ],
     [
       'a zero-width joiner, which is not taken out',
@@ -210,7 +210,7 @@ describe('lists that are refused', () => {
       'list.csv',
       csv('English,Karen', `walnut,${WALNUT_NORMALISED}`),
       'row 2',
-      'the Karen text has U+1037 before U+103A at character 4; store the typing order',
+      'the Karen text has U+1037 before U+103A at character 4, as Unicode normalisation stores it',
     ],
     [
       'a meaning over the length limit',
