@@ -114,6 +114,10 @@ class Problems {
   }
 }
 
+// White space other than single spaces, which the comparison of English words folds.
+const SPACE_RUN = /\s\s|[^\S ]/;
+const SPACES = /\s+/g;
+
 interface Taken {
   readonly word: string;
   readonly meaning: string;
@@ -130,22 +134,29 @@ interface Taken {
  */
 function merge(rows: readonly Taken[]) {
   const seen = new Set<string>();
-  const spellings = new Map<string, string>();
-  const merged = new Set<string>();
+  // Category as written -> category as first spelled; few distinct ones, looked up per row.
+  const resolved = new Map<string, string>();
+  const byKey = new Map<string, string>();
   const records: KeptRecord[] = [];
   let reordered = 0;
   for (const row of rows) {
-    const key = `${row.meaning}\n${row.word.toLowerCase().replace(/\s+/g, ' ')}`;
+    const english = row.word.toLowerCase();
+    const key = `${row.meaning}\n${SPACE_RUN.test(english) ? english.replace(SPACES, ' ') : english}`;
     if (seen.has(key)) continue;
     seen.add(key);
-    const categoryKey = row.category.replace(/\s+/g, '').toLowerCase();
-    const category = spellings.get(categoryKey) ?? row.category;
-    spellings.set(categoryKey, category);
-    if (category !== row.category) merged.add(row.category);
+    let category = resolved.get(row.category);
+    if (category === undefined) {
+      const categoryKey = row.category.replace(SPACES, '').toLowerCase();
+      category = byKey.get(categoryKey) ?? row.category;
+      byKey.set(categoryKey, category);
+      resolved.set(row.category, category);
+    }
     if (row.reordered) reordered++;
     records.push([row.word, row.meaning, category]);
   }
-  return { records, categorySpellingsMerged: merged.size, reordered };
+  let categorySpellingsMerged = 0;
+  for (const [written, spelled] of resolved) if (written !== spelled) categorySpellingsMerged++;
+  return { records, categorySpellingsMerged, reordered };
 }
 
 /** Checks a word list file; a list that passes comes back ready to keep. */

@@ -185,9 +185,13 @@ function findHeader(data: readonly string[][]): number {
 
 /** The separator that gives the earliest full header, ties going to the one that splits it most. */
 function separatorOf(text: string): string {
+  // The top rows alone: the parser looks ahead for each separator through all the text it has.
+  let end = 0;
+  for (let line = 0; line < 2 * HEADER_SEARCH_ROWS && end !== -1; line++) end = text.indexOf('\n', end + 1);
+  const top = end === -1 ? text : text.slice(0, end);
   let best = { separator: ',', rank: Infinity, cells: 0 };
   for (const separator of SEPARATORS) {
-    const data = Papa.parse<string[]>(text, { delimiter: separator, preview: HEADER_SEARCH_ROWS }).data;
+    const data = Papa.parse<string[]>(top, { delimiter: separator, preview: HEADER_SEARCH_ROWS }).data;
     const row = findHeader(data);
     const { word, meaning } = columnsOf(data[row] ?? []);
     const tier = word !== -1 && meaning !== -1 ? 0 : word !== -1 || meaning !== -1 ? 1 : 2;
