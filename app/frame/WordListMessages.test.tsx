@@ -82,6 +82,12 @@ describe('the confirmation', () => {
     ]);
   });
 
+  it('says so when it skipped the one row above the header', () => {
+    expect(lines(renderToString(<SummaryBody summary={{ ...SUMMARY, repeats: 0, rowsAboveHeader: 1 }} />))[1]).toBe(
+      'The header is row 2; the row above it was skipped.',
+    );
+  });
+
   it('tells what it changed or skipped', () => {
     const summary: ImportSummary = {
       ...SUMMARY,
@@ -98,7 +104,7 @@ describe('the confirmation', () => {
       '2 category spellings that differ from an earlier one only in letter case or spaces were taken as that one.',
       '1 invisible character (zero-width spaces, byte-order marks) taken out.',
       'The header is row 3; the 2 rows above it were skipped.',
-      'Read as UTF-16 text (Excel\u2019s \u201CUnicode Text\u201D).',
+      'Read as UTF-16 text.',
     ]);
   });
 });

@@ -79,12 +79,11 @@ export function summaryNotes(summary: ImportSummary): string[] {
     );
   }
   if (summary.rowsAboveHeader > 0) {
-    notes.push(
-      `The header is row ${figure(summary.rowsAboveHeader + 1)}; the ${plural(summary.rowsAboveHeader, 'row')} ` +
-        `above it ${was(summary.rowsAboveHeader)} skipped.`,
-    );
+    const n = summary.rowsAboveHeader;
+    const above = n === 1 ? 'the row above it was' : `the ${figure(n)} rows above it were`;
+    notes.push(`The header is row ${figure(n + 1)}; ${above} skipped.`);
   }
-  if (summary.encoding === 'UTF-16') notes.push('Read as UTF-16 text (Excel\u2019s \u201CUnicode Text\u201D).');
+  if (summary.encoding === 'UTF-16') notes.push('Read as UTF-16 text.');
   return notes;
 }
 
