@@ -62,6 +62,11 @@ describe('meaningProblems and their words', () => {
     ],
     ['a visible sign no key types', '\u101C\u102B\u104F', 'meaning has U+104F "၏" at character 3, which no key types'],
     [
+      'a position past a thousand',
+      `${'\u101C\u102B'.repeat(600)}\u104F`,
+      'meaning has U+104F "၏" at character 1,201, which no key types',
+    ],
+    [
       'storage order',
       '\u101D\u1037\u103A',
       'meaning has U+1037 before U+103A at character 2, as Unicode normalisation stores it; store the typing order, U+103A U+1037',

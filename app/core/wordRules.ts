@@ -150,7 +150,7 @@ export function describeMeaningProblem(problem: MeaningProblem, subject = 'meani
       const where =
         problem.position === 1
           ? `starts with ${sign}`
-          : `has a word starting with ${sign} at character ${problem.position}`;
+          : `has a word starting with ${sign} at character ${problem.position.toLocaleString('en-US')}`;
       return (
         `${subject} ${where}, which cannot begin a syllable: the text is in visual order or the Zawgyi encoding, ` +
         'not Unicode; convert it with a Zawgyi to Unicode converter, or retype it with a Unicode keyboard'
@@ -161,7 +161,7 @@ export function describeMeaningProblem(problem: MeaningProblem, subject = 'meani
       const why = problem.typed
         ? 'which a meaning may not hold (Myanmar letters and marks, space, "(", ")" and "/" only)'
         : `which no key types${invisible ? (/\p{Zs}/u.test(problem.char) ? '; type an ordinary space instead' : '; delete it') : ''}`;
-      return `${subject} has ${describeCharacter(problem.char)} at character ${problem.position}, ${why}`;
+      return `${subject} has ${describeCharacter(problem.char)} at character ${problem.position.toLocaleString('en-US')}, ${why}`;
     }
     case 'order': {
       const found =
@@ -169,7 +169,7 @@ export function describeMeaningProblem(problem: MeaningProblem, subject = 'meani
           ? `${describeCharacter('\u1026')}`
           : `${codePoint(problem.found[0])} before ${codePoints(problem.found.slice(1))}`;
       return (
-        `${subject} has ${found} at character ${problem.position}, as Unicode normalisation stores it; ` +
+        `${subject} has ${found} at character ${problem.position.toLocaleString('en-US')}, as Unicode normalisation stores it; ` +
         `store the typing order, ${codePoints(problem.typing)}`
       );
     }
