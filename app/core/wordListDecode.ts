@@ -40,9 +40,10 @@ function unmarkedUtf16(bytes: Uint8Array): 'utf-16le' | 'utf-16be' | null {
       else odd++;
     }
   }
-  // Latin text in UTF-16 has a zero byte on one side of every character and none on the other.
-  if (even === 0 && odd > 0) return 'utf-16le';
-  if (odd === 0 && even > 0) return 'utf-16be';
+  // Every ASCII character (the separators, line ends, the English) has its zero byte on one
+  // side; of the Karen letters only U+1000 has one, on the other side.
+  if (odd > 2 * even) return 'utf-16le';
+  if (even > 2 * odd) return 'utf-16be';
   return null;
 }
 

@@ -145,15 +145,21 @@ describe('lists that are taken in', () => {
       ],
     ],
     [
-      'UTF-16 BE with a byte-order mark',
+      'UTF-16 BE with a byte-order mark, U+1000 putting a zero byte on the other side',
       'list.csv',
-      utf16(csv('English,Karen', `moon,${MOON}`), 'be'),
-      [{ word: 'moon', meaning: MOON, category: 'Imported' }],
+      utf16(csv('English,Karen', `shark,${SHARK}`), 'be'),
+      [{ word: 'shark', meaning: SHARK, category: 'Imported' }],
     ],
     [
-      'UTF-16 LE without a byte-order mark',
+      'UTF-16 LE without a byte-order mark, U+1000 among the letters',
       'list.csv',
-      utf16(csv('English,Karen', `moon,${MOON}`), 'le', false),
+      utf16(csv('English,Karen', `shark,${SHARK}`), 'le', false),
+      [{ word: 'shark', meaning: SHARK, category: 'Imported' }],
+    ],
+    [
+      'a header under a title that names one column alone',
+      'list.csv',
+      csv('Karen', 'English,Karen', `moon,${MOON}`),
       [{ word: 'moon', meaning: MOON, category: 'Imported' }],
     ],
     [
@@ -525,6 +531,17 @@ describe('causes in the whole file, told once before the rows', () => {
           where: '',
           message:
             'the columns look swapped: the Karen text is under "Word" (column A) and the English under "Meaning" (column B); swap the two header names (the English column is named "English" or "word", the Karen column "Karen" or "meaning") and import again',
+        },
+      ],
+    ],
+    [
+      'one row of three with the Karen under English: a row problem, not swapped columns',
+      'list.csv',
+      csv('English,Karen', `${MOON},moon`, `shark,${SHARK}`, `walnut,${WALNUT}`),
+      [
+        {
+          where: 'row 2',
+          message: 'the Karen text has U+006D "m" at character 1, which no key types (and 3 more problems in this row)',
         },
       ],
     ],
