@@ -96,7 +96,17 @@ describe('checkWordList on broken lists', () => {
     [
       'dot below moved ahead of a virama',
       withRecord(1, { meaning: '\u1000\u1037\u1039\u1000' }),
-      'meaning has U+1037 before U+1039 at character 2',
+      'meaning has U+1037 before U+1039 at character 2, as Unicode normalisation stores it; store the typing order, U+1039 U+1037',
+    ],
+    [
+      'a word that starts with a vowel sign',
+      withRecord(1, { meaning: '\u1031\u101C\u102B' }),
+      'record 1 ("walnut"): meaning starts with U+1031 "ေ" (a vowel sign), which cannot begin a syllable',
+    ],
+    [
+      'a no-break space',
+      withRecord(1, { meaning: `${WALNUT}\u00A0${WALNUT}` }),
+      'record 1 ("walnut"): meaning has U+00A0 NO-BREAK SPACE at character 8, which no key types',
     ],
     ['an unknown category', withRecord(1, { category: 'Nuts' }), 'record 1 ("walnut"): unknown category "Nuts"'],
     [

@@ -93,6 +93,8 @@ function checkLayout(text: string, value: unknown, errors: string[]): void {
   }
 }
 
+// Storage order stays an error here, though the import converts it: the pages read the
+// shipped file as it is, so it must already hold what the learner types.
 function checkMeaning(label: string, meaning: string, errors: string[]): void {
   for (const problem of meaningProblems(meaning)) errors.push(`${label}: ${describeMeaningProblem(problem)}`);
 }

@@ -1,15 +1,20 @@
-// Reading a teacher's word list file into rows: the program's own JSON format (any layout), or
-// a spreadsheet export as CSV or TSV with a header row. Nothing is checked here beyond the
-// shape of the file; the content rules come after, the same for every format.
+// Reading a teacher's word list file into rows: the program's own JSON format (any layout, the
+// spreadsheet's column names accepted as members too), or a spreadsheet export as CSV, TSV or
+// tab-separated .txt with a header row, which may follow blank or title rows. Nothing is
+// checked here beyond the shape of the file; the content rules come after, the same for every
+// format.
 import Papa from 'papaparse';
+import { describeJsonError } from './jsonError';
 
 /** One row or record as the file gives it, before any cleaning. */
 export interface RawRow {
-  /** "row 5" (a spreadsheet's own numbering, the header being row 1) or "record 3" (counting from 1). */
+  /** "row 5" (a spreadsheet's own numbering, the first row being row 1) or "record 3" (counting from 1). */
   readonly where: string;
   readonly word: string;
   readonly meaning: string;
   readonly category: string;
+  /** Cells up to the row's last one that is not empty (0 for a JSON record). */
+  readonly width: number;
 }
 
 export interface FileProblem {
@@ -18,9 +23,21 @@ export interface FileProblem {
   readonly message: string;
 }
 
+export interface Header {
+  /** Its row number, counting from 1. */
+  readonly row: number;
+  /** Cells up to its last one that is not empty. */
+  readonly width: number;
+  readonly separator: string;
+}
+
 export interface ParsedFile {
   readonly rows: RawRow[];
   readonly problems: FileProblem[];
+  /** How messages name the English and Karen columns or members: `"Word" (column A)`, `"word"`. */
+  readonly labels: { readonly word: string; readonly meaning: string };
+  /** A delimited file's header row; null for JSON. */
+  readonly header: Header | null;
 }
 
 /** Header names of each column, compared without case and surrounding space. */
@@ -30,68 +47,205 @@ export const COLUMN_NAMES = {
   category: ['category', 'subject'],
 } as const;
 
-type Format = 'json' | 'csv' | 'tsv';
+type Column = keyof typeof COLUMN_NAMES;
 
-function formatOf(name: string, text: string): Format {
-  const extension = /\.([^./\\]+)$/.exec(name.toLowerCase())?.[1];
-  if (extension === 'json' || extension === 'csv' || extension === 'tsv') return extension;
-  return text.trimStart().startsWith('[') ? 'json' : 'csv';
+const KAREN_NAMES = '"Karen", "meaning", "Karen word", "East Pwo Karen" or "Pwo Karen"';
+const ENGLISH_NAMES = '"English", "word", "English word" or "gloss"';
+
+/** The first rows searched for the header; anything further down is no title. */
+const HEADER_SEARCH_ROWS = 20;
+const SEPARATORS = [',', ';', '\t'] as const;
+
+const MYANMAR = /[\u1000-\u109F]/;
+const quoted = (names: readonly string[]) => names.map((n) => `"${n}"`).join(', ');
+const nameOf = (cell: string) => cell.trim().toLowerCase();
+
+/** The spreadsheet's letter of a column counted from 0: A, B, ... Z, AA. */
+export function columnLetter(index: number): string {
+  let letters = '';
+  for (let n = index + 1; n > 0; n = Math.floor((n - 1) / 26)) {
+    letters = String.fromCharCode(65 + ((n - 1) % 26)) + letters;
+  }
+  return letters;
 }
 
-const fail = (message: string): ParsedFile => ({ rows: [], problems: [{ where: '', message }] });
+const fail = (message: string): ParsedFile => ({
+  rows: [],
+  problems: [{ where: '', message }],
+  labels: { word: '"word"', meaning: '"meaning"' },
+  header: null,
+});
+
+function looksJson(name: string, text: string): boolean {
+  const extension = /\.([^./\\]+)$/.exec(name.toLowerCase())?.[1];
+  if (extension === 'json') return true;
+  if (extension === 'csv' || extension === 'tsv') return false;
+  return text.trimStart().startsWith('[');
+}
 
 function parseJson(text: string): ParsedFile {
   let value: unknown;
   try {
     value = JSON.parse(text);
   } catch (error) {
-    return fail(`not valid JSON (${(error as Error).message})`);
+    return fail(describeJsonError(text, error instanceof Error ? error.message : String(error)));
   }
   if (!Array.isArray(value)) return fail('not a word list: the JSON text is not an array of records');
-  const rows: RawRow[] = [];
+  const records = value.map((item: unknown) =>
+    item !== null && typeof item === 'object' && !Array.isArray(item) ? (item as Record<string, unknown>) : null,
+  );
+  // A record's member for a column: the program's own name, else a spreadsheet column name.
+  const memberOf = (record: Record<string, unknown>, column: Column): string | null => {
+    if (column in record) return column;
+    return Object.keys(record).find((key) => (COLUMN_NAMES[column] as readonly string[]).includes(nameOf(key))) ?? null;
+  };
+  const first = (column: Column) => {
+    for (const record of records) {
+      const name = record && memberOf(record, column);
+      if (name) return name;
+    }
+    return null;
+  };
+  const members = { word: first('word'), meaning: first('meaning') };
   const problems: FileProblem[] = [];
-  value.forEach((item: unknown, index) => {
+  const found = [...new Set(records.flatMap((r) => (r ? Object.keys(r) : [])))].slice(0, 6);
+  const missing = [members.word === null && '"word"', members.meaning === null && '"meaning"'].filter(Boolean);
+  if (records.length > 0 && missing.length > 0) {
+    problems.push({
+      where: '',
+      message:
+        `no record has a ${missing.join(' or a ')} member (the records have ${found.length ? quoted(found) : 'no members'}): ` +
+        'name the members "word" (the English, "" where it is not known) and "meaning" (the Karen text), ' +
+        'or "English" and "Karen"',
+    });
+  }
+  const rows: RawRow[] = [];
+  records.forEach((record, index) => {
     const where = `record ${index + 1}`;
-    if (item === null || typeof item !== 'object' || Array.isArray(item)) {
+    if (record === null) {
       problems.push({ where, message: 'not a record (an object with "word" and "meaning")' });
       return;
     }
-    const record = item as Record<string, unknown>;
-    const text = (member: 'word' | 'meaning' | 'category', required: boolean): string | null => {
-      const value = record[member];
+    const text = (column: Column): string | null => {
+      const name = memberOf(record, column);
+      const value = name === null ? undefined : record[name];
       if (typeof value === 'string') return value;
-      if (value === undefined && !required) return '';
+      if (column === 'category' && value === undefined) return '';
+      // A column that no record has is told once, as a problem of the file.
+      if (column !== 'category' && members[column] === null) return null;
       problems.push({
         where,
         message:
           value === undefined
-            ? `no "${member}"${member === 'word' ? ' (use "" where the English is not known)' : ''}`
-            : `"${member}" is not text`,
+            ? `no "${members[column as 'word' | 'meaning']}"${column === 'word' ? ' (use "" where the English is not known)' : ''}`
+            : `"${name}" is not text`,
       });
       return null;
     };
-    const word = text('word', true);
-    const meaning = text('meaning', true);
-    const category = text('category', false);
-    if (word !== null && meaning !== null && category !== null) rows.push({ where, word, meaning, category });
+    const word = text('word');
+    const meaning = text('meaning');
+    const category = text('category');
+    if (word !== null && meaning !== null && category !== null) rows.push({ where, word, meaning, category, width: 0 });
   });
-  return { rows, problems };
+  return {
+    rows,
+    problems,
+    labels: { word: `"${members.word ?? 'word'}"`, meaning: `"${members.meaning ?? 'meaning'}"` },
+    header: null,
+  };
 }
 
-/** The delimiter the header row uses: the most frequent of comma, semicolon and tab. */
-function delimiterOf(text: string): string {
-  const end = text.indexOf('\n');
-  const header = end === -1 ? text : text.slice(0, end);
-  const count = (c: string) => header.split(c).length - 1;
-  return [',', ';', '\t'].reduce((best, c) => (count(c) > count(best) ? c : best));
+function columnsOf(cells: readonly string[]): Record<Column, number> {
+  const find = (column: Column) =>
+    cells.findIndex((cell) => (COLUMN_NAMES[column] as readonly string[]).includes(nameOf(cell)));
+  return { word: find('word'), meaning: find('meaning'), category: find('category') };
 }
 
-function columnOf(header: readonly string[], names: readonly string[]): number {
-  return header.findIndex((cell) => names.includes(cell.trim().toLowerCase()));
+const widthOf = (cells: readonly string[]) => {
+  let width = cells.length;
+  while (width > 0 && cells[width - 1].trim() === '') width--;
+  return width;
+};
+
+/**
+ * The header: the first of the top rows that names both an English and a Karen column, else
+ * the first that names either, else the first row that is not blank.
+ */
+function findHeader(data: readonly string[][]): number {
+  const top = data.slice(0, HEADER_SEARCH_ROWS).map(columnsOf);
+  const both = top.findIndex((c) => c.word !== -1 && c.meaning !== -1);
+  if (both !== -1) return both;
+  const either = top.findIndex((c) => c.word !== -1 || c.meaning !== -1);
+  if (either !== -1) return either;
+  return Math.max(
+    0,
+    data.findIndex((cells) => widthOf(cells) > 0),
+  );
 }
 
-function parseDelimited(text: string, delimiter: string): ParsedFile {
-  const parsed = Papa.parse<string[]>(text, { delimiter, skipEmptyLines: false });
+/** The separator that gives the earliest full header, ties going to the one that splits it most. */
+function separatorOf(text: string): string {
+  // The top rows alone: the parser looks ahead for each separator through all the text it has.
+  let end = 0;
+  for (let line = 0; line < 2 * HEADER_SEARCH_ROWS && end !== -1; line++) end = text.indexOf('\n', end + 1);
+  const top = end === -1 ? text : text.slice(0, end);
+  let best = { separator: ',', rank: Infinity, cells: 0 };
+  for (const separator of SEPARATORS) {
+    const data = Papa.parse<string[]>(top, { delimiter: separator, preview: HEADER_SEARCH_ROWS }).data;
+    const row = findHeader(data);
+    const { word, meaning } = columnsOf(data[row] ?? []);
+    const tier = word !== -1 && meaning !== -1 ? 0 : word !== -1 || meaning !== -1 ? 1 : 2;
+    const rank = tier * HEADER_SEARCH_ROWS + row;
+    const cells = data[row]?.length ?? 0;
+    if (rank < best.rank || (rank === best.rank && cells > best.cells)) best = { separator, rank, cells };
+  }
+  return best.separator;
+}
+
+/** Why the header names no Karen or no English column, with how to name it. */
+function missingColumns(data: readonly string[][], at: number, columns: Record<Column, number>): FileProblem[] {
+  const header = data[at] ?? [];
+  const row = at + 1;
+  const body = data.slice(at + 1);
+  const karenCells = (index: number) => body.filter((cells) => MYANMAR.test(cells[index] ?? '')).length;
+  const problems: FileProblem[] = [];
+  if (columns.word === -1 && columns.meaning === -1 && header.some((cell) => MYANMAR.test(cell))) {
+    return [
+      {
+        where: '',
+        message:
+          `the file has no header row: row ${row} holds words, not column names; add a first row that names ` +
+          'the columns, "English" over the English words and "Karen" over the Karen text',
+      },
+    ];
+  }
+  if (columns.meaning === -1) {
+    const counts = header.map((_, i) => (i === columns.word ? 0 : karenCells(i)));
+    const most = Math.max(0, ...counts);
+    const holder = most > 0 ? counts.indexOf(most) : -1;
+    problems.push({
+      where: '',
+      message:
+        holder !== -1
+          ? `no Karen column: column ${columnLetter(holder)} holds Karen text, but its header "${header[holder].trim()}" ` +
+            `(row ${row}) is not a name the program knows; rename it "Karen"`
+          : `no Karen column: no cell of the header row (row ${row}) reads ${KAREN_NAMES}; ` +
+            'write "Karen" over the column of Karen text',
+    });
+  }
+  if (columns.word === -1) {
+    problems.push({
+      where: '',
+      message:
+        `no English column: no cell of the header row (row ${row}) reads ${ENGLISH_NAMES}; write "English" ` +
+        'over the column of English words (its cells may stay empty where the English is not known)',
+    });
+  }
+  return problems;
+}
+
+function parseDelimited(text: string, separator: string): ParsedFile {
+  const parsed = Papa.parse<string[]>(text, { delimiter: separator, skipEmptyLines: false });
   const problems: FileProblem[] = [];
   for (const error of parsed.errors) {
     if (error.code !== 'MissingQuotes' && error.code !== 'InvalidQuotes') continue;
@@ -103,44 +257,40 @@ function parseDelimited(text: string, delimiter: string): ParsedFile {
           : 'a quoted field goes on after its closing " (write a " inside quotes as "")',
     });
   }
-  const [header = [], ...lines] = parsed.data;
-  const column = {
-    word: columnOf(header, COLUMN_NAMES.word),
-    meaning: columnOf(header, COLUMN_NAMES.meaning),
-    category: columnOf(header, COLUMN_NAMES.category),
-  };
-  const names = (list: readonly string[]) => list.map((n) => `"${n}"`).join(', ');
-  if (column.meaning === -1) {
-    problems.push({
-      where: 'row 1',
-      message: `missing column: no Karen column (named one of ${names(COLUMN_NAMES.meaning)})`,
-    });
+  const data = parsed.data;
+  const at = findHeader(data);
+  const columns = columnsOf(data[at] ?? []);
+  const label = (column: Column) =>
+    `"${(data[at]?.[columns[column]] ?? '').trim()}" (column ${columnLetter(columns[column])})`;
+  const header = { row: at + 1, width: widthOf(data[at] ?? []), separator };
+  if (columns.meaning === -1 || columns.word === -1) {
+    return {
+      rows: [],
+      problems: [...missingColumns(data, at, columns), ...problems],
+      labels: { word: '', meaning: '' },
+      header,
+    };
   }
-  if (column.word === -1) {
-    problems.push({
-      where: 'row 1',
-      message: `missing column: no English column (named one of ${names(COLUMN_NAMES.word)})`,
-    });
-  }
-  if (column.meaning === -1 || column.word === -1) return { rows: [], problems };
   const rows: RawRow[] = [];
-  lines.forEach((cells, index) => {
-    if (cells.every((cell) => cell.trim() === '')) return;
-    const cell = (at: number) => (at === -1 ? '' : (cells[at] ?? ''));
+  for (let index = at + 1; index < data.length; index++) {
+    const cells = data[index];
+    const width = widthOf(cells);
+    if (width === 0) continue;
+    const cell = (column: Column) => (columns[column] === -1 ? '' : (cells[columns[column]] ?? ''));
     rows.push({
-      where: `row ${index + 2}`,
-      word: cell(column.word),
-      meaning: cell(column.meaning),
-      category: cell(column.category),
+      where: `row ${index + 1}`,
+      word: cell('word'),
+      meaning: cell('meaning'),
+      category: cell('category'),
+      width,
     });
-  });
-  return { rows, problems };
+  }
+  return { rows, problems, labels: { word: label('word'), meaning: label('meaning') }, header };
 }
 
-/** The rows of a word list file's text; `name` (the file's name) decides the format by its extension. */
+/** The rows of a word list file's text; `name` (the file's name) tells JSON and TSV by the extension. */
 export function parseWordListText(name: string, text: string): ParsedFile {
   if (text.trim() === '') return fail('the file is empty');
-  const format = formatOf(name, text);
-  if (format === 'json') return parseJson(text);
-  return parseDelimited(text, format === 'tsv' ? '\t' : delimiterOf(text));
+  if (looksJson(name, text)) return parseJson(text);
+  return parseDelimited(text, /\.tsv$/i.test(name) ? '\t' : separatorOf(text));
 }

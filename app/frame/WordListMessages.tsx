@@ -17,38 +17,83 @@ export const BUILT_IN_NOTICE = 'The built-in word list is in use.';
 type Shown = { kind: 'refused'; refusal: Refusal } | { kind: 'imported'; summary: ImportSummary };
 
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
-const plural = (n: number, one: string, many = `${one}s`) => `${n.toLocaleString('en-US')} ${n === 1 ? one : many}`;
+/** A count as every message prints it: with thousands separators ("3,156"). */
+const figure = (n: number) => n.toLocaleString('en-US');
+const plural = (n: number, one: string, many = `${one}s`) => `${figure(n)} ${n === 1 ? one : many}`;
 
-function RefusalBody({ refusal }: { refusal: Refusal }) {
+/** The line under the problems that counts the rows not shown; null when all are shown. */
+export function refusalFooter({ problems, total }: Refusal): string | null {
+  const more = total - problems.length;
+  if (more <= 0) return null;
+  const noun = problems.at(-1)?.where.startsWith('record') ? 'record' : 'row';
+  return `and ${plural(more, `more ${noun}`)} with problems`;
+}
+
+export function RefusalBody({ refusal }: { refusal: Refusal }) {
   const { file, problems, total } = refusal;
-  const heading =
-    total > problems.length
-      ? `${plural(total, 'problem')} in all; the first ${problems.length}:`
-      : `${plural(total, 'problem')}:`;
+  const footer = refusalFooter(refusal);
   return (
     <>
       <p>
         <strong class="wordlist-dialog-file">{file}</strong> was not taken in. The word list in use has not changed.
       </p>
-      <p class="wordlist-dialog-count">{heading}</p>
+      <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
-          <li key={i}>{p.where === '' ? capitalised(p.message) : `${capitalised(p.where)}: ${p.message}`}</li>
+          <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
+            {p.where === '' ? capitalised(p.message) : `${capitalised(p.where)}: ${p.message}`}
+          </li>
         ))}
       </ul>
+      {footer !== null && <p class="wordlist-dialog-more">{footer}</p>}
     </>
   );
 }
 
-function SummaryBody({ summary }: { summary: ImportSummary }) {
+/** What the import did to the file beyond taking its words, one sentence each. */
+export function summaryNotes(summary: ImportSummary): string[] {
+  const notes: string[] = [];
+  const was = (n: number) => (n === 1 ? 'was' : 'were');
+  if (summary.repeats > 0) {
+    notes.push(
+      `${plural(summary.rows, 'row')}, ${plural(summary.words, 'different word')}, ` +
+        `${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again).`,
+    );
+  }
+  if (summary.reordered > 0) {
+    notes.push(
+      `${plural(summary.reordered, 'word')} ${was(summary.reordered)} in Unicode\u2019s storage order and ` +
+        `${was(summary.reordered)} put into the typing order the lessons teach.`,
+    );
+  }
+  if (summary.categorySpellingsMerged > 0) {
+    const n = summary.categorySpellingsMerged;
+    notes.push(
+      `${plural(n, 'category spelling')} that ${n === 1 ? 'differs' : 'differ'} from an earlier one only in ` +
+        `letter case or spaces ${was(n)} taken as that one.`,
+    );
+  }
+  if (summary.invisibleRemoved > 0) {
+    notes.push(
+      `${plural(summary.invisibleRemoved, 'invisible character')} (zero-width spaces, byte-order marks) taken out.`,
+    );
+  }
+  if (summary.rowsAboveHeader > 0) {
+    const n = summary.rowsAboveHeader;
+    const above = n === 1 ? 'the row above it was' : `the ${figure(n)} rows above it were`;
+    notes.push(`The header is row ${figure(n + 1)}; ${above} skipped.`);
+  }
+  if (summary.encoding === 'UTF-16') notes.push('Read as UTF-16 text.');
+  return notes;
+}
+
+export function SummaryBody({ summary }: { summary: ImportSummary }) {
   const { figures } = summary;
-  const [short, medium, long, longest] = figures.lessonBands;
+  const [short, medium, long, longest] = figures.lessonBands.map(figure);
+  const pools = figures.dictionaryPools;
   const rows: [string, string][] = [
     ['Lesson words', `${short} up to 6 characters, ${medium} of 7 to 12, ${long} of 13 to 24, ${longest} longer`],
-    [
-      'Dictionary game',
-      `Easy ${figures.dictionaryPools.easy}, Medium ${figures.dictionaryPools.medium}, Hard ${figures.dictionaryPools.hard}`,
-    ],
+    ['Dictionary game', `Easy ${figure(pools.easy)}, Medium ${figure(pools.medium)}, Hard ${figure(pools.hard)}`],
     ['Underwater game', plural(figures.underwater, 'word')],
   ];
   return (
@@ -57,11 +102,9 @@ function SummaryBody({ summary }: { summary: ImportSummary }) {
         <strong class="wordlist-dialog-file">{summary.file}</strong>: {plural(summary.words, 'word')} in{' '}
         {plural(summary.categories, 'category', 'categories')} taken in, now used by every page.
       </p>
-      {summary.invisibleRemoved > 0 && (
-        <p>
-          {plural(summary.invisibleRemoved, 'invisible character')} (zero-width spaces, byte-order marks) taken out.
-        </p>
-      )}
+      {summaryNotes(summary).map((note) => (
+        <p key={note}>{note}</p>
+      ))}
       <dl class="wordlist-dialog-figures" data-figures>
         {rows.map(([label, value]) => (
           <div key={label}>

@@ -299,8 +299,9 @@ void MainWindow::choose_word_list() {
                                                               GTK_FILE_CHOOSER_ACTION_OPEN, "_Import", "_Cancel");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
   GtkFileFilter* lists = gtk_file_filter_new();
-  gtk_file_filter_set_name(lists, "Word lists (CSV, TSV, JSON)");
-  for (const char* pattern : {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[jJ][sS][oO][nN]"})
+  gtk_file_filter_set_name(lists, "Word lists (CSV, TSV, TXT, JSON)");
+  // Spreadsheets save tab-separated text (Excel's "Unicode Text" among them) as .txt.
+  for (const char* pattern : {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]", "*.[jJ][sS][oO][nN]"})
     gtk_file_filter_add_pattern(lists, pattern);
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), lists);  // takes the filter
   GtkFileFilter* all = gtk_file_filter_new();
