@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { KEYBOARD_LAYOUT, KEY_TABLE } from './keymap';
+import { KEYBOARD_LAYOUT, KEY_TABLE } from './keyboard/keymap';
 import {
   KEYBOARD_ROWS,
   LEFT_HAND_KEYS,

@@ -1,6 +1,6 @@
 // The drawn keyboard as data: rows, widths, legends and which keys to light.
 // No DOM and no Preact here; OnScreenKeyboard.tsx renders it.
-import { KEYBOARD_LAYOUT, KEY_TABLE } from './keymap';
+import { KEYBOARD_LAYOUT, KEY_TABLE } from './keyboard/keymap';
 
 export interface KeyPosition {
   /** Unshifted key value of the physical key. */

@@ -4,7 +4,7 @@ import { useEffect, useState } from 'preact/hooks';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
 import { LessonExercise } from '../learn/LessonExercise';
-import { readSpill, type SpillEntry } from './progressSpill';
+import { readSpill, type SpillEntry } from './progress/progressSpill';
 import { useProgressReport } from './useProgressReport';
 
 const root = document.createElement('div');

@@ -3,9 +3,9 @@
 // expected next output) and its session (exercise, word run or round). It is
 // read around each key press and after each render; the page computes nothing.
 import { useEffect, useLayoutEffect, useRef } from 'preact/hooks';
-import { PartReporter, documentRecorder, type ProgressReport } from './progressRecorder';
+import { PartReporter, documentRecorder, type ProgressReport } from './progress/progressRecorder';
 
-export type { ProgressReport } from './progressRecorder';
+export type { ProgressReport } from './progress/progressRecorder';
 
 export function useProgressReport(page: string, report: () => ProgressReport): void {
   const latestRef = useRef(report);

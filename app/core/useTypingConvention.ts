@@ -1,9 +1,9 @@
 // Window keyboard wiring for the practice pages: feeds key and composition
 // events to applyTypingEvent and keeps its state.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { INITIAL_TYPING_STATE, applyTypingEvent, resetTyping } from './typing';
-import type { TypingEvent, TypingState } from './typing';
-import { usKeyValue } from './usKey';
+import { INITIAL_TYPING_STATE, applyTypingEvent, resetTyping } from './typing/typing';
+import type { TypingEvent, TypingState } from './typing/typing';
+import { usKeyValue } from './input/usKey';
 
 export interface TypingConventionOptions {
   /** The text to type. */

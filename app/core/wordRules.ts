@@ -4,7 +4,7 @@
 // to a meaning is `toTypingOrder`, which undoes what Unicode normalisation does to the marks
 // a learner types; nothing else is normalised.
 import { codePoint, describeCharacter, invisibleName } from './characterNames';
-import { KEY_TABLE } from './keymap';
+import { KEY_TABLE } from './keyboard/keymap';
 import { keyOutputs } from './wordlist';
 
 const ALL_KEYS = KEY_TABLE.flatMap((k) => [k.key, k.shiftKey]);

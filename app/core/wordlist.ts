@@ -1,7 +1,7 @@
 // The dictionary word list: the two load forms the pages use and the two shared reductions.
 // The loads take a teacher's imported list when one is kept, else the built-in one; no page
 // learns which. Pure logic apart from the request and storage, both injectable for fixtures.
-import { mapKey } from './keymap';
+import { mapKey } from './keyboard/keymap';
 import { pageStorage, readKeptWordList } from './wordListStore';
 
 export const WORD_LIST_PATH = '/englishtopwo.json';

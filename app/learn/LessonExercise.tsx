@@ -5,7 +5,7 @@ import { ScaledKeyboard } from './ScaledKeyboard';
 import { MarkedText } from '../core/MarkedText';
 import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
 import { markRuns } from '../core/markRuns';
-import { expectedNextChar } from '../core/text';
+import { expectedNextChar } from '../core/typing/text';
 import { useProgressReport } from '../core/useProgressReport';
 import { useTypingConvention } from '../core/useTypingConvention';
 import { CompleteMessage } from './CompleteMessage';

@@ -1,7 +1,7 @@
 // Lesson rules: the exercise lists built from the word list, the exercise
 // shown for a choice, and the keyboard scale. No DOM, no Preact.
 import { KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
-import { mapKey } from '../core/keymap';
+import { mapKey } from '../core/keyboard/keymap';
 import { distinctMeanings, type WordRecord } from '../core/wordlist';
 import { BUILTIN_LESSONS, KEY_GROUPS, type ExerciseLists, type LessonLevel } from './lessons';
 

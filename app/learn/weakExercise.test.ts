@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { KeyTallies } from '../core/keyStats';
+import type { KeyTallies } from '../core/progress/keyStats';
 import { weakestOutputs } from '../progress/analysis';
 import { cleanWeakKeys, drill, rankWeakWords, weakExercises, WEAK_EXERCISE_COUNT } from './weakExercise';
 import { parseWeakLesson, weakLessonHref } from './weakLink';

@@ -1,7 +1,7 @@
 // Exercises for the learner's weakest keys: words of the list in use that hold
 // the most of those keys, and drills of the keys alone when too few words do.
 // Pure: the same weak keys, words and seed give the same exercises.
-import { isKarenOutput } from '../core/keyStats';
+import { isKarenOutput } from '../core/progress/keyStats';
 import { seeded } from '../game/shared/random';
 
 export const WEAK_EXERCISE_COUNT = 4;

@@ -3,7 +3,7 @@
 import { useMemo, useRef, useState } from 'preact/hooks';
 import { OnScreenKeyboard, type KeyTint } from '../core/OnScreenKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
-import type { KeyTallies } from '../core/keyStats';
+import type { KeyTallies } from '../core/progress/keyStats';
 import { useKeyboardScale, type BoxSize } from '../learn/useKeyboardScale';
 import { HEAT_LEGEND, keyHeat, type HeatMode } from './analysis';
 

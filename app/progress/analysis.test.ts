@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import type { KeyTallies, SessionRecord } from '../core/keyStats';
+import type { KeyTallies, SessionRecord } from '../core/progress/keyStats';
 import { formatDuration, hasProgress, keyHeat, sessionSeries, totals, weakestOutputs } from './analysis';
 
 const KA = '\u1000'; // u

@@ -2,8 +2,8 @@
 // output, the weakest outputs, heat per physical key, totals and chart series.
 // Pure: no DOM, no storage.
 import { REVERSE_LAYOUT } from '../core/keyboardLayout';
-import { KEY_TABLE } from '../core/keymap';
-import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally, type SessionRecord } from '../core/keyStats';
+import { KEY_TABLE } from '../core/keyboard/keymap';
+import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally, type SessionRecord } from '../core/progress/keyStats';
 
 export interface OutputFigures {
   readonly output: string;

@@ -8,7 +8,7 @@ import { ResetProgress } from './ResetProgress';
 import { SessionChart } from './SessionChart';
 import { useStoredProgress } from './useStoredProgress';
 import { WeakKeys } from './WeakKeys';
-import type { Progress } from '../core/progressStore';
+import type { Progress } from '../core/progress/progressStore';
 import './progress.css';
 
 function Stat({ label, value }: { label: string; value: string | number }) {

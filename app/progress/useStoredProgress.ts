@@ -1,9 +1,9 @@
 // The progress page's view of the store: what earlier pages spilled is moved in
 // first, then everything is read once; a store that cannot be read shows as empty.
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { takeNotice } from '../core/progressNotice';
-import { clearSpill } from '../core/progressSpill';
-import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress } from '../core/progressStore';
+import { takeNotice } from '../core/progress/progressNotice';
+import { clearSpill } from '../core/progress/progressSpill';
+import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress } from '../core/progress/progressStore';
 
 export type StoredProgress =
   { readonly status: 'loading' } | { readonly status: 'ready'; readonly progress: Progress; readonly notice: boolean };

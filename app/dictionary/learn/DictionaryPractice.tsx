@@ -3,8 +3,8 @@
 import { useCallback, useEffect, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import { ScaledKeyboard } from '../../learn/ScaledKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
-import { expectedNextChar } from '../../core/text';
-import { WORD_RUN_WORDS } from '../../core/keyStats';
+import { expectedNextChar } from '../../core/typing/text';
+import { WORD_RUN_WORDS } from '../../core/progress/keyStats';
 import { useProgressReport } from '../../core/useProgressReport';
 import { useTypingConvention } from '../../core/useTypingConvention';
 import { startPlainLoad, type KeptEntry } from '../../core/wordlist';

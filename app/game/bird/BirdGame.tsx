@@ -2,7 +2,7 @@
 // the clock, the keys and the word list, and reports its status upwards.
 import { memo } from 'preact/compat';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { pressAccuracy } from '../../core/keyStats';
+import { pressAccuracy } from '../../core/progress/keyStats';
 import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';

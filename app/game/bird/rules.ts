@@ -1,6 +1,6 @@
 // Rules of the bird game: pools, spawning, the frame step, the clock and the judgement of a key.
 // Pure and deterministic given the random source and the frame time stamps passed in.
-import { mapKey } from '../../core/keymap';
+import { mapKey } from '../../core/keyboard/keymap';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import { keyToken, keyValuesWithShift } from '../keyboard-panel/keys';
 import {

@@ -1,5 +1,5 @@
 // Constant tables of the racing car game.
-import { KEY_TABLE } from '../../core/keymap';
+import { KEY_TABLE } from '../../core/keyboard/keymap';
 
 export type RaceDifficulty = 'beginner' | 'easy' | 'medium' | 'hard';
 export type RacePools = Readonly<Record<RaceDifficulty, readonly string[]>>;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { KEY_MAP } from '../../core/keymap';
+import { KEY_MAP } from '../../core/keyboard/keymap';
 import { AI_TICK_MS, BUILTIN_CHAR_POOLS, RACE_DIFFICULTIES, RACE_DIFFICULTY_ORDER, type RaceDifficulty } from './data';
 import {
   MENU_STATE,

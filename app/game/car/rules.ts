@@ -1,6 +1,6 @@
 // Rules of the racing car game: pools, target choice, countdown, clock, AI car,
 // key judgement and the result. Pure: the caller passes the random source.
-import { mapKey } from '../../core/keymap';
+import { mapKey } from '../../core/keyboard/keymap';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
 import { tickSeconds } from '../shared/clock';

@@ -1,7 +1,7 @@
 // The dictionary typing game: difficulty, word pool, drawing, key judging,
 // scoring and the clock. No DOM here: the random source is passed in.
-import { mapKey } from '../../core/keymap';
-import { deleteLastGrapheme } from '../../core/text';
+import { mapKey } from '../../core/keyboard/keymap';
+import { deleteLastGrapheme } from '../../core/typing/text';
 import type { KeptEntry } from '../../core/wordlist';
 import { tickPlayingClock } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';

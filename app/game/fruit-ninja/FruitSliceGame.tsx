@@ -1,6 +1,6 @@
 // The fruit-slicing game: settings and pools for the visit, and one round at a time.
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { pressAccuracy } from '../../core/keyStats';
+import { pressAccuracy } from '../../core/progress/keyStats';
 import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { ResultCard, StarIcon } from '../shared';

@@ -1,5 +1,5 @@
 // Constant tables of the fruit-slicing game.
-import { KEY_TABLE } from '../../core/keymap';
+import { KEY_TABLE } from '../../core/keyboard/keymap';
 
 export type FruitDifficulty = 'easy' | 'medium' | 'hard';
 export type SpeedKey = 'slow' | 'normal' | 'fast' | 'veryFast';

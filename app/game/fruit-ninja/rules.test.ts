@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { KEY_MAP } from '../../core/keymap';
+import { KEY_MAP } from '../../core/keyboard/keymap';
 import { BUILTIN_FRUIT_CHARS, FRUIT_DIFFICULTY_ORDER, SPEED_ORDER, type FruitPools } from './data';
 import {
   activePool,

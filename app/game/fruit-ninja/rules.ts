@@ -1,6 +1,6 @@
 // Rules of the fruit-slicing game: pools, spawning, the frame step, the clock
 // and the key judgement. Pure: the caller passes the random source and times.
-import { mapKey } from '../../core/keymap';
+import { mapKey } from '../../core/keyboard/keymap';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import {
   BUILTIN_FRUIT_CHARS,

@@ -1,7 +1,7 @@
 // The drawn keyboard of the bird and underwater games as data: rows, widths,
 // legends, Shift symbols, the key token of a press and the reverse map.
 // No DOM and no Preact here; KeyboardPanel.tsx renders it.
-import { KEY_MAP, mapKey } from '../../core/keymap';
+import { KEY_MAP, mapKey } from '../../core/keyboard/keymap';
 
 /** Named keys are drawn two units wide; every other key one. */
 export const SPECIAL_KEY_LABELS: Readonly<Record<string, string>> = Object.freeze({

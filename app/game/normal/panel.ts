@@ -1,9 +1,9 @@
 // Typing one text of the normal game: key handling, the text field, speed
 // figures, progress and how the target is drawn. No DOM; times are passed in.
-import { KEY_MAP, mapKey } from '../../core/keymap';
+import { KEY_MAP, mapKey } from '../../core/keyboard/keymap';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
 import { markRuns, type MarkRun } from '../../core/markRuns';
-import { deleteLastGrapheme, expectedNextChar, mapGraphemes, splitGraphemes } from '../../core/text';
+import { deleteLastGrapheme, expectedNextChar, mapGraphemes, splitGraphemes } from '../../core/typing/text';
 
 /** Two-character units shown, and handed to the keyboard, as one. */
 export const CLUSTERS: readonly string[] = ['ွ့', 'ှု', 'ျ့', 'ှ့'];

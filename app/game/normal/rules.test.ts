@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { KEY_TABLE } from '../../core/keymap';
+import { KEY_TABLE } from '../../core/keyboard/keymap';
 import {
   BUILTIN_TEXTS,
   INITIAL_ROUND,

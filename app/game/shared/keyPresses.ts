@@ -1,6 +1,6 @@
 // The key presses that type a Karen text with the Velmora mapping, for
 // demonstrations and for driving the games in tests.
-import { KEY_TABLE } from '../../core/keymap';
+import { KEY_TABLE } from '../../core/keyboard/keymap';
 
 export interface KeyPress {
   /** The key value the press gives, Shift applied ("u", "U", "<"). */

@@ -2,7 +2,7 @@
 // whole visit, so a key pressed while an input method composes is never seen
 // by the game and keeps its default action.
 import { useEffect, useRef } from 'preact/hooks';
-import { usKeyValue } from '../../core/usKey';
+import { usKeyValue } from '../../core/input/usKey';
 
 /** True between a window "compositionstart" and the next "compositionend". */
 export function useComposing(): { readonly current: boolean } {

@@ -1,6 +1,6 @@
 // Rules of the underwater game: words, spawning, the frame step, the clock, Escape and the judgement
 // of a key. Pure and deterministic given the random source and the frame time stamps passed in.
-import { mapKey } from '../../core/keymap';
+import { mapKey } from '../../core/keyboard/keymap';
 import { distinctMeanings, type WordRecord } from '../../core/wordlist';
 import { keyToken } from '../keyboard-panel/keys';
 import {

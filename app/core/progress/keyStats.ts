@@ -1,7 +1,7 @@
 // Learner statistics folded from key events: per Karen output the accepted and
 // refused presses and the time each accepted press took, and one record per
 // finished exercise, word run or round. Pure: times come in with the events.
-import { REVERSE_LAYOUT } from './keyboardLayout';
+import { REVERSE_LAYOUT } from '../keyboardLayout';
 
 /** Completed words of dictionary practice that make one word run, its session. */
 export const WORD_RUN_WORDS = 5;

@@ -1,6 +1,6 @@
 // How the practice pages judge window key events against a target text.
 // Pure: the hook in useTypingConvention.ts feeds it events and applies the result.
-import { mapKey } from './keymap';
+import { mapKey } from '../keyboard/keymap';
 import { deleteLastGrapheme, expectedNextChar } from './text';
 
 export interface TypingState {

@@ -2,7 +2,7 @@
 // mapping follows the keys the on-screen keyboard shows whatever layout the
 // desktop has set (on a French layout the key right of L gives "m", on a
 // Norwegian one "ø"; both are ";" here).
-import { KEY_TABLE, type KeyAssignment } from './keymap';
+import { KEY_TABLE, type KeyAssignment } from '../keyboard/keymap';
 
 /** The parts of a KeyboardEvent that decide the US key value. */
 export interface KeyPress {

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { KEY_TABLE } from './keymap';
+import { KEY_TABLE } from '../keyboard/keymap';
 import { codeOfKey, usKeyValue, type KeyPress } from './usKey';
 
 type Modifier = '' | 'shift' | 'caps' | 'shift+caps';

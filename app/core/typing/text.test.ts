@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { KEY_MAP } from './keymap';
+import { KEY_MAP } from '../keyboard/keymap';
 import {
   HAS_SEGMENTER,
   applyCompositeKey,
