@@ -1,7 +1,7 @@
 // The racing car game in the real program: menu, countdown, keys judged from
 // real key events, and races run to the results screen.
 import { describe, expect, test } from 'vitest';
-import { KEY_MAP } from '../app/core/keymap';
+import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 

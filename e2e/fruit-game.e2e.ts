@@ -1,7 +1,7 @@
 // The fruit-slicing game in the real program: menu, slicing with real key
 // events, and whole games played to the results screen.
 import { describe, expect, test } from 'vitest';
-import { KEY_MAP } from '../app/core/keymap';
+import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { setViewport } from './keyboard-panel';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';

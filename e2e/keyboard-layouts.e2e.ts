@@ -3,8 +3,8 @@
 import { execFileSync } from 'node:child_process';
 import { join } from 'node:path';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
-import { KEY_TABLE } from '../app/core/keymap';
-import { codeOfKey } from '../app/core/usKey';
+import { KEY_TABLE } from '../app/core/keyboard/keymap';
+import { codeOfKey } from '../app/core/input/usKey';
 import { keyPressesFor } from '../app/game/shared/keyPresses';
 import { BUILD, currentDisplay, open, type Browser } from './harness';
 import { sessionPerFile } from './session';

@@ -1,7 +1,7 @@
 // Drives the bird and underwater games in the real program: reads the lit key of the drawn
 // keyboard and presses it, and sizes the window. Shared by their end-to-end tests and the
 // latency benchmark.
-import { shiftedForm } from '../app/game/keyboard-panel/keys';
+import { shiftedValue } from '../app/core/keyboard/keymap';
 import type { KeyPress } from '../app/game/shared/keyPresses';
 import type { Browser } from './harness';
 import { pressKeys } from './keys';
@@ -22,7 +22,7 @@ export async function litKey(browser: Browser): Promise<LitKey | null> {
 
 /** The press of a lit key: its shifted form with Shift held where the panel lights Shift. */
 export function litPress({ key, shift }: LitKey): KeyPress {
-  return { key: shift ? (shiftedForm(key) ?? key) : key, shift };
+  return { key: shift ? (shiftedValue(key) ?? key) : key, shift };
 }
 
 /** Presses a key as real key events, holding Shift around its shifted form when asked. */

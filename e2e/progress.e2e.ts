@@ -6,8 +6,8 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { REVERSE_LAYOUT } from '../app/core/keyboardLayout';
-import { KEY_MAP } from '../app/core/keymap';
+import { KEY_OF_OUTPUT } from '../app/core/keyboard/keymap';
+import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -209,7 +209,7 @@ describe('a game round', () => {
     await openProgress();
     const shown = await view();
     expect(shown.stats[2]).toBe('1');
-    expect(shown.tints[REVERSE_LAYOUT.get(missed)!.key]).toBe('errors-4');
+    expect(shown.tints[KEY_OF_OUTPUT.get(missed)!.key]).toBe('errors-4');
     expect(shown.weakest[0]).toBe(missed);
   });
 });

@@ -4,7 +4,7 @@ import type { VNode } from 'preact';
 import { KEYBOARD_ROWS, keyboardLighting } from './keyboardLayout';
 import type { KeyCap, Lighting } from './keyboardLayout';
 
-export { LEFT_HAND_KEYS, REVERSE_LAYOUT } from './keyboardLayout';
+export { LEFT_HAND_KEYS } from './keyboardLayout';
 
 export interface OnScreenKeyboardProps {
   /** The next character to type. */

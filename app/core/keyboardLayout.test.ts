@@ -1,13 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { KEYBOARD_LAYOUT, KEY_TABLE } from './keyboard/keymap';
-import {
-  KEYBOARD_ROWS,
-  LEFT_HAND_KEYS,
-  REVERSE_LAYOUT,
-  isCompact,
-  keyboardLighting,
-  nextScale,
-} from './keyboardLayout';
+import { KEYBOARD_LAYOUT } from './keyboard/keymap';
+import { KEYBOARD_ROWS, LEFT_HAND_KEYS, isCompact, keyboardLighting, nextScale } from './keyboardLayout';
 import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
 
 const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
@@ -36,16 +29,6 @@ describe('keyboardLighting', () => {
   it('does not depend on Shift being held', () => {
     const held = { currentKey: '\u1025', shiftPressed: true };
     expect(keyboardLighting(held)).toEqual(keyboardLighting({ currentKey: '\u1025' }));
-  });
-});
-
-describe('REVERSE_LAYOUT', () => {
-  it('finds the key of every output', () => {
-    expect(REVERSE_LAYOUT.size).toBe(94);
-    for (const { key, lower, upper } of KEY_TABLE) {
-      expect(REVERSE_LAYOUT.get(lower)).toEqual({ key, shift: false });
-      expect(REVERSE_LAYOUT.get(upper)).toEqual({ key, shift: true });
-    }
   });
 });
 

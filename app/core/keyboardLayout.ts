@@ -1,50 +1,8 @@
 // The drawn keyboard as data: rows, widths, legends and which keys to light.
 // No DOM and no Preact here; OnScreenKeyboard.tsx renders it.
-import { KEYBOARD_LAYOUT, KEY_TABLE } from './keyboard/keymap';
+import { KEYBOARD_LAYOUT, KEY_OF_OUTPUT, KEY_TABLE, LEFT_HAND_KEYS } from './keyboard/keymap';
 
-export interface KeyPosition {
-  /** Unshifted key value of the physical key. */
-  readonly key: string;
-  /** Whether the output needs Shift. */
-  readonly shift: boolean;
-}
-
-/** Output -> the key that types it. */
-export const REVERSE_LAYOUT: ReadonlyMap<string, KeyPosition> = (() => {
-  const map = new Map<string, KeyPosition>();
-  // Table order, lower before upper; all outputs are distinct, so none is overwritten.
-  for (const { key } of KEY_TABLE) {
-    const { lower, upper } = KEYBOARD_LAYOUT[key];
-    map.set(lower, Object.freeze({ key, shift: false }));
-    map.set(upper, Object.freeze({ key, shift: true }));
-  }
-  return map;
-})();
-
-/** Keys typed with the left hand; every other character key is a right-hand key. */
-export const LEFT_HAND_KEYS: ReadonlySet<string> = new Set([
-  '`',
-  '1',
-  '2',
-  '3',
-  '4',
-  '5',
-  'q',
-  'w',
-  'e',
-  'r',
-  't',
-  'a',
-  's',
-  'd',
-  'f',
-  'g',
-  'z',
-  'x',
-  'c',
-  'v',
-  'b',
-]);
+export { LEFT_HAND_KEYS } from './keyboard/keymap';
 
 export type SpecialKeyId =
   | 'backspace'
@@ -132,7 +90,7 @@ export function keyboardLighting({
 }: LightingInput): Lighting {
   const target = compositeExpected || currentKey || null;
   // Outputs are distinct, so the key whose lower or upper output is the target is the one found here.
-  const position = target === null ? undefined : REVERSE_LAYOUT.get(target);
+  const position = target === null ? undefined : KEY_OF_OUTPUT.get(target);
   const shiftByLeftHand = position !== undefined && position.shift && LEFT_HAND_KEYS.has(position.key);
   const shiftByRightHand = position !== undefined && position.shift && !LEFT_HAND_KEYS.has(position.key);
   return {

@@ -5,9 +5,6 @@
 // a learner types; nothing else is normalised.
 import { codePoint, describeCharacter, invisibleName } from './characterNames';
 import { KEY_TABLE } from './keyboard/keymap';
-import { keyOutputs } from './wordlist';
-
-const ALL_KEYS = KEY_TABLE.flatMap((k) => [k.key, k.shiftKey]);
 
 /** Every key output of a single character, with or without Shift. */
 export const TYPED_CHARACTERS: ReadonlySet<string> = new Set(
@@ -23,25 +20,7 @@ export const MEANING_CHARACTERS: ReadonlySet<string> = new Set([
   '/',
 ]);
 
-const escape = (text: string) => text.replace(/[\\^$.*+?()[\]{}|/-]/g, '\\$&');
-
-// Every key output, longest first so "ါဲ" wins over "ါ"; sticky, so matching stops at the
-// first part no key types.
-const TOKEN_PATTERN = new RegExp(
-  keyOutputs(ALL_KEYS)
-    .sort((a, b) => b.length - a.length)
-    .map(escape)
-    .join('|'),
-  'gy',
-);
-
-/** A meaning split into key outputs, or null when some part of it no key types. */
-export function tokenize(text: string): string[] | null {
-  const tokens = text.match(TOKEN_PATTERN) ?? [];
-  let length = 0;
-  for (const token of tokens) length += token.length;
-  return length === text.length ? tokens : null;
-}
+export { tokenize } from './keyboard/tokenize';
 
 // Normalisation sorts the dot below (combining class 7) ahead of asat and virama (class 9),
 // and composes U+1025 U+102E into U+1026, which no key types. The lessons type asat or virama

@@ -1,7 +1,7 @@
 // The dictionary word list: the two load forms the pages use and the two shared reductions.
 // The loads take a teacher's imported list when one is kept, else the built-in one; no page
 // learns which. Pure logic apart from the request and storage, both injectable for fixtures.
-import { mapKey } from './keyboard/keymap';
+import { keyOutputs } from './keyboard/keymap';
 import { pageStorage, readKeptWordList } from './wordListStore';
 
 export const WORD_LIST_PATH = '/englishtopwo.json';
@@ -107,23 +107,9 @@ export function distinctMeanings(
   return result;
 }
 
-/** The outputs of `keys` that differ from the key itself, repeats dropped, in key order. */
-export function keyOutputs(keys: readonly string[], map: (key: string) => string = mapKey): string[] {
-  const outputs: string[] = [];
-  for (const key of keys) {
-    const output = map(key);
-    if (output !== key && !outputs.includes(output)) outputs.push(output);
-  }
-  return outputs;
-}
-
 /** The key outputs that occur in the list, in order of discovery: by record in file order, then by key order. */
-export function keyOutputInventory(
-  records: readonly WordRecord[],
-  keys: readonly string[],
-  map: (key: string) => string = mapKey,
-): string[] {
-  const candidates = keyOutputs(keys, map);
+export function keyOutputInventory(records: readonly WordRecord[], keys: readonly string[]): string[] {
+  const candidates = keyOutputs(keys);
   const found = new Set<string>();
   for (const record of records) {
     if (found.size === candidates.length) break;

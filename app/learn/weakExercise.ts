@@ -1,7 +1,7 @@
 // Exercises for the learner's weakest keys: words of the list in use that hold
 // the most of those keys, and drills of the keys alone when too few words do.
 // Pure: the same weak keys, words and seed give the same exercises.
-import { isKarenOutput } from '../core/progress/keyStats';
+import { isKeyOutput } from '../core/keyboard/keymap';
 import { seeded } from '../game/shared/random';
 
 export const WEAK_EXERCISE_COUNT = 4;
@@ -15,7 +15,7 @@ const DRILL_REPEATS = 3;
 
 /** Every character is typed by some key (the two-character output is typed as its two halves too). */
 function typeable(word: string): boolean {
-  for (const ch of word) if (!isKarenOutput(ch)) return false;
+  for (const ch of word) if (!isKeyOutput(ch)) return false;
   return true;
 }
 
@@ -36,7 +36,7 @@ function shuffled<T>(items: readonly T[], random: () => number): T[] {
 
 /** The weak outputs kept: Karen outputs only, each once, at most MAX_WEAK_KEYS. */
 export function cleanWeakKeys(outputs: readonly string[]): string[] {
-  return [...new Set(outputs.filter(isKarenOutput))].slice(0, MAX_WEAK_KEYS);
+  return [...new Set(outputs.filter(isKeyOutput))].slice(0, MAX_WEAK_KEYS);
 }
 
 /**

@@ -1,7 +1,7 @@
 // What the progress page shows, worked out from the kept statistics: figures per
 // output, the weakest outputs, heat per physical key, totals and chart series.
 // Pure: no DOM, no storage.
-import { REVERSE_LAYOUT } from '../core/keyboardLayout';
+import { KEY_OF_OUTPUT } from '../core/keyboard/keymap';
 import { KEY_TABLE } from '../core/keyboard/keymap';
 import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally, type SessionRecord } from '../core/progress/keyStats';
 
@@ -19,7 +19,7 @@ export interface OutputFigures {
 }
 
 function figuresOf(output: string, tally: KeyTally): OutputFigures | null {
-  const position = REVERSE_LAYOUT.get(output);
+  const position = KEY_OF_OUTPUT.get(output);
   const presses = tally.accepted + tally.refused;
   if (!position || presses === 0) return null;
   return {

@@ -1,5 +1,17 @@
 import { describe, expect, it } from 'vitest';
-import { KEYBOARD_LAYOUT, KEY_MAP, KEY_TABLE, mapKey } from './keymap';
+import {
+  ALL_KEY_VALUES,
+  KEYBOARD_LAYOUT,
+  KEY_MAP,
+  KEY_OF_OUTPUT,
+  KEY_TABLE,
+  LEFT_HAND_KEYS,
+  keyOutputs,
+  mapKey,
+  physicalKey,
+  shiftedValue,
+} from './keymap';
+import { MAPPED_OUTPUTS, tokenize } from './tokenize';
 
 const cp = (points: number[]) => String.fromCharCode(...points);
 
@@ -84,5 +96,89 @@ describe('key map', () => {
     ['constructor', 'constructor'],
   ])('mapKey(%j) is %j', (key, out) => {
     expect(mapKey(key)).toBe(out);
+  });
+});
+
+describe('output -> key', () => {
+  it.each(EXPECTED)('%s and its shifted value are found from their outputs', (key, lower, shiftKey, upper) => {
+    expect(KEY_OF_OUTPUT.get(cp(lower))).toEqual({ key, shift: false, value: key });
+    expect(KEY_OF_OUTPUT.get(cp(upper))).toEqual({ key, shift: true, value: shiftKey });
+  });
+
+  it.each([
+    ['၁', '1', false],
+    ['ဠ', '1', true],
+    ['၊', ',', true],
+    ['☆', ']', false],
+    ['\u102B\u1032', 'y', true],
+    ['ဂ', ';', true],
+    ['$', '4', true],
+  ])('%s is typed on %s (shift %s)', (output, key, shift) => {
+    expect(KEY_OF_OUTPUT.get(output)).toMatchObject({ key, shift });
+  });
+
+  it('holds every output once', () => {
+    expect(KEY_OF_OUTPUT.size).toBe(94);
+    expect(ALL_KEY_VALUES).toHaveLength(94);
+    expect(ALL_KEY_VALUES.slice(0, 4)).toEqual(['`', '~', '1', '!']);
+  });
+});
+
+describe('physical key of a key value', () => {
+  it.each([
+    ['u', 'u'],
+    ['U', 'u'],
+    ['<', ','],
+    ['~', '`'],
+    ['"', "'"],
+    ['$', '4'],
+    [' ', ' '],
+    ['Enter', 'Enter'],
+    ['\u1000', '\u1000'],
+    ['toString', 'toString'],
+  ])('%j is %j', (value, key) => {
+    expect(physicalKey(value)).toBe(key);
+  });
+
+  it.each([
+    ['4', '$'],
+    ['y', 'Y'],
+    ['/', '?'],
+    ['Y', undefined],
+    ['Enter', undefined],
+  ])('Shift on %j gives %j', (key, shifted) => {
+    expect(shiftedValue(key)).toBe(shifted);
+  });
+});
+
+describe('mapped outputs', () => {
+  it('leave out the outputs a key types as itself', () => {
+    expect(keyOutputs(['`', '~', '1', '!', '4', '$', 'y', 'Y', '1'])).toEqual(['၁', 'ဠ', '၄', 'ပ', '\u102B\u1032']);
+    expect(MAPPED_OUTPUTS).toHaveLength(75);
+    for (const plain of ['`', '$', '-', '/', "'", '"', '(', ')']) expect(MAPPED_OUTPUTS).not.toContain(plain);
+  });
+
+  it.each([
+    ['ယးကါဝါဲ', ['ယ', 'း', 'က', 'ါ', 'ဝ', 'ါဲ']],
+    ['\u102B\u1032', ['\u102B\u1032']],
+    ['\u1032\u102B', ['\u1032', '\u102B']],
+    ['ပါ', ['ပ', '\u102B']],
+    ['သေဝ့်သး', ['သ', 'ေ', 'ဝ', '့', '်', 'သ', 'း']],
+    ['', []],
+    ['က\u1061', null],
+    ['ဏဲဃွှာထီႋ၊ ဏဲစဃွှာထီႋ', null],
+    ['လာ(ဆါင်း)သး', null],
+    ['က/ခ', null],
+    ['abc', null],
+  ])('%j splits into %j', (text, tokens) => {
+    expect(tokenize(text)).toEqual(tokens);
+  });
+});
+
+describe('LEFT_HAND_KEYS', () => {
+  it('are the five left columns of each row', () => {
+    expect([...LEFT_HAND_KEYS].sort()).toEqual(
+      ['`', '1', '2', '3', '4', '5', 'q', 'w', 'e', 'r', 't', 'a', 's', 'd', 'f', 'g', 'z', 'x', 'c', 'v', 'b'].sort(),
+    );
   });
 });

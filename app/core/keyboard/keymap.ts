@@ -113,3 +113,65 @@ export function mapKey(key: string): string {
   const out = KEY_MAP[key];
   return out === undefined ? key : out;
 }
+
+export interface KeyOfOutput {
+  /** The physical key, named by its unshifted key value. */
+  readonly key: string;
+  readonly shift: boolean;
+  /** The key value the press gives, Shift applied ("u", "U", "<"). */
+  readonly value: string;
+}
+
+/** Output -> the press that types it; 94 entries, as every output of the table is distinct. */
+export const KEY_OF_OUTPUT: ReadonlyMap<string, KeyOfOutput> = (() => {
+  const map = new Map<string, KeyOfOutput>();
+  for (const { key, lower, shiftKey, upper } of KEY_TABLE) {
+    map.set(lower, Object.freeze({ key, shift: false, value: key }));
+    map.set(upper, Object.freeze({ key, shift: true, value: shiftKey }));
+  }
+  return map;
+})();
+
+/** Whether a text is one output of a key: a character, or the two characters of Shift+Y. */
+export function isKeyOutput(text: string): boolean {
+  return KEY_OF_OUTPUT.has(text);
+}
+
+const ASSIGNMENT_OF_VALUE: ReadonlyMap<string, KeyAssignment> = new Map(
+  KEY_TABLE.flatMap((a) => [[a.key, a] as const, [a.shiftKey, a] as const]),
+);
+
+/** Every key value of the 47 character keys, each key then its shifted value: 94 in keyboard order. */
+export const ALL_KEY_VALUES: readonly string[] = Object.freeze(KEY_TABLE.flatMap((k) => [k.key, k.shiftKey]));
+
+/**
+ * The physical key of a key value, by its unshifted name: "U" is "u", "<" is ",".
+ * Named keys ("Enter") and values no character key gives come back unchanged.
+ */
+export function physicalKey(value: string): string {
+  return ASSIGNMENT_OF_VALUE.get(value)?.key ?? value;
+}
+
+/** The key value Shift gives on a character key ("4" -> "$"), or undefined for any other key. */
+export function shiftedValue(key: string): string | undefined {
+  const assignment = ASSIGNMENT_OF_VALUE.get(key);
+  return assignment?.key === key ? assignment.shiftKey : undefined;
+}
+
+/** The distinct outputs of some key values that differ from the value itself, in order. */
+export function keyOutputs(values: readonly string[]): string[] {
+  const outputs: string[] = [];
+  for (const value of values) {
+    const output = mapKey(value);
+    if (output !== value && !outputs.includes(output)) outputs.push(output);
+  }
+  return outputs;
+}
+
+/** Keys typed with the left hand; every other character key is a right-hand key. */
+export const LEFT_HAND_KEYS: ReadonlySet<string> = new Set([
+  ...['`', '1', '2', '3', '4', '5'],
+  ...['q', 'w', 'e', 'r', 't'],
+  ...['a', 's', 'd', 'f', 'g'],
+  ...['z', 'x', 'c', 'v', 'b'],
+]);

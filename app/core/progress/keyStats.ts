@@ -1,7 +1,7 @@
 // Learner statistics folded from key events: per Karen output the accepted and
 // refused presses and the time each accepted press took, and one record per
 // finished exercise, word run or round. Pure: times come in with the events.
-import { REVERSE_LAYOUT } from '../keyboardLayout';
+import { isKeyOutput } from '../keyboard/keymap';
 
 /** Completed words of dictionary practice that make one word run, its session. */
 export const WORD_RUN_WORDS = 5;
@@ -75,21 +75,16 @@ export const INITIAL_STATS: StatsState = Object.freeze({
   session: null,
 });
 
-/** Whether a text is one output of the key map (a character, or the two-character Shift+Y output). */
-export function isKarenOutput(text: string): boolean {
-  return REVERSE_LAYOUT.has(text);
-}
-
 /** The output a target awaits after `typed`: the longest key-map output it continues with, else its next character. */
 export function expectedOutput(target: string, typed: string): string | null {
   const at = typed.length;
   if (at >= target.length) return null;
   const pair = target.slice(at, at + 2);
-  return pair.length === 2 && isKarenOutput(pair) ? pair : target[at];
+  return pair.length === 2 && isKeyOutput(pair) ? pair : target[at];
 }
 
 function withTally(keys: KeyTallies, output: string, change: (tally: KeyTally) => KeyTally): KeyTallies {
-  if (!isKarenOutput(output)) return keys;
+  if (!isKeyOutput(output)) return keys;
   return { ...keys, [output]: change(keys[output] ?? EMPTY_TALLY) };
 }
 
@@ -244,7 +239,7 @@ export function keyEventsBetween(before: KeySnapshot, after: KeySnapshot, at: nu
   }
   if (after.target === before.target && after.typed.length > before.typed.length) {
     const piece = after.typed.slice(before.typed.length);
-    if (after.typed.startsWith(before.typed) && (piece.length === 1 || isKarenOutput(piece))) {
+    if (after.typed.startsWith(before.typed) && (piece.length === 1 || isKeyOutput(piece))) {
       return [{ type: 'accept', output: piece, at }];
     }
     return [];

@@ -3,14 +3,8 @@
 // transactions, so a delta whose write did not finish is still here for the
 // next page. Each entry has an id that the store records in the same
 // transaction that adds it, so no entry is ever added twice.
-import {
-  asTally,
-  isKarenOutput,
-  isSessionRecord,
-  type KeyTally,
-  type KeyTallies,
-  type SessionRecord,
-} from './keyStats';
+import { isKeyOutput } from '../keyboard/keymap';
+import { asTally, isSessionRecord, type KeyTally, type KeyTallies, type SessionRecord } from './keyStats';
 
 export const SPILL_STORAGE_KEY = 'velmora-progress-spill';
 /** Entries kept while the store cannot take them; the oldest go first. */
@@ -34,7 +28,7 @@ function asEntry(value: unknown): SpillEntry | null {
   if (v.keys !== null && typeof v.keys === 'object') {
     for (const [output, stored] of Object.entries(v.keys)) {
       const tally = asTally(stored);
-      if (tally && isKarenOutput(output)) keys[output] = tally;
+      if (tally && isKeyOutput(output)) keys[output] = tally;
     }
   }
   const sessions = Array.isArray(v.sessions) ? v.sessions.filter(isSessionRecord) : [];

@@ -1,12 +1,12 @@
 // The learner's progress kept across runs, in the web view's IndexedDB: one
 // tally per Karen output and the last HISTORY_LIMIT sessions. Every call opens
 // its own short-lived connection, so no page is left holding the database.
+import { isKeyOutput } from '../keyboard/keymap';
 import { deleteDB, openDB, type DBSchema, type IDBPDatabase } from 'idb';
 import {
   addTallies,
   asTally,
   EMPTY_TALLY,
-  isKarenOutput,
   isSessionRecord,
   type KeyTallies,
   type KeyTally,
@@ -165,7 +165,7 @@ export async function loadProgress(): Promise<ProgressLoad> {
       const keys: Record<string, KeyTally> = {};
       for (const stored of tallies) {
         const tally = asTally(stored);
-        if (tally && isKarenOutput(stored.output)) keys[stored.output] = tally;
+        if (tally && isKeyOutput(stored.output)) keys[stored.output] = tally;
       }
       return { ok: true as const, progress: { keys, sessions: sessions.filter(isSessionRecord) } };
     });

@@ -3,6 +3,7 @@
 import { memo } from 'preact/compat';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { pressAccuracy } from '../../core/progress/keyStats';
+import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
 import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
@@ -10,14 +11,7 @@ import { useStatusReport } from '../keyboard-panel/useStatusReport';
 import { ResultCard, useFrameLoop, useInterval, useTimeout, useWindowKeys } from '../shared';
 import { BirdMenu } from './BirdMenu';
 import { BirdSky } from './BirdSky';
-import {
-  BIRD_KEY_ROWS,
-  BIRD_LEVELS,
-  BIRD_REVERSE_MAP,
-  BUILTIN_BIRD_CHARS,
-  type BirdDifficulty,
-  type BirdPools,
-} from './levels';
+import { BIRD_KEY_ROWS, BIRD_LEVELS, BUILTIN_BIRD_CHARS, type BirdDifficulty, type BirdPools } from './levels';
 import {
   INITIAL_AREA,
   MAX_FRAME_MS,
@@ -134,7 +128,7 @@ function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus
     );
   }
 
-  const next = BIRD_REVERSE_MAP.get(nextTargetChar(round));
+  const next = KEY_OF_OUTPUT.get(nextTargetChar(round));
   return (
     <div class="karen-font flex flex-col gap-2" data-testid="bird-playing">
       <BirdSky birds={round.birds} onResize={onResize} />

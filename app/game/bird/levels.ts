@@ -1,5 +1,5 @@
 // Constant tables of the bird game.
-import { PANEL_KEY_ROWS, buildReverseMap } from '../keyboard-panel/keys';
+import { PANEL_KEY_ROWS } from '../keyboard-panel/keys';
 
 export type BirdDifficulty = 'easy' | 'medium' | 'hard';
 
@@ -44,9 +44,6 @@ export const BALLOON_COLORS: readonly string[] = [
 ];
 
 export const BIRD_KEY_ROWS = PANEL_KEY_ROWS;
-
-/** Karen character -> the key (and Shift) that types it. */
-export const BIRD_REVERSE_MAP = buildReverseMap(BIRD_KEY_ROWS);
 
 export const ROUND_SECONDS = 60;
 export const START_LIVES = 5;

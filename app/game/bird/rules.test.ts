@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
-import { BIRD_LEVELS, BIRD_REVERSE_MAP, BUILTIN_BIRD_CHARS } from './levels';
+import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
+import { BIRD_LEVELS, BUILTIN_BIRD_CHARS } from './levels';
 import {
   birdPools,
   classifyKey,
@@ -34,13 +35,9 @@ const context = (random: Random, height = 370, pool: readonly string[] = BUILTIN
 /** A compact rendering of the birds: char@x. */
 const flock = (round: BirdRound) => round.birds.map((b) => `${b.char}@${Math.round(b.x)}`).join(' ');
 
-describe('reverse map', () => {
-  it('has 75 tokens and names the key of every pool character', () => {
-    expect(BIRD_REVERSE_MAP.size).toBe(75);
-    expect(BIRD_REVERSE_MAP.get('၄')).toEqual({ key: '4', shift: false });
-    expect(BIRD_REVERSE_MAP.get('၊')).toEqual({ key: ',', shift: true });
-    expect(BIRD_REVERSE_MAP.get('\u102B\u1032')).toEqual({ key: 'y', shift: true });
-    for (const char of BUILTIN_BIRD_CHARS.hard) expect(BIRD_REVERSE_MAP.has(char)).toBe(true);
+describe('built-in pools', () => {
+  it('hold only characters a key types', () => {
+    for (const char of BUILTIN_BIRD_CHARS.hard) expect(KEY_OF_OUTPUT.has(char)).toBe(true);
   });
 });
 

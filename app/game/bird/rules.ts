@@ -2,7 +2,8 @@
 // Pure and deterministic given the random source and the frame time stamps passed in.
 import { mapKey } from '../../core/keyboard/keymap';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
-import { keyToken, keyValuesWithShift } from '../keyboard-panel/keys';
+import { keyValuesWithShift } from '../keyboard-panel/keys';
+import { physicalKey } from '../../core/keyboard/keymap';
 import {
   BALLOON_COLORS,
   BIRD_KEY_ROWS,
@@ -163,7 +164,7 @@ export type KeyKind = 'shift' | 'pass' | 'judge';
 export function classifyKey(key: string): KeyKind {
   if (key === 'Shift') return 'shift';
   if (key === 'Control' || key === 'Alt' || key === 'Meta' || key === 'Tab' || key === 'Escape') return 'pass';
-  return keyToken(key).length === 1 ? 'judge' : 'pass';
+  return physicalKey(key).length === 1 ? 'judge' : 'pass';
 }
 
 /** Points of the n-th hit of an unbroken run: 10, 12, 14 ... up to 30. */
@@ -181,7 +182,7 @@ export function judgeKey(round: BirdRound, key: string): BirdRound {
       ...round,
       combo: 0,
       mistakes: round.mistakes + 1,
-      typedFeedback: { keyToken: keyToken(key), mappedChar, matched: false },
+      typedFeedback: { keyToken: physicalKey(key), mappedChar, matched: false },
     };
   }
   const combo = round.combo + 1;
@@ -191,7 +192,7 @@ export function judgeKey(round: BirdRound, key: string): BirdRound {
     bestCombo: Math.max(round.bestCombo, combo),
     hits: round.hits + 1,
     score: round.score + hitPoints(combo),
-    typedFeedback: { keyToken: keyToken(key), mappedChar, matched: true },
+    typedFeedback: { keyToken: physicalKey(key), mappedChar, matched: true },
     birds: round.birds.filter((bird) => bird !== target),
   };
 }

@@ -62,7 +62,7 @@ export function pickDifferent(list: readonly string[], avoid = '', random: Rando
 
 /** The pools found in the word list, split by length; an empty split keeps its built-in list. */
 export function deriveRacePools(records: readonly WordRecord[]): RacePools {
-  const found = keyOutputInventory(records, BASE_KEYS, mapKey);
+  const found = keyOutputInventory(records, BASE_KEYS);
   const pick = (min: number, max: number, builtin: readonly string[]) => {
     const items = found.filter((item) => item.length >= min && item.length <= max);
     return items.length > 0 ? items : builtin;

@@ -121,7 +121,7 @@ export function activePool(pools: FruitPools, difficulty: FruitDifficulty): stri
 
 /** The pools found in the word list; a pool with nothing found keeps its built-in list. */
 export function deriveFruitPools(records: readonly WordRecord[]): FruitPools {
-  const found = keyOutputInventory(records, FRUIT_KEYS, mapKey);
+  const found = keyOutputInventory(records, FRUIT_KEYS);
   const pick = (maxLength: number, builtin: readonly string[]) => {
     const items = found.filter((item) => item.length <= maxLength);
     return items.length > 0 ? items : builtin;

@@ -8,7 +8,8 @@ import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
 import { ResultCard, useFrameLoop, useInterval, useTimeout, useWindowKeys } from '../shared';
-import { SEA_DIFFICULTIES, SEA_KEY_ROWS, SEA_REVERSE_MAP, type SeaDifficulty } from './data';
+import { SEA_DIFFICULTIES, SEA_KEY_ROWS, type SeaDifficulty } from './data';
+import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
 import {
   INITIAL_FIELD,
   MAX_FRAME_MS,
@@ -173,7 +174,7 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
   }
 
   const target = targetCreature(round.creatures);
-  const next = target ? SEA_REVERSE_MAP.get(target.tokens[target.progress]) : undefined;
+  const next = target ? KEY_OF_OUTPUT.get(target.tokens[target.progress]) : undefined;
   return (
     <div class="karen-font flex flex-col gap-2" data-testid="sea-playing">
       <SeaField creatures={round.creatures} targetId={target?.id} onResize={onResize} />

@@ -1,5 +1,5 @@
 // Constant tables of the underwater game.
-import { PANEL_KEY_ROWS, buildReverseMap } from '../keyboard-panel/keys';
+import { PANEL_KEY_ROWS } from '../keyboard-panel/keys';
 
 export type SeaDifficulty = 'easy' | 'medium' | 'hard';
 
@@ -21,12 +21,6 @@ export const SEA_DIFFICULTIES: Readonly<Record<SeaDifficulty, SeaLevel>> = Objec
 });
 
 export const SEA_KEY_ROWS = PANEL_KEY_ROWS;
-
-/** Karen token -> the key (and Shift) that types it. */
-export const SEA_REVERSE_MAP = buildReverseMap(SEA_KEY_ROWS);
-
-/** Longest first so that "ါ" followed by "ဲ" is read as the one token of Shift+Y; ties keep map order. */
-export const TOKENS_LONGEST_FIRST: readonly string[] = [...SEA_REVERSE_MAP.keys()].sort((a, b) => b.length - a.length);
 
 export type CreatureVariant = 'fish' | 'turtle' | 'jelly';
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { SEA_DIFFICULTIES, SEA_REVERSE_MAP, TOKENS_LONGEST_FIRST } from './data';
+import { SEA_DIFFICULTIES } from './data';
 import {
   classifyKey,
   judgeKey,
@@ -11,7 +11,6 @@ import {
   stepFrame,
   targetCreature,
   tickClock,
-  tokenizeWord,
   typableWords,
   type Creature,
   type SeaRound,
@@ -47,30 +46,7 @@ const context = (random: Random, words: readonly TypableWord[] = WORDS, height =
 /** A compact rendering of the field: word[progress]@x. */
 const field = (round: SeaRound) => round.creatures.map((c) => `${c.word}[${c.progress}]@${Math.round(c.x)}`).join(' ');
 
-describe('tokens', () => {
-  it('maps 75 tokens to their keys, the two-code-point one read first', () => {
-    expect(SEA_REVERSE_MAP.size).toBe(75);
-    expect(SEA_REVERSE_MAP.get('၄')).toEqual({ key: '4', shift: false });
-    expect(SEA_REVERSE_MAP.get('၊')).toEqual({ key: ',', shift: true });
-    expect(SEA_REVERSE_MAP.get('\u102B\u1032')).toEqual({ key: 'y', shift: true });
-    expect(TOKENS_LONGEST_FIRST[0]).toBe('\u102B\u1032');
-  });
-
-  it.each([
-    [SHARK, ['ယ', 'း', 'က', 'ါ', 'ဝ', 'ါဲ']],
-    ['\u102B\u1032', ['\u102B\u1032']],
-    ['\u1032\u102B', ['\u1032', '\u102B']],
-    ['လါ', ['လ', 'ါ']],
-    ['သေဝ့်သး', ['သ', 'ေ', 'ဝ', '့', '်', 'သ', 'း']],
-    ['', []],
-    ['ဏဲဃွှာထီႋ၊ ဏဲစဃွှာထီႋ', null],
-    ['လာ(ဆါင်း)သး', null],
-    ['က/ခ', null],
-    ['abc', null],
-  ])('%j splits into %j', (text, tokens) => {
-    expect(tokenizeWord(text)).toEqual(tokens);
-  });
-
+describe('typable words', () => {
   it('offers distinct trimmed meanings of 2 to 9 tokens', () => {
     const words = typableWords([
       { meaning: ' လါ ' },

@@ -2,13 +2,13 @@
 // of a key. Pure and deterministic given the random source and the frame time stamps passed in.
 import { mapKey } from '../../core/keyboard/keymap';
 import { distinctMeanings, type WordRecord } from '../../core/wordlist';
-import { keyToken } from '../keyboard-panel/keys';
+import { tokenize } from '../../core/keyboard/tokenize';
+import { physicalKey } from '../../core/keyboard/keymap';
 import {
   CREATURE_PALETTES,
   CREATURE_VARIANTS,
   ROUND_SECONDS,
   START_LIVES,
-  TOKENS_LONGEST_FIRST,
   type CreatureVariant,
   type SeaLevel,
 } from './data';
@@ -95,24 +95,11 @@ export function startRound(): SeaRound {
   return { ...FRESH, gameState: 'playing' };
 }
 
-/** The word as the key outputs that type it, longest match first; null when some part no single key types. */
-export function tokenizeWord(text: string): string[] | null {
-  const tokens: string[] = [];
-  let at = 0;
-  while (at < text.length) {
-    const token = TOKENS_LONGEST_FIRST.find((candidate) => text.startsWith(candidate, at));
-    if (token === undefined) return null;
-    tokens.push(token);
-    at += token.length;
-  }
-  return tokens;
-}
-
 /** Distinct meanings that split into 2 to 9 tokens, each split once. */
 export function typableWords(records: readonly WordRecord[]): TypableWord[] {
   const words: TypableWord[] = [];
   distinctMeanings(records, (word) => {
-    const tokens = tokenizeWord(word);
+    const tokens = tokenize(word);
     if (tokens === null || tokens.length < MIN_WORD_TOKENS || tokens.length > MAX_WORD_TOKENS) return false;
     words.push({ word, tokens });
     return true;
@@ -230,7 +217,7 @@ export function catchPoints(tokens: number, combo: number): number {
 export function judgeKey(round: SeaRound, key: string): SeaRound {
   if (round.gameState !== 'playing') return round;
   const mappedToken = mapKey(key);
-  const token = keyToken(key);
+  const token = physicalKey(key);
   const winner = targetCreature(round.creatures.filter((c) => nextToken(c) === mappedToken));
   if (winner === undefined) {
     return {
