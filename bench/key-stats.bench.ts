@@ -1,19 +1,14 @@
-// What recording the learner's progress costs a key press: the fold of one press
-// (telling its events from the page's state before and after it, and folding them
-// into the statistics), against the page's own judging of the same press through
-// the typing convention, measured in the same run. Prints figures; asserts nothing.
+// What recording the learner's progress costs a key press: the fold of the step a
+// press returned into the statistics, against the typing model's own judging of the
+// same press, measured in the same run. Prints figures; asserts nothing.
 //   npx tsx bench/key-stats.bench.ts
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
-import { KEY_TABLE } from '../app/core/keymap';
-import {
-  INITIAL_STATS,
-  applyStatsEvent,
-  keyEventsBetween,
-  type KeySnapshot,
-  type StatsState,
-} from '../app/core/keyStats';
-import { INITIAL_TYPING_STATE, applyTypingEvent, type TypingState } from '../app/core/typing';
+import { KEY_TABLE } from '../app/core/keyboard/keymap';
+import { pressOf } from '../app/core/input/press';
+import { INITIAL_STATS, applyStatsEvent, type StatsState } from '../app/core/progress/keyStats';
+import { statsEventOf } from '../app/core/progress/progressRecorder';
+import { pressTyping, startTyping, type KeyStep, type TypingState } from '../app/core/typing/typing';
 import { distinctMeanings, toRecords } from '../app/core/wordlist';
 
 const ROUNDS = 7;
@@ -31,13 +26,13 @@ for (const { key, lower, shiftKey, upper } of KEY_TABLE) {
 const list = toRecords(JSON.parse(readFileSync(resolve(import.meta.dirname, '../assets/englishtopwo.json'), 'utf8')));
 const targets = distinctMeanings(list).filter((m) => [...m].every((ch) => KEY_FOR.has(ch)));
 
-interface Press {
+interface TargetPress {
   target: string;
   key: string;
 }
 
 // Every target typed through, with a wrong key now and then.
-const presses: Press[] = [];
+const presses: TargetPress[] = [];
 for (let pass = 0; pass < PASSES; pass++) {
   for (const target of targets) {
     for (const ch of target) {
@@ -47,32 +42,30 @@ for (let pass = 0; pass < PASSES; pass++) {
   }
 }
 
-/** The page's step alone; also gives the snapshots the fold reads. */
-function judgeAll(): { ms: number; snapshots: KeySnapshot[] } {
-  const snapshots: KeySnapshot[] = [];
-  let state: TypingState = INITIAL_TYPING_STATE;
+/** The typing model alone; also gives the steps the fold takes. */
+function judgeAll(): { ms: number; steps: KeyStep[] } {
+  const steps: KeyStep[] = [];
+  let state: TypingState = startTyping('');
   let target = '';
   const start = performance.now();
-  for (const press of presses) {
-    if (press.target !== target) {
-      target = press.target;
-      state = INITIAL_TYPING_STATE;
+  for (const { target: next, key } of presses) {
+    if (next !== target) {
+      target = next;
+      state = startTyping(target, state);
     }
-    state = applyTypingEvent(state, target, { type: 'keydown', key: press.key }).state;
-    snapshots.push({ target, typed: state.typed, refused: state.refused, completed: 0 });
+    const result = pressTyping(state, target, pressOf(key));
+    state = result.state;
+    steps.push(result.step);
   }
-  return { ms: performance.now() - start, snapshots };
+  return { ms: performance.now() - start, steps };
 }
 
-function foldAll(snapshots: readonly KeySnapshot[]): { ms: number; stats: StatsState } {
+function foldAll(steps: readonly KeyStep[]): { ms: number; stats: StatsState } {
   let stats = applyStatsEvent(INITIAL_STATS, { type: 'start', page: '/learn/', at: 0, wallClock: 0 });
-  let before: KeySnapshot = { target: presses[0].target, typed: '', refused: 0, completed: 0 };
   const start = performance.now();
-  for (let i = 0; i < snapshots.length; i++) {
-    const after = snapshots[i];
-    if (after.target !== before.target) before = { ...after, typed: '', refused: 0 };
-    for (const event of keyEventsBetween(before, after, i * 180)) stats = applyStatsEvent(stats, event);
-    before = after;
+  for (let i = 0; i < steps.length; i++) {
+    const event = statsEventOf(steps[i], i * 180);
+    if (event) stats = applyStatsEvent(stats, event);
   }
   return { ms: performance.now() - start, stats };
 }
@@ -81,8 +74,8 @@ const judged: number[] = [];
 const folded: number[] = [];
 let tallied = 0;
 for (let round = 0; round < ROUNDS; round++) {
-  const { ms, snapshots } = judgeAll();
-  const fold = foldAll(snapshots);
+  const { ms, steps } = judgeAll();
+  const fold = foldAll(steps);
   judged.push(ms);
   folded.push(fold.ms);
   tallied = Object.keys(fold.stats.keys).length;

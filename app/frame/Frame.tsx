@@ -1,4 +1,5 @@
 import type { ComponentChildren } from 'preact';
+import { ActivityContext } from '../core/progress/useActivity';
 import type { Route } from '../routes';
 import '../styles/main.css';
 import { Footer } from './Footer';
@@ -15,7 +16,9 @@ export function Frame({ route, children }: { route: Route; children: ComponentCh
   return (
     <div class="app-layout" data-route={route}>
       <ThemeToggle theme={theme} onToggle={toggleTheme} />
-      <main class="app-content">{children}</main>
+      <main class="app-content">
+        <ActivityContext.Provider value={route}>{children}</ActivityContext.Provider>
+      </main>
       {route === '/' && <Footer />}
       <WordListMessages />
     </div>

@@ -1,23 +1,19 @@
-// The typing of one exercise. The page remounts it (by key) for every new
-// exercise, retry or level, which is what resets it.
-import { useLayoutEffect, useRef } from 'preact/hooks';
+// One exercise as the learner sees it: the text coloured by what is typed,
+// the card's mark and the keyboard lighting the next key. The page owns the typing.
+import { useRef } from 'preact/hooks';
 import { ScaledKeyboard } from './ScaledKeyboard';
 import { MarkedText } from '../core/MarkedText';
 import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
 import { markRuns } from '../core/markRuns';
-import { expectedNextChar } from '../core/typing/text';
-import { useProgressReport } from '../core/useProgressReport';
-import { useTypingConvention } from '../core/useTypingConvention';
+import { expectedNextChar } from '../core/typing/target';
+import type { TypingState } from '../core/typing/typing';
 import { CompleteMessage } from './CompleteMessage';
-import { progressPercent } from './progress';
 import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
 import { useKeyboardScale, type BoxSize } from './useKeyboardScale';
 
 export interface LessonExerciseProps {
   exercise: string;
-  /** Given only while the exercise is not the last of its level. */
-  onNext?: () => void;
-  onProgressChange: (percent: number, done: boolean) => void;
+  typing: TypingState;
 }
 
 /** The exercise text, coloured by how far it is typed. */
@@ -32,24 +28,8 @@ function ExerciseText({ exercise, typed }: { exercise: string; typed: string }) 
   );
 }
 
-export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExerciseProps) {
-  const typing = useTypingConvention({
-    target: exercise,
-    enabled: exercise !== '',
-    onAdvance: () => onNext?.(),
-  });
+export function LessonExercise({ exercise, typing }: LessonExerciseProps) {
   const { typed, lastKeyOk, done, shiftHeld } = typing;
-  useProgressReport('/learn/', () => ({
-    keys: { target: exercise, typed, refused: typing.refused, completed: 0 },
-    session: { active: exercise !== '' && !done, ended: done ? 1 : 0 },
-  }));
-  const percent = progressPercent(exercise, typed);
-
-  const report = useRef(onProgressChange);
-  report.current = onProgressChange;
-  // Before the paint, so the badge changes in the same frame as the text.
-  useLayoutEffect(() => report.current(percent, done), [percent, done]);
-
   const regionRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(regionRef, (current: number, { width }: BoxSize) =>
     lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),

@@ -6,6 +6,7 @@ import { LessonControls } from './LessonControls';
 import { LessonExercise } from './LessonExercise';
 import { BUILTIN_LESSONS, LESSON_LEVELS, WEAK_LEVEL, type ExerciseLists, type PageLevel } from './lessons';
 import { buildExerciseLists, exerciseAt } from './rules';
+import { useLesson } from './useLesson';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson, type WeakLessonRequest } from './weakLink';
 import './learn.css';
@@ -14,19 +15,13 @@ export default function LearnPage() {
   const [level, setLevel] = useState<PageLevel>('beginner');
   const [exerciseIndex, setExerciseIndex] = useState(0);
   const [attempt, setAttempt] = useState(0);
-  const [progress, setProgress] = useState(0);
-  const [complete, setComplete] = useState(false);
   const [exerciseLists, setExerciseLists] = useState<ExerciseLists>(BUILTIN_LESSONS);
   const [words, setWords] = useState<readonly string[]>([]);
   // Opened from the progress page for the weakest keys: read after hydration, as the markup is the plain page's.
   const [weak, setWeak] = useState<WeakLessonRequest | null>(null);
 
-  /** A fresh exercise: the keyed LessonExercise is replaced and reports from zero. */
-  const restart = useCallback(() => {
-    setAttempt((n) => n + 1);
-    setProgress(0);
-    setComplete(false);
-  }, []);
+  /** A fresh start of the exercise shown: the typing starts over. */
+  const restart = useCallback(() => setAttempt((n) => n + 1), []);
 
   useEffect(() => {
     const request = parseWeakLesson(window.location.search);
@@ -54,17 +49,14 @@ export default function LearnPage() {
   const exercise = exerciseAt(list, exerciseIndex);
   const hasNext = exerciseIndex + 1 < list.length;
   const goNext = useCallback(() => setExerciseIndex((i) => i + 1), []);
-  const onProgressChange = useCallback((percent: number, done: boolean) => {
-    setProgress(percent);
-    setComplete(done);
-  }, []);
+  const typing = useLesson(exercise, `${level}:${exerciseIndex}:${attempt}`, hasNext ? goNext : undefined);
 
   return (
     <ScreenPage class="learn-page">
       <TopBar backHref="/learn-typing/" backLabel="Learn Back" title="Learn Typing">
         <LessonControls
-          progress={progress}
-          complete={complete}
+          progress={typing.percent}
+          complete={typing.done}
           level={level}
           levels={weak ? [...LESSON_LEVELS, WEAK_LEVEL] : LESSON_LEVELS}
           exerciseIndex={exerciseIndex}
@@ -82,12 +74,7 @@ export default function LearnPage() {
         />
       </TopBar>
       <div class="page-body learn-body">
-        <LessonExercise
-          key={`${level}:${exerciseIndex}:${attempt}`}
-          exercise={exercise}
-          onNext={hasNext ? goNext : undefined}
-          onProgressChange={onProgressChange}
-        />
+        <LessonExercise exercise={exercise} typing={typing} />
       </div>
     </ScreenPage>
   );

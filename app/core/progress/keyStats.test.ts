@@ -3,12 +3,7 @@ import {
   INITIAL_STATS,
   applyStatsEvent,
   drainStats,
-  expectedOutput,
-  keyEventsBetween,
-  mergeTallies,
-  sessionEventsBetween,
   wordsPerMinute,
-  type KeySnapshot,
   type StatsEvent,
   type StatsState,
 } from './keyStats';
@@ -25,7 +20,8 @@ const start = (at: number, wallClock = 1_700_000_000_000): StatsEvent => ({
   wallClock,
 });
 const accept = (output: string, at: number): StatsEvent => ({ type: 'accept', output, at });
-const refuse = (output: string, at: number): StatsEvent => ({ type: 'refuse', output, at });
+const refuse = (output: string | null, at: number): StatsEvent => ({ type: 'refuse', output, at });
+const remove = (chars: number, at: number): StatsEvent => ({ type: 'delete', chars, at });
 const end = (at: number, figures?: { chars?: number; accuracy?: number; wpm?: number }): StatsEvent => ({
   type: 'end',
   at,
@@ -73,6 +69,11 @@ describe('the fold of key events', () => {
       [`${KA}:2/0/0/0`],
     ],
     [
+      'a wrong press with no output due counts against no key',
+      [start(0), refuse(null, 10), accept(KA, 20)],
+      [`${KA}:1/0/0/0`],
+    ],
+    [
       'keys outside a session still count',
       [accept(KA, 0), refuse(KI, 50), accept(KI, 100)],
       [`${KA}:1/0/0/0`, `${KI}:1/1/1/100`],
@@ -113,6 +114,16 @@ describe('the fold of key events', () => {
       [start(0), accept(KA, 0), accept(AA_AI, 1200), end(1200)],
       [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 1200, chars: 3, accuracy: 100, wpm: 30 }],
     ],
+    [
+      'characters taken back with Backspace and typed again count once',
+      [start(0), accept(KA, 0), accept(KI, 100), remove(1, 200), accept(KI, 300), end(300)],
+      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 300, chars: 2, accuracy: 100, wpm: 24 }],
+    ],
+    [
+      'a round of wrong presses alone is kept, at 0 %',
+      [start(0), refuse(null, 1000), refuse(null, 2000), end(27000)],
+      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 27000, chars: 0, accuracy: 0, wpm: 0 }],
+    ],
   ])('session: %s', (_name, events, expected) => {
     expect(fold(events).sessions).toEqual(expected);
   });
@@ -128,82 +139,7 @@ describe('the fold of key events', () => {
     expect(fold([end(400)], drained.state).sessions[0]).toMatchObject({ chars: 1, durationMs: 100 });
   });
 
-  it('merges tallies output by output', () => {
-    const a = fold([start(0), accept(KA, 0), accept(KA, 100)]).keys;
-    const b = fold([start(0), accept(KA, 0), refuse(KI, 5), accept(KI, 300)]).keys;
-    expect(mergeTallies(a, b)).toEqual({
-      [KA]: { accepted: 3, refused: 0, timed: 1, timeMs: 100 },
-      [KI]: { accepted: 1, refused: 1, timed: 1, timeMs: 300 },
-    });
-  });
-
   it('reads words a minute over at least a second', () => {
     expect([wordsPerMinute(50, 60000), wordsPerMinute(1, 0), wordsPerMinute(0, 5000)]).toEqual([10, 12, 0]);
-  });
-});
-
-describe('the output a target awaits', () => {
-  it.each([
-    [KA + KI, '', KA],
-    [KA + KI, KA, KI],
-    [KA + KI, KA + KI, null],
-    [KA + AA_AI, KA, AA_AI],
-    ['\u102B', '', '\u102B'],
-    [' ' + KA, '', ' '],
-  ])('%j after %j: %j', (target, typed, output) => {
-    expect(expectedOutput(target, typed)).toBe(output);
-  });
-});
-
-describe('key events told from two reports of a page', () => {
-  const snap = (target: string, typed: string, refused = 0, completed = 0): KeySnapshot => ({
-    target,
-    typed,
-    refused,
-    completed,
-  });
-  it.each<[string, KeySnapshot, KeySnapshot, StatsEvent[]]>([
-    ['an accepted key', snap(KA + KI, ''), snap(KA + KI, KA), [accept(KA, 7)]],
-    ['Shift+Y in one press', snap(KA + AA_AI, KA), snap(KA + AA_AI, KA + AA_AI), [accept(AA_AI, 7)]],
-    ['a refused key counts against the awaited output', snap(KA + KI, KA, 2), snap(KA + KI, KA, 3), [refuse(KI, 7)]],
-    [
-      'a refusal where the two-character output is due',
-      snap(KA + AA_AI, KA, 0),
-      snap(KA + AA_AI, KA, 1),
-      [refuse(AA_AI, 7)],
-    ],
-    ['a refusal with the target complete is nothing', snap(KA, KA, 0), snap(KA, KA, 1), []],
-    [
-      'the key that completes a target that is replaced at once',
-      snap(KA + KI, KA, 0, 4),
-      snap('\u1001', '', 0, 5),
-      [accept(KI, 7)],
-    ],
-    ['a target of one output replaced by the next', snap(AA_AI, '', 1, 30), snap(KA, '', 1, 42), [accept(AA_AI, 7)]],
-    ['a skip to another target', snap(KA + KI, KA, 0, 4), snap('\u1001', '', 0, 4), []],
-    ['Backspace', snap(KA + KI, KA), snap(KA + KI, ''), []],
-    ['a pasted run of text', snap(KA + KI + KA, ''), snap(KA + KI + KA, KA + KI), []],
-    ['a field edit that is no extension', snap(KA + KI, KA), snap(KA + KI, KI + KA), []],
-    ['a key that changed nothing (Shift)', snap(KA, ''), snap(KA, ''), []],
-    ['counts that went down (a new round)', snap(KA, '', 5, 9), snap(KA, '', 0, 0), []],
-  ])('%s', (_name, before, after, events) => {
-    expect(keyEventsBetween(before, after, 7)).toEqual(events);
-  });
-});
-
-describe('session events told from two reports of a page', () => {
-  const s = (active: boolean, ended: number) => ({ active, ended });
-  const START = { type: 'start', page: '/game/', at: 5, wallClock: 99 };
-  const END = { type: 'end', at: 5, figures: undefined };
-  it.each<[string, { active: boolean; ended: number }, { active: boolean; ended: number }, object[]]>([
-    ['a part shown with its session under way', s(false, 0), s(true, 0), [START]],
-    ['a round that ends', s(true, 0), s(false, 1), [END]],
-    ['a word run that ends while the next begins', s(true, 1), s(true, 2), [END, START]],
-    ['Play Again after the results', s(false, 1), s(true, 0), [START]],
-    ['a round left before its end', s(true, 0), s(false, 0), [{ type: 'drop' }]],
-    ['nothing changed', s(true, 3), s(true, 3), []],
-    ['an end seen with no session under way', s(false, 0), s(false, 1), []],
-  ])('%s', (_name, before, after, events) => {
-    expect(sessionEventsBetween(before, after, '/game/', 5, 99)).toEqual(events);
   });
 });

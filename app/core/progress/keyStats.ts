@@ -43,7 +43,10 @@ export interface SessionFigures {
 export type StatsEvent =
   | { readonly type: 'start'; readonly page: string; readonly at: number; readonly wallClock: number }
   | { readonly type: 'accept'; readonly output: string; readonly at: number }
-  | { readonly type: 'refuse'; readonly output: string; readonly at: number }
+  /** A wrong press, charged to the output that was due where there was one. */
+  | { readonly type: 'refuse'; readonly output: string | null; readonly at: number }
+  /** Backspace took back characters typed in this session. */
+  | { readonly type: 'delete'; readonly chars: number; readonly at: number }
   | { readonly type: 'end'; readonly at: number; readonly figures?: SessionFigures }
   | { readonly type: 'drop' };
 
@@ -75,14 +78,6 @@ export const INITIAL_STATS: StatsState = Object.freeze({
   session: null,
 });
 
-/** The output a target awaits after `typed`: the longest key-map output it continues with, else its next character. */
-export function expectedOutput(target: string, typed: string): string | null {
-  const at = typed.length;
-  if (at >= target.length) return null;
-  const pair = target.slice(at, at + 2);
-  return pair.length === 2 && isKeyOutput(pair) ? pair : target[at];
-}
-
 function withTally(keys: KeyTallies, output: string, change: (tally: KeyTally) => KeyTally): KeyTallies {
   if (!isKeyOutput(output)) return keys;
   return { ...keys, [output]: change(keys[output] ?? EMPTY_TALLY) };
@@ -106,8 +101,8 @@ function accept(state: StatsState, output: string, at: number): StatsState {
   return { ...state, keys, session, lastAcceptAt: at };
 }
 
-function refuse(state: StatsState, output: string): StatsState {
-  const keys = withTally(state.keys, output, (t) => ({ ...t, refused: t.refused + 1 }));
+function refuse(state: StatsState, output: string | null): StatsState {
+  const keys = output === null ? state.keys : withTally(state.keys, output, (t) => ({ ...t, refused: t.refused + 1 }));
   const s = state.session;
   return { ...state, keys, session: s && { ...s, refused: s.refused + 1 } };
 }
@@ -157,6 +152,11 @@ export function applyStatsEvent(state: StatsState, event: StatsEvent): StatsStat
       return accept(state, event.output, event.at);
     case 'refuse':
       return refuse(state, event.output);
+    case 'delete': {
+      const s = state.session;
+      // Characters typed again after Backspace count once.
+      return s ? { ...state, session: { ...s, chars: Math.max(0, s.chars - event.chars) } } : state;
+    }
     case 'end': {
       if (!state.session) return state;
       const record = finish(state.session, event.at, event.figures);
@@ -185,12 +185,6 @@ export function addTallies(a: KeyTally, b: KeyTally): KeyTally {
   };
 }
 
-export function mergeTallies(a: KeyTallies, b: KeyTallies): KeyTallies {
-  const merged: Record<string, KeyTally> = { ...a };
-  for (const [output, tally] of Object.entries(b)) merged[output] = addTallies(merged[output] ?? EMPTY_TALLY, tally);
-  return merged;
-}
-
 const isCount = (v: unknown): v is number => typeof v === 'number' && Number.isFinite(v) && v >= 0;
 
 /** A tally as read back from storage, or null when it does not read as one. */
@@ -213,63 +207,4 @@ export function isSessionRecord(value: unknown): value is SessionRecord {
     isCount(s.accuracy) &&
     isCount(s.wpm)
   );
-}
-
-/** What a page shows of one target: the text, what is typed of it, and its two running counts. */
-export interface KeySnapshot {
-  readonly target: string;
-  readonly typed: string;
-  /** Refused presses so far; it only rises while the page lives. */
-  readonly refused: number;
-  /** Targets completed so far, for pages that replace a target by the key that completes it. */
-  readonly completed: number;
-}
-
-/**
- * The key events one key press made, told from the page's state before and after
- * it: a rise in refusals is a refused press of the awaited output; typed text that
- * grew by one output on the same target is an accepted press; a rise in completions
- * is the press that finished the old target. Anything else (Backspace, a skip, an
- * edit in a text field) is no key event.
- */
-export function keyEventsBetween(before: KeySnapshot, after: KeySnapshot, at: number): StatsEvent[] {
-  if (after.refused > before.refused) {
-    const output = expectedOutput(before.target, before.typed);
-    return output === null ? [] : [{ type: 'refuse', output, at }];
-  }
-  if (after.target === before.target && after.typed.length > before.typed.length) {
-    const piece = after.typed.slice(before.typed.length);
-    if (after.typed.startsWith(before.typed) && (piece.length === 1 || isKeyOutput(piece))) {
-      return [{ type: 'accept', output: piece, at }];
-    }
-    return [];
-  }
-  if (after.completed > before.completed) {
-    const piece = before.target.slice(before.typed.length);
-    return piece === '' ? [] : [{ type: 'accept', output: piece, at }];
-  }
-  return [];
-}
-
-/** What a page says of its session: under way or not, and a count that rises each time one finishes. */
-export interface SessionSnapshot {
-  readonly active: boolean;
-  readonly ended: number;
-  readonly figures?: SessionFigures;
-}
-
-/** The session events between two reports of a page. */
-export function sessionEventsBetween(
-  before: SessionSnapshot,
-  after: SessionSnapshot,
-  page: string,
-  at: number,
-  wallClock: number,
-): StatsEvent[] {
-  const events: StatsEvent[] = [];
-  const ended = after.ended > before.ended;
-  if (ended && before.active) events.push({ type: 'end', at, figures: after.figures });
-  else if (before.active && !after.active) events.push({ type: 'drop' });
-  if (after.active && (ended || !before.active)) events.push({ type: 'start', page, at, wallClock });
-  return events;
 }

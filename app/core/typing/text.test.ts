@@ -1,14 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { KEY_MAP } from '../keyboard/keymap';
-import {
-  HAS_SEGMENTER,
-  applyCompositeKey,
-  deleteLastGrapheme,
-  expectedNextChar,
-  mapGraphemes,
-  splitGraphemes,
-  splitGraphemesByMarks,
-} from './text';
+import { HAS_SEGMENTER, deleteLastGrapheme, mapGraphemes, splitGraphemes, splitGraphemesByMarks } from './text';
 
 const MYANMAR_TEXTS = [
   'ေ ိ ီ ု ူ ါ ာ ဲ ့ ံ း ျ ြ ှ ွ ် ္',
@@ -72,32 +64,6 @@ describe('deleteLastGrapheme', () => {
     ['ab', 'a'],
   ])('%j -> %j', (text, rest) => {
     expect(deleteLastGrapheme(text)).toBe(rest);
-  });
-});
-
-describe('expectedNextChar', () => {
-  it.each([
-    ['\u1000\u102D\u102F', '', '\u1000'],
-    ['\u1000\u102D\u102F', 'x', '\u102D'],
-    ['\u1000\u102D\u102F', '\u1000\u102D\u102F', undefined],
-    ['\u1000', 'too long', undefined],
-    ['', '', undefined],
-  ])('target %j typed %j -> %j', (target, typed, next) => {
-    expect(expectedNextChar(target, typed)).toBe(next);
-  });
-});
-
-describe('applyCompositeKey', () => {
-  it.each([
-    [
-      '\u1036\u102F',
-      '\u1036\u102F',
-      'ab',
-      { newInput: 'ab\u1036\u102F', newMappedInput: 'ab\u1036\u102F', handled: true },
-    ],
-    ['\u1036\u102F', '\u1036', 'ab', { newInput: 'ab', newMappedInput: 'ab', handled: false }],
-  ])('expected %j typed %j', (expected, typed, input, result) => {
-    expect(applyCompositeKey(expected, typed, input)).toEqual(result);
   });
 });
 

@@ -1,24 +1,6 @@
 // Text helpers shared by every typing page. Positions are string indices: all
 // texts here lie in the Basic Multilingual Plane.
 
-/** The target's character at the typed text's length, or undefined once typed is as long. */
-export function expectedNextChar(target: string, typed: string): string | undefined {
-  return typed.length < target.length ? target[typed.length] : undefined;
-}
-
-export interface CompositeKeyResult {
-  newInput: string;
-  newMappedInput: string;
-  handled: boolean;
-}
-
-/** Accepts a typed piece only when it is exactly the expected piece. */
-export function applyCompositeKey(expected: string, typed: string, input: string): CompositeKeyResult {
-  const handled = typed === expected;
-  const next = handled ? input + typed : input;
-  return { newInput: next, newMappedInput: next, handled };
-}
-
 // Myanmar signs that are marks by category but, for grapheme clustering, start
 // a cluster of their own (the exceptions to SpacingMark in extended grapheme
 // cluster rules). Leaving them out keeps the fallback in step with segmenters.

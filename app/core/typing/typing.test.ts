@@ -1,20 +1,18 @@
 import { describe, expect, it } from 'vitest';
-import { INITIAL_TYPING_STATE, acceptsPiece, applyTypingEvent, resetTyping } from './typing';
-import type { TypingEvent, TypingState, TypingStep } from './typing';
+import { pressOf } from '../input/press';
+import { pressTyping, releaseTyping, startTyping } from './typing';
+import type { KeyStep, TypingResult, TypingState } from './typing';
 
-// "up:Shift" is a key release, "compose" and "composed" bracket a composition; anything else is a key press.
-function toEvent(spec: string): TypingEvent {
-  if (spec === 'compose') return { type: 'compositionstart' };
-  if (spec === 'composed') return { type: 'compositionend' };
-  if (spec.startsWith('up:')) return { type: 'keyup', key: spec.slice(3) };
-  return { type: 'keydown', key: spec };
-}
-
-function run(target: string, typed: string, events: string[]): { state: TypingState; last: TypingStep } {
-  let state: TypingState = { ...INITIAL_TYPING_STATE, typed, done: typed === target && target !== '' };
-  let last: TypingStep = { state, cancelDefault: false, advance: false, completed: false };
-  for (const spec of events) {
-    last = applyTypingEvent(state, target, toEvent(spec));
+// "up:Shift" is a key release; anything else is a key press of that US key value.
+function run(target: string, typed: string, keys: string[]): { state: TypingState; last: TypingResult | null } {
+  let state: TypingState = { ...startTyping(target), typed, done: typed === target && target !== '' };
+  let last: TypingResult | null = null;
+  for (const key of keys) {
+    if (key.startsWith('up:')) {
+      state = releaseTyping(state, pressOf(key.slice(3)));
+      continue;
+    }
+    last = pressTyping(state, target, pressOf(key));
     state = last.state;
   }
   return { state, last };
@@ -23,117 +21,107 @@ function run(target: string, typed: string, events: string[]): { state: TypingSt
 const SHARK = '\u101A\u1038\u1000\u102B\u101D\u102B\u1032'; // ယးကါဝါဲ
 const WALNUT_START = '\u101E\u1031\u101D\u1037\u103A'; // သေဝ့်
 
+const accepted = (output: string, completed = false): KeyStep => ({ kind: 'accepted', output, completed });
+const refused = (output: string, due: string): KeyStep => ({ kind: 'refused', output, due });
+const MARKED: KeyStep = { kind: 'marked' };
+const PASSED: KeyStep = { kind: 'passed' };
+
 type Row = [
   name: string,
   target: string,
   typed: string,
-  events: string[],
+  keys: string[],
   expected: { typed: string; lastKeyOk: boolean; done: boolean },
-  last: { cancelDefault: boolean; advance: boolean },
+  last: { step: KeyStep; cancelDefault: boolean },
 ];
 
 // prettier-ignore
 const ROWS: Row[] = [
-  ['a mapped key is accepted', '\u1000\u102D', '', ['u'], { typed: '\u1000', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['a wrong key is refused and marked', '\u1000\u102D', '', ['q'], { typed: '', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['the next accepted key clears the mark', '\u1000\u102D', '', ['q', 'u'], { typed: '\u1000', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['space where a space is due', '\u1000 \u1000', '\u1000', [' '], { typed: '\u1000 ', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['space where none is due', '\u1000\u1000', '\u1000', [' '], { typed: '\u1000', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['a Karen key value counts as itself', '\u1000\u102D', '', ['\u1000'], { typed: '\u1000', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['Caps Lock on gives the shifted output', '\u1025', '', ['U'], { typed: '\u1025', lastKeyOk: true, done: true }, { cancelDefault: true, advance: false }],
-  ['Caps Lock does not touch digits', '\u1044', '', ['4'], { typed: '\u1044', lastKeyOk: true, done: true }, { cancelDefault: true, advance: false }],
-  ['the Caps Lock key itself is a wrong key', '\u1000', '', ['CapsLock'], { typed: '', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['Control then a character types it', '\u1000', '', ['Control', 'u'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: true, advance: false }],
-  ['Shift+Y types both characters at once', SHARK, SHARK.slice(0, 5), ['Shift', 'Y'], { typed: SHARK, lastKeyOk: true, done: true }, { cancelDefault: true, advance: false }],
-  ['G then Shift+J does the same', SHARK, SHARK.slice(0, 5), ['g', 'Shift', 'J'], { typed: SHARK, lastKeyOk: true, done: true }, { cancelDefault: true, advance: false }],
-  ['Shift+Y where only the first of its characters is due', '\u1000\u102B', '\u1000', ['Y'], { typed: '\u1000', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['Enter before the end is a wrong key', '\u1000\u102D', '\u1000', ['Enter'], { typed: '\u1000', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['Escape before the end is a wrong key', '\u1000\u102D', '\u1000', ['Escape'], { typed: '\u1000', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['an arrow key is a wrong key', '\u1000\u102D', '\u1000', ['ArrowLeft'], { typed: '\u1000', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
-  ['Enter when complete moves on', '\u1000', '\u1000', ['Enter'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: true, advance: true }],
-  ['Escape when complete moves on', '\u1000', '\u1000', ['Escape'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: true, advance: true }],
-  ['other keys when complete are passed over', '\u1000', '\u1000', ['u'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: false, advance: false }],
-  ['Backspace when complete is passed over', '\u1000', '\u1000', ['Backspace'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: false, advance: false }],
-  ['Backspace removes a whole grapheme', `${WALNUT_START}\u1000`, WALNUT_START, ['Backspace'], { typed: '\u101E\u1031', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['Backspace after a wrong key clears the mark', '\u1000\u102D', '\u1000', ['q', 'Backspace'], { typed: '', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['Backspace on nothing only clears the mark', '\u1000', '', ['q', 'Backspace'], { typed: '', lastKeyOk: true, done: false }, { cancelDefault: true, advance: false }],
-  ['Tab is passed over with its default action', '\u1000', '', ['Tab'], { typed: '', lastKeyOk: true, done: false }, { cancelDefault: false, advance: false }],
-  ['Alt and Meta are passed over', '\u1000', '', ['Alt', 'Meta'], { typed: '', lastKeyOk: true, done: false }, { cancelDefault: false, advance: false }],
-  ['keys during a composition are ignored', '\u1000', '', ['compose', 'u', 'q'], { typed: '', lastKeyOk: true, done: false }, { cancelDefault: false, advance: false }],
-  ['keys after the composition count again', '\u1000', '', ['compose', 'q', 'composed', 'u'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: true, advance: false }],
-  ['Enter during a composition on a complete target is ignored', '\u1000', '\u1000', ['compose', 'Enter'], { typed: '\u1000', lastKeyOk: true, done: true }, { cancelDefault: false, advance: false }],
-  ['a key map key on an unknown target character is refused', '\u104F', '', ['u'], { typed: '', lastKeyOk: false, done: false }, { cancelDefault: true, advance: false }],
+  ['a mapped key is accepted', '\u1000\u102D', '', ['u'], { typed: '\u1000', lastKeyOk: true, done: false }, { step: accepted('\u1000'), cancelDefault: true }],
+  ['a wrong key is refused and marked', '\u1000\u102D', '', ['q'], { typed: '', lastKeyOk: false, done: false }, { step: refused('\u1006', '\u1000'), cancelDefault: true }],
+  ['the next accepted key clears the mark', '\u1000\u102D', '', ['q', 'u'], { typed: '\u1000', lastKeyOk: true, done: false }, { step: accepted('\u1000'), cancelDefault: true }],
+  ['space where a space is due', '\u1000 \u1000', '\u1000', [' '], { typed: '\u1000 ', lastKeyOk: true, done: false }, { step: accepted(' '), cancelDefault: true }],
+  ['space where none is due', '\u1000\u1000', '\u1000', [' '], { typed: '\u1000', lastKeyOk: false, done: false }, { step: refused(' ', '\u1000'), cancelDefault: true }],
+  ['a Karen key value counts as itself', '\u1000\u102D', '', ['\u1000'], { typed: '\u1000', lastKeyOk: true, done: false }, { step: accepted('\u1000'), cancelDefault: true }],
+  ['Caps Lock on gives the shifted output', '\u1025', '', ['U'], { typed: '\u1025', lastKeyOk: true, done: true }, { step: accepted('\u1025', true), cancelDefault: true }],
+  ['Caps Lock does not touch digits', '\u1044', '', ['4'], { typed: '\u1044', lastKeyOk: true, done: true }, { step: accepted('\u1044', true), cancelDefault: true }],
+  ['the Caps Lock key itself is passed over like Shift', '\u1000', '', ['CapsLock'], { typed: '', lastKeyOk: true, done: false }, { step: PASSED, cancelDefault: false }],
+  ['Control then a character types it', '\u1000', '', ['Control', 'u'], { typed: '\u1000', lastKeyOk: true, done: true }, { step: accepted('\u1000', true), cancelDefault: true }],
+  ['Shift+Y types both characters at once', SHARK, SHARK.slice(0, 5), ['Shift', 'Y'], { typed: SHARK, lastKeyOk: true, done: true }, { step: accepted('\u102B\u1032', true), cancelDefault: true }],
+  ['G then Shift+J does the same', SHARK, SHARK.slice(0, 5), ['g', 'Shift', 'J'], { typed: SHARK, lastKeyOk: true, done: true }, { step: accepted('\u1032', true), cancelDefault: true }],
+  ['Shift+Y where only the first of its characters is due', '\u1000\u102B', '\u1000', ['Y'], { typed: '\u1000', lastKeyOk: false, done: false }, { step: refused('\u102B\u1032', '\u102B'), cancelDefault: true }],
+  ['a wrong key where Shift+Y is due names the pair', SHARK, SHARK.slice(0, 5), ['u'], { typed: SHARK.slice(0, 5), lastKeyOk: false, done: false }, { step: refused('\u1000', '\u102B\u1032'), cancelDefault: true }],
+  ['Enter before the end marks the card, judging no character', '\u1000\u102D', '\u1000', ['Enter'], { typed: '\u1000', lastKeyOk: false, done: false }, { step: MARKED, cancelDefault: true }],
+  ['Escape before the end marks the card', '\u1000\u102D', '\u1000', ['Escape'], { typed: '\u1000', lastKeyOk: false, done: false }, { step: MARKED, cancelDefault: true }],
+  ['an arrow key marks the card', '\u1000\u102D', '\u1000', ['ArrowLeft'], { typed: '\u1000', lastKeyOk: false, done: false }, { step: MARKED, cancelDefault: true }],
+  ['Home marks the card', '\u1000\u102D', '\u1000', ['Home'], { typed: '\u1000', lastKeyOk: false, done: false }, { step: MARKED, cancelDefault: true }],
+  ['a function key is passed over with its default action', '\u1000\u102D', '\u1000', ['F5'], { typed: '\u1000', lastKeyOk: true, done: false }, { step: PASSED, cancelDefault: false }],
+  ['Enter when complete moves on', '\u1000', '\u1000', ['Enter'], { typed: '\u1000', lastKeyOk: true, done: true }, { step: { kind: 'advanced' }, cancelDefault: true }],
+  ['Escape when complete moves on', '\u1000', '\u1000', ['Escape'], { typed: '\u1000', lastKeyOk: true, done: true }, { step: { kind: 'advanced' }, cancelDefault: true }],
+  ['other keys when complete are passed over', '\u1000', '\u1000', ['u'], { typed: '\u1000', lastKeyOk: true, done: true }, { step: PASSED, cancelDefault: false }],
+  ['Backspace when complete is passed over', '\u1000', '\u1000', ['Backspace'], { typed: '\u1000', lastKeyOk: true, done: true }, { step: PASSED, cancelDefault: false }],
+  ['Backspace removes a whole grapheme', `${WALNUT_START}\u1000`, WALNUT_START, ['Backspace'], { typed: '\u101E\u1031', lastKeyOk: true, done: false }, { step: { kind: 'deleted', removed: '\u101D\u1037\u103A' }, cancelDefault: true }],
+  ['Backspace after a wrong key clears the mark', '\u1000\u102D', '\u1000', ['q', 'Backspace'], { typed: '', lastKeyOk: true, done: false }, { step: { kind: 'deleted', removed: '\u1000' }, cancelDefault: true }],
+  ['Backspace on nothing only clears the mark', '\u1000', '', ['q', 'Backspace'], { typed: '', lastKeyOk: true, done: false }, { step: { kind: 'deleted', removed: '' }, cancelDefault: true }],
+  ['Tab is passed over with its default action', '\u1000', '', ['Tab'], { typed: '', lastKeyOk: true, done: false }, { step: PASSED, cancelDefault: false }],
+  ['Alt and Meta are passed over', '\u1000', '', ['Alt', 'Meta'], { typed: '', lastKeyOk: true, done: false }, { step: PASSED, cancelDefault: false }],
+  ['a sign no key types is given after the key before it', '\u1000\u104F\u1000', '', ['u'], { typed: '\u1000\u104F', lastKeyOk: true, done: false }, { step: accepted('\u1000'), cancelDefault: true }],
+  ['a given sign at the end completes the target', '\u1000\u104F', '', ['u'], { typed: '\u1000\u104F', lastKeyOk: true, done: true }, { step: accepted('\u1000', true), cancelDefault: true }],
 ];
 
-describe('applyTypingEvent', () => {
-  it.each(ROWS)('%s', (_name, target, typed, events, expected, last) => {
-    const result = run(target, typed, events);
+describe('pressTyping', () => {
+  it.each(ROWS)('%s', (_name, target, typed, keys, expected, last) => {
+    const result = run(target, typed, keys);
     expect({ typed: result.state.typed, lastKeyOk: result.state.lastKeyOk, done: result.state.done }).toEqual(expected);
-    expect({ cancelDefault: result.last.cancelDefault, advance: result.last.advance }).toEqual(last);
+    expect({ step: result.last?.step, cancelDefault: result.last?.cancelDefault }).toEqual(last);
   });
 
   it.each([
     [['Shift'], true],
     [['Shift', 'up:Shift'], false],
-    [['Shift', 'compose', 'up:Shift'], false],
-    [['compose', 'Shift'], false],
     [['Shift', 'U'], true],
-  ])('Shift held after %j: %s', (events, held) => {
-    const { state, last } = run('\u1025', '', events);
-    expect(state.shiftHeld).toBe(held);
-    if (events.at(-1) === 'Shift') expect(last.cancelDefault).toBe(false);
+    [['Shift', 'U', 'up:Shift'], false],
+  ])('Shift held after %j: %s', (keys, held) => {
+    expect(run('\u1025\u1025', '', keys).state.shiftHeld).toBe(held);
   });
 
-  it('counts every refused press, a repeated one too; accepted keys and Backspace leave the count', () => {
-    const counts = [['q'], ['q', 'q'], ['q', 'q', 'u'], ['q', 'u', 'Backspace', 'x']].map(
-      (keys) => run('\u1000\u102D', '', keys).state.refused,
-    );
-    expect(counts).toEqual([1, 2, 2, 2]);
-  });
-
-  it('reports completion on the completing press only', () => {
-    const keys = ['u', 'd', 'k', 'Enter'];
-    const completions = keys.map((_, i) => run('\u1000\u102D\u102F', '', keys.slice(0, i + 1)).last.completed);
-    expect(completions).toEqual([false, false, true, false]);
+  it('counts every refused character press, a repeated one too; named keys, accepted keys and Backspace leave the count', () => {
+    const counts = [
+      ['q'],
+      ['q', 'q'],
+      ['q', 'q', 'u'],
+      ['q', 'u', 'Backspace', 'x'],
+      ['Enter', 'ArrowLeft', 'Home'],
+    ].map((keys) => run('\u1000\u102D', '', keys).state.refused);
+    expect(counts).toEqual([1, 2, 2, 2, 0]);
   });
 
   it('returns the same state object when nothing changes', () => {
-    const state = { ...INITIAL_TYPING_STATE, lastKeyOk: false };
-    expect(applyTypingEvent(state, '\u1000', { type: 'keydown', key: 'Tab' }).state).toBe(state);
-    expect(applyTypingEvent(state, '\u1000', { type: 'keyup', key: 'u' }).state).toBe(state);
+    const state = { ...startTyping('\u1000'), lastKeyOk: false };
+    expect(pressTyping(state, '\u1000', pressOf('Tab')).state).toBe(state);
+    expect(pressTyping(state, '\u1000', pressOf('Enter')).state).toBe(state);
+    expect(releaseTyping(state, pressOf('u'))).toBe(state);
   });
 });
 
-describe('acceptsPiece', () => {
+describe('startTyping', () => {
   it.each([
-    ['\u1000\u102B\u1032', '\u1000', '\u102B\u1032', true],
-    ['\u1000\u102B\u1032', '\u1000', '\u102B', true],
-    ['\u1000\u102B\u1032', '', '\u102B\u1032', false],
-    ['\u1000\u102B', '\u1000', '\u102B\u1032', false],
-    ['\u1000', '\u1000', '\u1000', false],
-  ])('target %j typed %j piece %j: %s', (target, typed, piece, ok) => {
-    expect(acceptsPiece(target, typed, piece)).toBe(ok);
+    ['\u1000\u102D', '', false],
+    ['\u104F\u1000', '\u104F', false],
+    ['\u104F', '\u104F', true],
+    ['', '', false],
+  ])('target %j starts typed %j, done %s', (target, typed, done) => {
+    expect(startTyping(target)).toMatchObject({ typed, done, lastKeyOk: true });
   });
-});
 
-describe('resetTyping', () => {
-  it('clears the text, the mark and completion but keeps Shift and composition', () => {
-    const state: TypingState = {
-      typed: '\u1000',
-      lastKeyOk: false,
-      done: true,
-      shiftHeld: true,
-      composing: true,
-      refused: 3,
-    };
-    expect(resetTyping(state)).toEqual({
+  it('keeps a held Shift and the refused count of the state it starts from', () => {
+    const from: TypingState = { typed: '\u1000', lastKeyOk: false, done: true, shiftHeld: true, refused: 3 };
+    expect(startTyping('\u1000\u102D', from)).toEqual({
       typed: '',
       lastKeyOk: true,
       done: false,
       shiftHeld: true,
-      composing: true,
       refused: 3,
     });
-    expect(resetTyping(INITIAL_TYPING_STATE)).toBe(INITIAL_TYPING_STATE);
   });
 });

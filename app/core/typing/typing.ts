@@ -1,107 +1,101 @@
-// How the practice pages judge window key events against a target text.
-// Pure: the hook in useTypingConvention.ts feeds it events and applies the result.
-import { mapKey } from '../keyboard/keymap';
-import { deleteLastGrapheme, expectedNextChar } from './text';
+// How the practice pages judge key presses against a target text. Pure: a
+// press and the state before it give the state after it and the step, which
+// says what the press did, for the page and for the learner's statistics.
+import type { Press } from '../input/press';
+import { acceptsOutput, awaitedOutput, givenAt } from './target';
+import { deleteLastGrapheme } from './text';
 
 export interface TypingState {
-  /** The correct text typed so far; always a prefix of the target. */
+  /** The text typed so far; always a prefix of the target. */
   readonly typed: string;
-  /** False after a refused key, until the next accepted key or Backspace. */
+  /** False after a refused or marked key, until the next accepted key or Backspace. */
   readonly lastKeyOk: boolean;
   /** The typed text equals the target. */
   readonly done: boolean;
   /** A Shift key is down. */
   readonly shiftHeld: boolean;
-  /** An input method is composing text; key presses are ignored meanwhile. */
-  readonly composing: boolean;
-  /** Refused presses so far; a running count that only rises. */
+  /** Refused character presses so far; a running count that only rises. */
   readonly refused: number;
 }
 
-export type TypingEvent =
-  | { readonly type: 'keydown'; readonly key: string }
-  | { readonly type: 'keyup'; readonly key: string }
-  | { readonly type: 'compositionstart' }
-  | { readonly type: 'compositionend' };
+/** What one press did. */
+export type KeyStep =
+  /** A character key typed the next piece; `completed` when it finished the target. */
+  | { readonly kind: 'accepted'; readonly output: string; readonly completed: boolean }
+  /** A character key typed something else than `due`, the output awaited (null where no one output was). */
+  | { readonly kind: 'refused'; readonly output: string; readonly due: string | null }
+  /** A named key (Enter, Escape, an arrow) before completion: the wrong-key mark, no character judged. */
+  | { readonly kind: 'marked' }
+  /** Backspace removed `removed` (empty when there was nothing to remove). */
+  | { readonly kind: 'deleted'; readonly removed: string }
+  /** Enter or Escape on a complete target: the page moves on. */
+  | { readonly kind: 'advanced' }
+  /** Passed over: modifiers, Tab, function keys, anything after completion. */
+  | { readonly kind: 'passed' };
 
-export interface TypingStep {
-  /** The new state; the very same object when the event changed nothing. */
+export interface TypingResult {
+  /** The new state; the very same object when the press changed nothing. */
   readonly state: TypingState;
+  readonly step: KeyStep;
   /** Cancel the event's default action. */
   readonly cancelDefault: boolean;
-  /** Enter or Escape on a complete target: the page moves on. */
-  readonly advance: boolean;
-  /** This press completed the target. */
-  readonly completed: boolean;
 }
 
-export const INITIAL_TYPING_STATE: TypingState = Object.freeze({
-  typed: '',
-  lastKeyOk: true,
-  done: false,
-  shiftHeld: false,
-  composing: false,
-  refused: 0,
-});
+const FRESH: TypingState = Object.freeze({ typed: '', lastKeyOk: true, done: false, shiftHeld: false, refused: 0 });
 
-/** A fresh target: nothing typed, no mark; held Shift and composition carry over. */
-export function resetTyping(state: TypingState): TypingState {
-  if (state.typed === '' && state.lastKeyOk && !state.done) return state;
-  return { ...state, typed: '', lastKeyOk: true, done: false };
+/** A target before the first press: what no key types at its start is already given. */
+export function startTyping(target: string, from: TypingState = FRESH): TypingState {
+  const typed = givenAt(target, 0);
+  return { ...from, typed, lastKeyOk: true, done: target !== '' && typed === target };
 }
 
-// Keys passed over with their default action (focus moves with Tab, and so on).
-const PASSED_OVER = new Set(['Control', 'Alt', 'Meta', 'Tab']);
+const PASSED: KeyStep = Object.freeze({ kind: 'passed' });
+const MARKED: KeyStep = Object.freeze({ kind: 'marked' });
 
-/**
- * Whether a mapped key press is the next piece of the target: the next
- * character, or a longer output (Shift+Y gives two characters) that the rest
- * of the target begins with.
- */
-export function acceptsPiece(target: string, typed: string, piece: string): boolean {
-  if (piece === expectedNextChar(target, typed)) return true;
-  return piece.length > 1 && target.startsWith(piece, typed.length);
-}
-
-function step(state: TypingState, cancelDefault = false, advance = false, completed = false): TypingStep {
-  return { state, cancelDefault, advance, completed };
+function result(state: TypingState, step: KeyStep, cancelDefault: boolean): TypingResult {
+  return { state, step, cancelDefault };
 }
 
 function withShift(state: TypingState, shiftHeld: boolean): TypingState {
   return state.shiftHeld === shiftHeld ? state : { ...state, shiftHeld };
 }
 
-export function applyTypingEvent(state: TypingState, target: string, event: TypingEvent): TypingStep {
-  switch (event.type) {
-    case 'compositionstart':
-      return step(state.composing ? state : { ...state, composing: true });
-    case 'compositionend':
-      return step(state.composing ? { ...state, composing: false } : state);
-    case 'keyup':
-      return step(event.key === 'Shift' ? withShift(state, false) : state);
-    case 'keydown':
-      return pressKey(state, target, event.key);
+/** A key press on the target. */
+export function pressTyping(state: TypingState, target: string, press: Press): TypingResult {
+  switch (press.kind) {
+    case 'modifier':
+      return result(press.value === 'Shift' ? withShift(state, true) : state, PASSED, false);
+    case 'tab':
+    case 'function':
+      return result(state, PASSED, false);
+    default:
+      break;
   }
+  if (state.done) {
+    const advance = press.kind === 'enter' || press.kind === 'escape';
+    return result(state, advance ? { kind: 'advanced' } : PASSED, advance);
+  }
+  if (press.kind === 'backspace') {
+    const typed = deleteLastGrapheme(state.typed);
+    const removed = state.typed.slice(typed.length);
+    if (removed === '' && state.lastKeyOk) return result(state, { kind: 'deleted', removed }, true);
+    return result({ ...state, typed, lastKeyOk: true }, { kind: 'deleted', removed }, true);
+  }
+  if (press.kind !== 'character') {
+    return result(state.lastKeyOk ? { ...state, lastKeyOk: false } : state, MARKED, true);
+  }
+  const { output } = press;
+  if (!acceptsOutput(target, state.typed, output)) {
+    const due = awaitedOutput(target, state.typed) ?? null;
+    return result({ ...state, lastKeyOk: false, refused: state.refused + 1 }, { kind: 'refused', output, due }, true);
+  }
+  const accepted = state.typed + output;
+  const typed = accepted + givenAt(target, accepted.length);
+  const done = typed === target;
+  return result({ ...state, typed, lastKeyOk: true, done }, { kind: 'accepted', output, completed: done }, true);
 }
 
-function pressKey(state: TypingState, target: string, key: string): TypingStep {
-  if (state.composing) return step(state);
-  if (key === 'Shift') return step(withShift(state, true));
-  if (PASSED_OVER.has(key)) return step(state);
-  if (state.done) {
-    const advance = key === 'Enter' || key === 'Escape';
-    return step(state, advance, advance);
-  }
-  if (key === 'Backspace') {
-    const typed = deleteLastGrapheme(state.typed);
-    if (typed === state.typed && state.lastKeyOk) return step(state, true);
-    return step({ ...state, typed, lastKeyOk: true }, true);
-  }
-  const piece = mapKey(key);
-  if (!acceptsPiece(target, state.typed, piece)) {
-    return step({ ...state, lastKeyOk: false, refused: state.refused + 1 }, true);
-  }
-  const typed = state.typed + piece;
-  const done = typed === target;
-  return step({ ...state, typed, lastKeyOk: true, done }, true, false, done);
+/** A key release: only Shift's matters. */
+export function releaseTyping(state: TypingState, press: Press): TypingState {
+  return press.value === 'Shift' ? withShift(state, false) : state;
 }

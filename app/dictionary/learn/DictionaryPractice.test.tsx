@@ -3,7 +3,6 @@ import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it, vi } from 'vitest';
 import DictionaryLearnPage from './page';
-import { DictionaryPractice, type NavigationControls } from './DictionaryPractice';
 
 const root = document.createElement('div');
 const WORDS = [{ meaning: 'ကူး' }, { meaning: 'ယးကါဝါဲ' }, { meaning: '  ' }, { meaning: 'လါ' }];
@@ -35,6 +34,7 @@ const pill = () => root.querySelector('.dict-learn-word-pill')?.textContent;
 afterEach(() => {
   act(() => render(null, root));
   vi.unstubAllGlobals();
+  vi.restoreAllMocks();
 });
 
 describe('dictionary practice', () => {
@@ -105,12 +105,10 @@ describe('dictionary practice', () => {
   it('goes to a random other word', async () => {
     serve(WORDS);
     const draws = [0.1, 0.2, 0.9];
-    let latest: NavigationControls | null = null;
-    act(() =>
-      render(<DictionaryPractice onTopBarControlsChange={(c) => (latest = c)} random={() => draws.shift()!} />, root),
-    );
+    vi.spyOn(Math, 'random').mockImplementation(() => draws.shift()!);
+    act(() => render(<DictionaryLearnPage />, root));
     await settle();
-    act(() => latest!.goRandom());
-    expect([latest!.wordIndex, pill()]).toEqual([2, 'လါ']);
+    act(() => button('Random').click());
+    expect([counter(), pill()]).toEqual(['3 / 3 | Done: 0', 'လါ']);
   });
 });

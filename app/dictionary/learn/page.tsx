@@ -1,19 +1,19 @@
 // Dictionary typing practice: the real words of the word list, one after another.
-import { useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
-import { DictionaryPractice, type NavigationControls } from './DictionaryPractice';
+import { DictionaryPractice } from './DictionaryPractice';
 import { NavControls } from './NavControls';
+import { useDictionaryPractice } from './useDictionaryPractice';
 import './dictionary-learn.css';
 
 export default function DictionaryLearnPage() {
-  const [controls, setControls] = useState<NavigationControls | null>(null);
+  const model = useDictionaryPractice();
   return (
     <ScreenPage class="dict-learn-page">
       <TopBar backHref="/learn-typing/" backLabel="Back" title="Dictionary Typing">
-        <NavControls controls={controls} />
+        <NavControls controls={model.controls} />
       </TopBar>
       <div class="page-body dict-learn-body">
-        <DictionaryPractice onTopBarControlsChange={setControls} />
+        <DictionaryPractice model={model} />
       </div>
     </ScreenPage>
   );

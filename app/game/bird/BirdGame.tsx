@@ -2,9 +2,12 @@
 // the clock, the keys and the word list, and reports its status upwards.
 import { memo } from 'preact/compat';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import type { StateUpdater } from 'preact/hooks';
 import { pressAccuracy } from '../../core/progress/keyStats';
 import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
-import { useProgressReport } from '../../core/useProgressReport';
+import { mapKey } from '../../core/keyboard/keymap';
+import { useLatestState } from '../shared/useLatestState';
+import { useRoundActivity } from '../shared/useRoundActivity';
 import { startGuardedLoad } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
@@ -40,7 +43,12 @@ const PANEL_THEME: KeyboardPanelTheme = {
 };
 
 function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus) => void }) {
-  const [round, setRound] = useState<BirdRound>(MENU_ROUND);
+  const [round, latestRound, commitRound] = useLatestState<BirdRound>(MENU_ROUND);
+  const setRound = useCallback(
+    (update: StateUpdater<BirdRound>) =>
+      commitRound(typeof update === 'function' ? update(latestRound.current) : update),
+    [commitRound, latestRound],
+  );
   const [difficulty, setDifficulty] = useState<BirdDifficulty>('easy');
   const [pools, setPools] = useState<BirdPools>(BUILTIN_BIRD_CHARS);
   const [shiftLatched, setShiftLatched] = useState(false);
@@ -50,14 +58,11 @@ function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus
   const playing = round.gameState === 'playing';
   const activePool = pools[difficulty];
   const level = BIRD_LEVELS[difficulty];
-  // A key may clear any of several birds: a round summary only.
-  useProgressReport('/game/bird/', () => ({
-    session: {
-      active: playing,
-      ended: round.gameState === 'finished' ? 1 : 0,
-      figures: { chars: round.hits, accuracy: pressAccuracy(round.hits, round.mistakes) },
-    },
-  }));
+  // A key may clear any of several birds: the round's figures are its hits against all presses.
+  const activity = useRoundActivity(playing, () => {
+    const { hits, mistakes } = latestRound.current;
+    return { chars: hits, accuracy: pressAccuracy(hits, mistakes) };
+  });
 
   useEffect(() => startGuardedLoad({ derive: birdPools, apply: setPools }).cancel, []);
 
@@ -78,7 +83,16 @@ function BirdGameView({ onStatusChange }: { onStatusChange?: (status: BirdStatus
       if (kind === 'shift') setShiftHeld(true);
       if (kind !== 'judge') return;
       event.preventDefault();
-      setRound((current) => judgeKey(current, key));
+      const before = latestRound.current;
+      const judged = judgeKey(before, key);
+      commitRound(judged);
+      const output = mapKey(key);
+      activity.step(
+        judged.mistakes > before.mistakes
+          ? { kind: 'refused', output, due: null }
+          : { kind: 'accepted', output, completed: false },
+        event.timeStamp,
+      );
       feedback.start(() => setRound((current) => ({ ...current, typedFeedback: null })), FEEDBACK_MS);
     },
     (_event, key) => {

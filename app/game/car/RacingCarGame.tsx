@@ -1,9 +1,11 @@
 // The racing car game: difficulty and pools for the visit, the race's phases and
 // its timers. Each timer and the key listener exist only in their phase.
-import { useEffect, useRef, useState } from 'preact/hooks';
-import { useProgressReport } from '../../core/useProgressReport';
+import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { useKeys } from '../../core/input/useKeys';
 import { startGuardedLoad } from '../../core/wordlist';
-import { useInterval, useTimeout, useWindowKeys } from '../shared';
+import { useInterval, useTimeout } from '../shared';
+import { useLatestState } from '../shared/useLatestState';
+import { useRoundActivity } from '../shared/useRoundActivity';
 import {
   AI_TICK_MS,
   BUILTIN_CHAR_POOLS,
@@ -21,7 +23,6 @@ import {
   aiTick,
   countdownStep,
   deriveRacePools,
-  isRaceKey,
   judgeKey,
   startRace,
   tickClock,
@@ -34,15 +35,15 @@ const random: Random = Math.random;
 export function RacingCarGame() {
   const [difficulty, setDifficulty] = useState<RaceDifficulty>('beginner');
   const [charPools, setCharPools] = useState<RacePools>(BUILTIN_CHAR_POOLS);
-  const [race, setRace] = useState<RaceState>(MENU_STATE);
+  const [race, latestRace, commitRace] = useLatestState<RaceState>(MENU_STATE);
+  const setRace = useCallback(
+    (update: (s: RaceState) => RaceState) => commitRace(update(latestRace.current)),
+    [commitRace, latestRace],
+  );
   const level = RACE_DIFFICULTIES[difficulty];
   const pool = charPools[difficulty];
   const playing = race.phase === 'playing';
-  // Each target is one output; the score rises with every correct key, and only then.
-  useProgressReport('/game/car/', () => ({
-    keys: { target: race.target, typed: '', refused: race.errors, completed: race.score },
-    session: { active: playing, ended: race.phase === 'finished' ? 1 : 0 },
-  }));
+  const activity = useRoundActivity(playing);
 
   // Timers and keys read the level and pool in force when they fire.
   const latest = useRef({ level, pool });
@@ -58,18 +59,23 @@ export function RacingCarGame() {
       COUNTDOWN_STEP_MS,
     );
     return countdownTimer.cancel;
-  }, [race.phase, race.countdown, pool, countdownTimer]);
+  }, [race.phase, race.countdown, pool, countdownTimer, setRace]);
 
   useInterval(() => setRace(tickClock), playing ? 1000 : null);
   useInterval(() => setRace((s) => aiTick(s, latest.current.level, random)), playing ? AI_TICK_MS : null);
 
   const feedbackTimer = useTimeout();
-  useWindowKeys(playing, (event, key) => {
-    if (!isRaceKey(key)) return;
-    event.preventDefault();
-    const { level: now, pool: targets } = latest.current;
-    setRace((s) => judgeKey(s, key, now, targets, random).state);
-    if (key !== 'Escape') feedbackTimer.start(() => setRace((s) => ({ ...s, feedback: 'none' })), FEEDBACK_MS);
+  useKeys(playing, {
+    onPress: (press, event) => {
+      const { level: now, pool: targets } = latest.current;
+      const judged = judgeKey(latestRace.current, press, now, targets, random);
+      if (judged.outcome === 'ignored') return;
+      event.preventDefault();
+      commitRace(judged.state);
+      activity.step(judged.step, press.at);
+      if (judged.outcome !== 'skip')
+        feedbackTimer.start(() => setRace((s) => ({ ...s, feedback: 'none' })), FEEDBACK_MS);
+    },
   });
 
   const begin = () => setRace(startRace);

@@ -1,3 +1,4 @@
+import { pressOf } from '../../core/input/press';
 import { describe, expect, it } from 'vitest';
 import { KEY_MAP } from '../../core/keyboard/keymap';
 import { AI_TICK_MS, BUILTIN_CHAR_POOLS, RACE_DIFFICULTIES, RACE_DIFFICULTY_ORDER, type RaceDifficulty } from './data';
@@ -30,7 +31,7 @@ function keyFor(text: string): string {
 }
 
 function press(state: RaceState, key: string, difficulty: RaceDifficulty = 'beginner', random = seeded(1)) {
-  return judgeKey(state, key, RACE_DIFFICULTIES[difficulty], POOL, random);
+  return judgeKey(state, pressOf(key), RACE_DIFFICULTIES[difficulty], POOL, random);
 }
 
 describe('countdown', () => {
@@ -112,7 +113,7 @@ describe('key judgement', () => {
   it('ignores keys outside the race', () => {
     for (const phase of ['menu', 'countdown', 'finished'] as const) {
       const state = { ...racing('easy'), phase };
-      expect(press(state, 'u')).toEqual({ state, outcome: 'ignored' });
+      expect(press(state, 'u')).toEqual({ state, outcome: 'ignored', step: { kind: 'passed' } });
     }
   });
 });

@@ -1,6 +1,8 @@
 // Rules of the racing car game: pools, target choice, countdown, clock, AI car,
 // key judgement and the result. Pure: the caller passes the random source.
-import { mapKey } from '../../core/keyboard/keymap';
+import type { Press } from '../../core/input/press';
+import { awaitedOutput } from '../../core/typing/target';
+import type { KeyStep } from '../../core/typing/typing';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
 import { tickSeconds } from '../shared/clock';
@@ -43,7 +45,7 @@ export const MENU_STATE: RaceState = {
 /** What a key press did; anything but 'ignored' has its default action prevented. */
 export type KeyOutcome = 'ignored' | 'skip' | 'correct' | 'wrong';
 
-const IGNORED_KEYS = new Set(['Shift', 'Control', 'Alt', 'Meta', 'Tab']);
+const PASSED: KeyStep = { kind: 'passed' };
 
 export function clampPercent(value: number, low = 0, high = 100): number {
   return Math.max(low, Math.min(high, value));
@@ -113,26 +115,26 @@ export function streakBonus(streak: number): number {
 }
 
 /** Whether a key press takes part in the race; the others keep their default action. */
-export function isRaceKey(key: string): boolean {
-  return !IGNORED_KEYS.has(key);
-}
-
-/** Judges one key-down while playing. */
+/** Judges one key-down while playing; Escape skips the target. */
 export function judgeKey(
   state: RaceState,
-  key: string,
+  press: Press,
   level: RaceLevel,
   pool: readonly string[],
   random: Random,
-): { state: RaceState; outcome: KeyOutcome } {
-  if (state.phase !== 'playing' || !isRaceKey(key)) return { state, outcome: 'ignored' };
-  if (key === 'Escape') {
+): { state: RaceState; outcome: KeyOutcome; step: KeyStep } {
+  if (state.phase !== 'playing' || press.kind === 'modifier' || press.kind === 'tab' || press.kind === 'function') {
+    return { state, outcome: 'ignored', step: PASSED };
+  }
+  if (press.kind === 'escape') {
     return {
       state: { ...state, target: pickDifferent(pool, state.target, random), feedback: 'none' },
       outcome: 'skip',
+      step: PASSED,
     };
   }
-  if (mapKey(key) !== state.target) {
+  // The target is one key output, typed whole: Shift+Y for "ါဲ", not its two halves.
+  if (press.kind !== 'character' || press.output !== awaitedOutput(state.target, '')) {
     const wrong = {
       ...state,
       playerProgress: clampPercent(state.playerProgress - level.wrongPenalty),
@@ -140,7 +142,8 @@ export function judgeKey(
       streak: 0,
       feedback: 'wrong' as const,
     };
-    return { state: wrong, outcome: 'wrong' };
+    const due = press.kind === 'character' ? state.target : null;
+    return { state: wrong, outcome: 'wrong', step: { kind: 'refused', output: press.output, due } };
   }
   const bonus = streakBonus(state.streak);
   const streak = state.streak + 1;
@@ -154,7 +157,7 @@ export function judgeKey(
     feedback: 'correct',
     target: pickDifferent(pool, state.target, random),
   });
-  return { state: correct, outcome: 'correct' };
+  return { state: correct, outcome: 'correct', step: { kind: 'accepted', output: press.output, completed: true } };
 }
 
 export interface RaceResult {

@@ -1,13 +1,13 @@
 // The dictionary typing game: loading, menu, playing and results screens over
 // the game rules.
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { useProgressReport } from '../../core/useProgressReport';
+import { useKeys } from '../../core/input/useKeys';
 import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
 import { ResultCard } from '../shared/ResultCard';
 import { timerPercent } from '../shared/clock';
 import { useInterval, useTimeout } from '../shared/timers';
 import { useLatestState } from '../shared/useLatestState';
-import { useWindowKeys } from '../shared/useWindowKeys';
+import { useRoundActivity } from '../shared/useRoundActivity';
 import { Menu } from './Menu';
 import { Playing } from './Playing';
 import {
@@ -31,18 +31,6 @@ export function DictionaryGame() {
   const [flash, setFlash] = useState(false);
   const [game, latest, commit] = useLatestState(INITIAL_GAME);
   const flashTimer = useTimeout();
-  useProgressReport('/game/dictionary/', () => {
-    const g = latest.current;
-    return {
-      keys: { target: g.currentEntry?.meaning ?? '', typed: g.typed, refused: g.wrongKeys, completed: g.wordsDone },
-      session: {
-        active: g.gameState === 'playing',
-        ended: g.gameState === 'finished' ? 1 : 0,
-        figures: { accuracy: accuracy(g.wordsDone, g.wrongKeys) },
-      },
-    };
-  });
-
   useEffect(() => {
     const load = startPlainLoad({
       onDone: (kept) => {
@@ -60,17 +48,25 @@ export function DictionaryGame() {
   );
   const pool = pools[difficulty];
   const playing = game.gameState === 'playing';
+  // The round's record carries the accuracy its result card shows.
+  const activity = useRoundActivity(playing, () => {
+    const g = latest.current;
+    return { accuracy: accuracy(g.correctKeys, g.wrongKeys) };
+  });
 
   useInterval(() => commit(tickGame(latest.current)), playing ? 1000 : null);
 
-  useWindowKeys(playing && game.currentEntry !== null, (e, key) => {
-    const step = gameKeyDown(latest.current, pool, key, Math.random);
-    if (step.cancelDefault) e.preventDefault();
-    commit(step.game);
-    if (step.completed) {
-      setFlash(true);
-      flashTimer.start(() => setFlash(false), FLASH_MS);
-    }
+  useKeys(playing && game.currentEntry !== null, {
+    onPress: (press, e) => {
+      const result = gameKeyDown(latest.current, pool, press, Math.random);
+      if (result.cancelDefault) e.preventDefault();
+      commit(result.game);
+      activity.step(result.step, press.at);
+      if (result.completed) {
+        setFlash(true);
+        flashTimer.start(() => setFlash(false), FLASH_MS);
+      }
+    },
   });
 
   const start = () => {

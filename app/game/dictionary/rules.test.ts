@@ -1,5 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { KeptEntry } from '../../core/wordlist';
+import { pressOf } from '../../core/input/press';
 import { keyPressesFor } from '../shared/keyPresses';
 import {
   INITIAL_GAME,
@@ -21,7 +22,7 @@ function playing(meaning: string, extra: Partial<GameState> = {}): GameState {
 }
 
 function typeWord(game: GameState, pool: KeptEntry[], text: string): GameState {
-  for (const { key } of keyPressesFor(text)) game = gameKeyDown(game, pool, key, replay(0)).game;
+  for (const { key } of keyPressesFor(text)) game = gameKeyDown(game, pool, pressOf(key), replay(0)).game;
   return game;
 }
 
@@ -50,7 +51,7 @@ describe('pool and drawing', () => {
 
   it('brings the same word again from a one-word pool', () => {
     const pool = [entry('ကခ')];
-    const skipped = gameKeyDown(playing('ကခ'), pool, 'Escape', Math.random).game;
+    const skipped = gameKeyDown(playing('ကခ'), pool, pressOf('Escape'), Math.random).game;
     expect(skipped.currentEntry).toBe(pool[0]);
     expect(typeWord(skipped, pool, 'ကခ')).toMatchObject({ wordsDone: 1, currentEntry: pool[0], typed: '' });
   });
@@ -95,15 +96,16 @@ describe('keys', () => {
     ['ignores Shift', 'က', 'Shift', { typed: 'က', wrongKeys: 0, streak: 4 }, false],
     ['ignores Tab', 'က', 'Tab', { wrongKeys: 0 }, false],
     ['ignores Control', 'က', 'Control', { wrongKeys: 0 }, false],
+    ['ignores Caps Lock', 'က', 'CapsLock', { wrongKeys: 0, streak: 4 }, false],
     ['skips with Escape', 'က', 'Escape', { typed: '', streak: 0, wrongKeys: 0, score: 0 }, true],
   ])('%s', (_, typed, key, expected, cancel) => {
-    const step = gameKeyDown(playing('ကါဲ ခ', { typed, streak: 4 }), pool, key, replay(0));
+    const step = gameKeyDown(playing('ကါဲ ခ', { typed, streak: 4 }), pool, pressOf(key), replay(0));
     expect(step.game).toMatchObject(expected);
     expect(step.cancelDefault).toBe(cancel);
   });
 
   it('refuses Shift+Y where only ါ follows', () => {
-    expect(gameKeyDown(playing('ကါခ', { typed: 'က' }), pool, 'Y', replay(0)).game).toMatchObject({
+    expect(gameKeyDown(playing('ကါခ', { typed: 'က' }), pool, pressOf('Y'), replay(0)).game).toMatchObject({
       typed: 'က',
       wrongKeys: 1,
     });
@@ -112,13 +114,18 @@ describe('keys', () => {
   it('removes the consonant with its mark on Backspace', () => {
     const game = typeWord(playing('ကိခ', { lastKeyOk: false }), pool, 'ကိ');
     expect(game.typed).toBe('ကိ');
-    const back = gameKeyDown({ ...game, lastKeyOk: false }, pool, 'Backspace', replay(0));
+    const back = gameKeyDown({ ...game, lastKeyOk: false }, pool, pressOf('Backspace'), replay(0));
     expect(back).toMatchObject({ game: { typed: '', lastKeyOk: true }, cancelDefault: true });
   });
 
   it('does nothing without a current word', () => {
     const game = { ...playing('x'), currentEntry: null };
-    expect(gameKeyDown(game, [], 'u', replay(0))).toEqual({ game, cancelDefault: false, completed: false });
+    expect(gameKeyDown(game, [], pressOf('u'), replay(0))).toEqual({
+      game,
+      cancelDefault: false,
+      completed: false,
+      step: { kind: 'passed' },
+    });
   });
 });
 
@@ -144,7 +151,7 @@ describe('scoring', () => {
       const before = game.score;
       const keys = keyPressesFor(word);
       for (const [n, { key }] of keys.entries()) {
-        const step = gameKeyDown(game, pool, key, replay(0));
+        const step = gameKeyDown(game, pool, pressOf(key), replay(0));
         expect(step.completed).toBe(n === keys.length - 1);
         game = step.game;
       }
@@ -158,7 +165,7 @@ describe('scoring', () => {
     const pool = [entry('ကခ')];
     let game = typeWord(typeWord(playing('ကခ'), pool, 'ကခ'), pool, 'ကခ');
     expect(game.streak).toBe(2);
-    game = gameKeyDown(game, pool, 'Escape', replay(0)).game;
+    game = gameKeyDown(game, pool, pressOf('Escape'), replay(0)).game;
     expect(game).toMatchObject({ streak: 0, bestStreak: 2, wordsDone: 2 });
   });
 });
@@ -185,7 +192,7 @@ describe('accuracy', () => {
   ])('%s', (_, meaning, keys, correct, wrong, percent) => {
     const pool = [entry(meaning)];
     let game = playing(meaning);
-    for (const key of keys) game = gameKeyDown(game, pool, key, replay(0)).game;
+    for (const key of keys) game = gameKeyDown(game, pool, pressOf(key), replay(0)).game;
     expect([game.correctKeys, game.wrongKeys, accuracy(game.correctKeys, game.wrongKeys)]).toEqual([
       correct,
       wrong,

@@ -1,7 +1,9 @@
 // The dictionary typing game: difficulty, word pool, drawing, key judging,
 // scoring and the clock. No DOM here: the random source is passed in.
-import { mapKey } from '../../core/keyboard/keymap';
+import type { Press } from '../../core/input/press';
+import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme } from '../../core/typing/text';
+import type { KeyStep } from '../../core/typing/typing';
 import type { KeptEntry } from '../../core/wordlist';
 import { tickPlayingClock } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
@@ -98,42 +100,51 @@ export function tickGame(game: GameState): GameState {
   return tickPlayingClock(game);
 }
 
-export interface KeyStep {
+export interface GameKeyResult {
   game: GameState;
   cancelDefault: boolean;
   /** A word was completed by this key (the green flash starts). */
   completed: boolean;
+  /** What the press did, for the learner's progress. */
+  step: KeyStep;
 }
 
-const IGNORED_KEYS = new Set(['Shift', 'Control', 'Alt', 'Meta', 'Tab']);
+const PASSED: KeyStep = { kind: 'passed' };
 
 /** A key press outside a composition, judged against the raw target text. */
-export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], key: string, random: Random): KeyStep {
-  const unchanged = { game, cancelDefault: false, completed: false };
-  if (game.gameState !== 'playing' || game.currentEntry === null || IGNORED_KEYS.has(key)) return unchanged;
+export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], press: Press, random: Random): GameKeyResult {
+  const unchanged = { game, cancelDefault: false, completed: false, step: PASSED };
+  if (game.gameState !== 'playing' || game.currentEntry === null) return unchanged;
+  if (press.kind === 'modifier' || press.kind === 'tab' || press.kind === 'function') return unchanged;
   const target = game.currentEntry.meaning;
-  if (key === 'Escape') {
+  if (press.kind === 'escape') {
     const next = { ...game, streak: 0, currentEntry: pickWord(pool, target, random), typed: '', lastKeyOk: true };
-    return { game: next, cancelDefault: true, completed: false };
+    return { game: next, cancelDefault: true, completed: false, step: PASSED };
   }
-  if (key === 'Backspace') {
+  if (press.kind === 'backspace') {
+    const typed = deleteLastGrapheme(game.typed);
     return {
-      game: { ...game, typed: deleteLastGrapheme(game.typed), lastKeyOk: true },
+      game: { ...game, typed, lastKeyOk: true },
       cancelDefault: true,
       completed: false,
+      step: { kind: 'deleted', removed: game.typed.slice(typed.length) },
     };
   }
-  const piece = mapKey(key);
-  const at = game.typed.length;
-  const accepted = piece.length === 1 ? piece === target[at] : target.startsWith(piece, at);
-  if (!accepted) {
+  if (press.kind !== 'character' || !acceptsOutput(target, game.typed, press.output)) {
+    // Here every other key is a wrong key; only a character is charged to the one due.
+    const due = press.kind === 'character' ? (awaitedOutput(target, game.typed) ?? null) : null;
     const next = { ...game, lastKeyOk: false, wrongKeys: game.wrongKeys + 1, streak: 0 };
-    return { game: next, cancelDefault: true, completed: false };
+    return { game: next, cancelDefault: true, completed: false, step: { kind: 'refused', output: press.output, due } };
   }
-  const typed = game.typed + piece;
+  const typed = game.typed + press.output;
   const correctKeys = game.correctKeys + 1;
   if (typed !== target) {
-    return { game: { ...game, typed, correctKeys, lastKeyOk: true }, cancelDefault: true, completed: false };
+    return {
+      game: { ...game, typed, correctKeys, lastKeyOk: true },
+      cancelDefault: true,
+      completed: false,
+      step: { kind: 'accepted', output: press.output, completed: false },
+    };
   }
   const streak = game.streak + 1;
   const next: GameState = {
@@ -147,5 +158,10 @@ export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], key: st
     currentEntry: pickWord(pool, target, random),
     typed: '',
   };
-  return { game: next, cancelDefault: true, completed: true };
+  return {
+    game: next,
+    cancelDefault: true,
+    completed: true,
+    step: { kind: 'accepted', output: press.output, completed: true },
+  };
 }

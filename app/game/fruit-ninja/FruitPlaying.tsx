@@ -2,21 +2,14 @@
 // key listener and arena observer start and stop with the game.
 import { useRef } from 'preact/hooks';
 import type { StateUpdater, Dispatch } from 'preact/hooks';
-import {
-  StatCard,
-  TimeBar,
-  timerPercent,
-  useFrameLoop,
-  useInterval,
-  useResizeObserver,
-  useWindowKeys,
-} from '../shared';
+import { StatCard, TimeBar, timerPercent, useFrameLoop, useInterval, useResizeObserver } from '../shared';
+import { useKeys } from '../../core/input/useKeys';
+import type { KeyStep } from '../../core/typing/typing';
 import { ROUND_SECONDS, START_LIVES } from './data';
 import { FruitArena } from './FruitArena';
 import {
   INITIAL_ARENA_HEIGHT,
   arenaHeightOf,
-  isGameKey,
   judgeKey,
   stepFrame,
   tickClock,
@@ -36,6 +29,10 @@ export interface FruitPlayingProps {
   random: Random;
   /** The page's high-resolution clock, the one frame time stamps use. */
   now: () => number;
+  /** The round as the last update left it, ahead of rendering. */
+  latestRound: { readonly current: FruitRound };
+  /** What each judged press did. */
+  onStep: (step: KeyStep, at: number) => void;
 }
 
 function Hearts({ lives }: { lives: number }) {
@@ -75,12 +72,15 @@ export function FruitPlaying(props: FruitPlayingProps) {
 
   useInterval(() => setRound(tickClock), 1000);
 
-  useWindowKeys(true, (event, key) => {
-    if (!isGameKey(key)) return;
-    event.preventDefault();
-    const { pointsPerSlice, now } = latest.current;
-    const at = now();
-    setRound((r) => judgeKey(r, key, pointsPerSlice, at));
+  useKeys(true, {
+    onPress: (press, event) => {
+      const { pointsPerSlice, now, latestRound, onStep } = latest.current;
+      const judged = judgeKey(latestRound.current, press, pointsPerSlice, now());
+      if (judged.round === latestRound.current) return;
+      event.preventDefault();
+      setRound(() => judged.round);
+      onStep(judged.step, press.at);
+    },
   });
 
   const percent = timerPercent(round.timeLeft, ROUND_SECONDS);

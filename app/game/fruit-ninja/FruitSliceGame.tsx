@@ -1,9 +1,11 @@
 // The fruit-slicing game: settings and pools for the visit, and one round at a time.
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
+import type { StateUpdater } from 'preact/hooks';
 import { pressAccuracy } from '../../core/progress/keyStats';
-import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { ResultCard, StarIcon } from '../shared';
+import { useLatestState } from '../shared/useLatestState';
+import { useRoundActivity } from '../shared/useRoundActivity';
 import {
   BUILTIN_FRUIT_CHARS,
   FRUIT_DIFFICULTIES,
@@ -36,7 +38,12 @@ export function FruitSliceGame() {
   const [speedSetting, setSpeedSetting] = useState<SpeedKey>('normal');
   const [charPools, setCharPools] = useState<FruitPools>(BUILTIN_FRUIT_CHARS);
   const [backgroundDots, setBackgroundDots] = useState<readonly BackgroundDot[]>([]);
-  const [round, setRound] = useState<FruitRound>(MENU_ROUND);
+  const [round, latestRound, commitRound] = useLatestState<FruitRound>(MENU_ROUND);
+  const setRound = useCallback(
+    (update: StateUpdater<FruitRound>) =>
+      commitRound(typeof update === 'function' ? update(latestRound.current) : update),
+    [commitRound, latestRound],
+  );
 
   // Random placement and the request wait for the browser, so the prerendered markup stays stable.
   useEffect(() => setBackgroundDots(placeBackgroundDots(random)), []);
@@ -44,16 +51,11 @@ export function FruitSliceGame() {
 
   const pool = useMemo(() => activePool(charPools, difficulty), [charPools, difficulty]);
   const { pointsPerSlice } = FRUIT_DIFFICULTIES[difficulty];
-  // A key may slice any of several fruits: a round summary only, slices against fruits let fall.
-  useProgressReport('/game/fruit-ninja/', () => {
-    const sliced = slicedCount(round.score, pointsPerSlice);
-    return {
-      session: {
-        active: round.gameState === 'playing',
-        ended: round.gameState === 'finished' ? 1 : 0,
-        figures: { chars: sliced, accuracy: pressAccuracy(sliced, round.missed) },
-      },
-    };
+  // The round's record: slices against all presses would call a key that slices nothing wrong, which it is not here.
+  const activity = useRoundActivity(round.gameState === 'playing', () => {
+    const r = latestRound.current;
+    const sliced = slicedCount(r.score, pointsPerSlice);
+    return { chars: sliced, accuracy: pressAccuracy(sliced, r.missed) };
   });
   const start = () => setRound(startRound());
 
@@ -79,6 +81,8 @@ export function FruitSliceGame() {
           dots={backgroundDots}
           random={random}
           now={now}
+          latestRound={latestRound}
+          onStep={activity.step}
         />
       )}
       {round.gameState === 'finished' && (

@@ -1,3 +1,4 @@
+import { pressOf } from '../../core/input/press';
 import { describe, expect, it } from 'vitest';
 import { KEY_MAP } from '../../core/keyboard/keymap';
 import { BUILTIN_FRUIT_CHARS, FRUIT_DIFFICULTY_ORDER, SPEED_ORDER, type FruitPools } from './data';
@@ -17,6 +18,9 @@ import {
   type FruitRound,
 } from './rules';
 import { replay } from '../shared/testRandom';
+
+const judge = (state: FruitRound, key: string, points: number, now: number) =>
+  judgeKey(state, pressOf(key), points, now).round;
 
 const CONTEXT: FrameContext = {
   arenaHeight: 500,
@@ -140,11 +144,11 @@ describe('frame step', () => {
     expect(state.lives).toBe(0);
     expect(stepFrame(state, 200, 16, CONTEXT)).toBe(state);
     expect(tickClock(state)).toBe(state);
-    expect(judgeKey(state, 'u', 10, 200)).toBe(state);
+    expect(judge(state, 'u', 10, 200)).toBe(state);
   });
 
   it('expires slice effects after 600 ms and the Typed box after 300 ms', () => {
-    let state = judgeKey(playing({ fruits: [fruit(1, 'က', 300)] }), 'u', 10, 1000);
+    let state = judge(playing({ fruits: [fruit(1, 'က', 300)] }), 'u', 10, 1000);
     expect(state.slices).toHaveLength(1);
     state = stepFrame(state, 1299, 0, CONTEXT);
     expect([state.lastTyped, state.slices.length]).toEqual(['က', 1]);
@@ -192,14 +196,14 @@ describe('key judgement', () => {
     ['Escape does nothing', ['Escape'], null, 0, 0, ''],
   ] as const)('%s', (_, keys, left, score, combo, typed) => {
     const start = playing({ fruits: FIELD });
-    const state = keys.reduce((s, key) => judgeKey(s, key, 10, 1000), start);
+    const state = keys.reduce((s, key) => judge(s, key, 10, 1000), start);
     expect(tiles(state)).toBe(left ?? tiles(start));
     expect([state.score, state.combo, state.lastTyped]).toEqual([score, combo, typed]);
   });
 
   it('leaves a slice effect where the tile was and counts slices from the score', () => {
     let state = playing({ fruits: [fruit(1, 'က', 321)], combo: 4, maxCombo: 4, sliceSeq: 2 });
-    state = judgeKey(state, 'u', 15, 2000);
+    state = judge(state, 'u', 15, 2000);
     expect(state.slices).toEqual([{ id: 3, x: 50, y: 321, char: 'က', bornAt: 2000 }]);
     expect([state.combo, state.maxCombo, slicedCount(state.score, 15)]).toEqual([5, 5, 1]);
   });

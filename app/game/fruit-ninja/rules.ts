@@ -1,6 +1,7 @@
 // Rules of the fruit-slicing game: pools, spawning, the frame step, the clock
 // and the key judgement. Pure: the caller passes the random source and times.
-import { mapKey } from '../../core/keyboard/keymap';
+import type { Press } from '../../core/input/press';
+import type { KeyStep } from '../../core/typing/typing';
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import {
   BUILTIN_FRUIT_CHARS,
@@ -77,8 +78,6 @@ export const INITIAL_ARENA_HEIGHT = 500;
 /** Tiles start this far below the bottom edge and are lost this far below it. */
 export const SPAWN_DEPTH = 20;
 export const LOSS_DEPTH = 60;
-
-const IGNORED_KEYS = new Set(['Escape', 'Shift', 'Control', 'Alt', 'Meta']);
 
 function round(phase: FruitGameState): FruitRound {
   return {
@@ -211,8 +210,9 @@ export function tickClock(state: FruitRound): FruitRound {
 }
 
 /** Whether a key press belongs to the game; the others keep their default action. */
-export function isGameKey(key: string): boolean {
-  return !IGNORED_KEYS.has(key);
+/** Keys the game leaves alone, with their default action: Escape, modifiers, Tab, function keys. */
+export function isGameKey(press: Press): boolean {
+  return press.kind !== 'escape' && press.kind !== 'modifier' && press.kind !== 'tab' && press.kind !== 'function';
 }
 
 /** The lowest tile showing exactly `typed`; on a tie the earlier one. */
@@ -224,16 +224,26 @@ export function sliceTarget(fruits: readonly Fruit[], typed: string): Fruit | un
   return target;
 }
 
-/** A key press while playing: slice the lowest matching tile, or change only the Typed box. */
-export function judgeKey(state: FruitRound, key: string, pointsPerSlice: number, now: number): FruitRound {
-  if (state.gameState !== 'playing' || !isGameKey(key)) return state;
-  const typed = mapKey(key);
+const PASSED: KeyStep = { kind: 'passed' };
+
+/**
+ * A key press while playing: slice the lowest matching tile, or change only the Typed box.
+ * A key that slices nothing is no wrong key here.
+ */
+export function judgeKey(
+  state: FruitRound,
+  press: Press,
+  pointsPerSlice: number,
+  now: number,
+): { round: FruitRound; step: KeyStep } {
+  if (state.gameState !== 'playing' || !isGameKey(press)) return { round: state, step: PASSED };
+  const typed = press.output;
   const typedState = { ...state, lastTyped: typed, lastTypedAt: now };
   const target = sliceTarget(state.fruits, typed);
-  if (!target) return typedState;
+  if (!target) return { round: typedState, step: PASSED };
   const combo = state.combo + 1;
   const sliceSeq = state.sliceSeq + 1;
-  return {
+  const round = {
     ...typedState,
     score: state.score + pointsPerSlice,
     combo,
@@ -242,6 +252,7 @@ export function judgeKey(state: FruitRound, key: string, pointsPerSlice: number,
     sliceSeq,
     slices: [...state.slices, { id: sliceSeq, x: target.x, y: target.y, char: target.char, bornAt: now }],
   };
+  return { round, step: { kind: 'accepted', output: typed, completed: false } };
 }
 
 /** The number of slices of the game, as the results show it. */

@@ -1,5 +1,5 @@
 // The page body: the status line, then the typing panel or a placeholder.
-import { TypingPanel } from './TypingPanel';
+import { TypingPanel, type TypingPanelProps } from './TypingPanel';
 import { CheckIcon, KeyboardIcon } from './icons';
 
 export interface RoundAreaProps {
@@ -9,9 +9,18 @@ export interface RoundAreaProps {
   exercise: string;
   completed: number;
   onComplete: () => void;
+  activity: TypingPanelProps['activity'];
 }
 
-export function RoundArea({ running, isFinished, statusText, exercise, completed, onComplete }: RoundAreaProps) {
+export function RoundArea({
+  running,
+  isFinished,
+  statusText,
+  exercise,
+  completed,
+  onComplete,
+  activity,
+}: RoundAreaProps) {
   const tone = isFinished ? 'text-emerald-600' : running ? 'text-brand-600' : 'text-surface-500';
   return (
     <div class="page-body normal-game-body flex flex-col gap-3">
@@ -22,7 +31,12 @@ export function RoundArea({ running, isFinished, statusText, exercise, completed
       </p>
       <div class="min-h-0 flex-1">
         {running ? (
-          <TypingPanel key={`${exercise}\u0000${completed}`} exercise={exercise} onComplete={onComplete} />
+          <TypingPanel
+            key={`${exercise}\u0000${completed}`}
+            exercise={exercise}
+            onComplete={onComplete}
+            activity={activity}
+          />
         ) : (
           <div class="mx-auto flex h-full max-h-80 w-full max-w-[1024px] flex-col items-center justify-center gap-3 rounded-2xl border-2 border-dashed border-surface-200 bg-white/50 p-8 text-center text-surface-500">
             <KeyboardIcon size={40} />

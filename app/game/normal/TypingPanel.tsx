@@ -3,12 +3,13 @@
 import { useCallback, useMemo, useRef } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import { useLatestState } from '../shared/useLatestState';
-import { useWindowKeys } from '../shared/useWindowKeys';
+import { useKeys } from '../../core/input/useKeys';
+import type { Activity } from '../../core/progress/useActivity';
+import { awaitedOutput } from '../../core/typing/target';
 import { KeyboardRegion } from './KeyboardRegion';
 import { AlertIcon, CheckIcon, ClearIcon, ClockIcon, CopyIcon, KeyboardIcon } from './icons';
 import {
   INITIAL_PANEL,
-  clusterAt,
   helpLine,
   panelClear,
   panelFieldInput,
@@ -21,25 +22,21 @@ import {
 } from './panel';
 import { MarkedText } from '../../core/MarkedText';
 import { useCompact } from '../../core/useCompact';
-import { useProgressReport } from '../../core/useProgressReport';
 import { shownValue } from '../../core/shownValue';
 
 export interface TypingPanelProps {
   exercise: string;
   onComplete: () => void;
+  /** The round's progress session, which takes every step. */
+  activity: Pick<Activity, 'step'>;
 }
 
-export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
+export function TypingPanel({ exercise, onComplete, activity }: TypingPanelProps) {
   const [state, latest, setLatest] = useLatestState<PanelState>(INITIAL_PANEL);
   const compact = useCompact();
   const done = useRef(false);
   const finish = useRef(onComplete);
   finish.current = onComplete;
-  // Read from the latest state: the panel is replaced in the same render that completes its text.
-  useProgressReport('/game/normal/', () => ({
-    keys: { target: exercise, typed: latest.current.typed, refused: latest.current.errors, completed: 0 },
-  }));
-
   const commit = useCallback(
     (next: PanelState) => {
       setLatest(next);
@@ -53,26 +50,22 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
     [exercise, setLatest],
   );
 
-  useWindowKeys(
-    true,
-    (e, key) => {
-      const step = panelKeyDown(latest.current, exercise, key, performance.now());
-      commit(step.state);
-      if (step.cancelDefault) e.preventDefault();
-      else if (key.length === 1 && key !== e.key && e.target instanceof HTMLTextAreaElement) {
-        // A character key left to the field (Shift+Y) would put in what the desktop's layout
-        // makes of it ("Z" on a German layout): the field takes the US key value instead.
-        e.preventDefault();
-        e.target.setRangeText(key, e.target.selectionStart, e.target.selectionEnd, 'end');
-        e.target.dispatchEvent(new Event('input', { bubbles: true }));
-      }
+  useKeys(true, {
+    onPress: (press, e) => {
+      const result = panelKeyDown(latest.current, exercise, press, performance.now());
+      if (result.cancelDefault) e.preventDefault();
+      activity.step(result.step, press.at);
+      commit(result.state);
     },
-    (_e, key) => commit(panelKeyUp(latest.current, key)),
-  );
+    onRelease: (press) => commit(panelKeyUp(latest.current, press)),
+  });
 
   const onFieldInput = (e: Event) => {
     const field = e.currentTarget as HTMLTextAreaElement;
-    commit(panelFieldInput(latest.current, exercise, field.value, performance.now()));
+    const at = performance.now();
+    const result = panelFieldInput(latest.current, exercise, field.value, at);
+    for (const step of result.steps) activity.step(step, at);
+    commit(result.state);
     field.style.height = 'auto';
     field.style.height = `${Math.min(field.scrollHeight, compact ? 88 : 160)}px`;
   };
@@ -94,8 +87,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
   );
   const progress = coveredPercent(state.typed, exercise);
   const complete = state.typed === exercise;
-  const cluster = clusterAt(exercise, state.typed);
-  const next = exercise[state.typed.length] ?? null;
+  const due = complete ? null : (awaitedOutput(exercise, state.typed) ?? null);
   const help = helpLine(state, exercise);
 
   return (
@@ -151,8 +143,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
       </div>
 
       <KeyboardRegion
-        currentKey={cluster ? null : next}
-        compositeExpected={cluster}
+        currentKey={due}
         compositeOnly
         shiftPressed={state.shiftHeld}
         highlightLeftShift={false}

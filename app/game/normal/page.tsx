@@ -1,13 +1,13 @@
 // The normal timed game: a 60-second round of dictionary texts.
 import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad } from '../../core/wordlist';
 import { TopBarLead } from '../../frame/TopBar';
 import { TimeBar } from '../shared/Hud';
 import { timerPercent } from '../shared/clock';
 import { PlayIcon, RestartIcon } from '../shared/icons';
 import { useInterval } from '../shared/timers';
+import { useRoundActivity } from '../shared/useRoundActivity';
 import { RoundArea } from './RoundArea';
 import { Toasts } from '../../frame/Toasts';
 import { shownValue } from '../../core/shownValue';
@@ -35,7 +35,7 @@ function Chip({ label, value, valueClass }: { label: string; value: string | num
 export function NormalGame() {
   const [round, setRound] = useState(INITIAL_ROUND);
   const finished = roundFinished(round);
-  useProgressReport('/game/normal/', () => ({ session: { active: round.running, ended: finished ? 1 : 0 } }));
+  const activity = useRoundActivity(round.running);
 
   useEffect(() => {
     const load = startGuardedLoad({
@@ -105,6 +105,7 @@ export function NormalGame() {
         exercise={round.currentText}
         completed={round.completed}
         onComplete={onComplete}
+        activity={activity}
       />
       <Toasts />
     </div>

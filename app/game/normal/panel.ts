@@ -1,12 +1,13 @@
 // Typing one text of the normal game: key handling, the text field, speed
 // figures, progress and how the target is drawn. No DOM; times are passed in.
-import { KEY_MAP, mapKey } from '../../core/keyboard/keymap';
+import type { Press } from '../../core/input/press';
+import { KEY_MAP } from '../../core/keyboard/keymap';
+import { tokenize } from '../../core/keyboard/tokenize';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
 import { markRuns, type MarkRun } from '../../core/markRuns';
-import { deleteLastGrapheme, expectedNextChar, mapGraphemes, splitGraphemes } from '../../core/typing/text';
-
-/** Two-character units shown, and handed to the keyboard, as one. */
-export const CLUSTERS: readonly string[] = ['ွ့', 'ှု', 'ျ့', 'ှ့'];
+import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
+import { deleteLastGrapheme, mapGraphemes, splitGraphemes } from '../../core/typing/text';
+import type { KeyStep } from '../../core/typing/typing';
 
 export interface PanelState {
   typed: string;
@@ -26,10 +27,13 @@ export const INITIAL_PANEL: PanelState = Object.freeze({
   errors: 0,
 });
 
-export interface KeyStep {
+export interface PanelKeyResult {
   state: PanelState;
   cancelDefault: boolean;
+  step: KeyStep;
 }
+
+const PASSED: KeyStep = { kind: 'passed' };
 
 // Takes the start time with the first character and the end time when the
 // text is first whole.
@@ -40,28 +44,64 @@ function withTyped(state: PanelState, target: string, typed: string, now: number
 }
 
 /** A key press outside a composition. */
-export function panelKeyDown(state: PanelState, target: string, key: string, now: number): KeyStep {
-  if (key === 'Shift') return { state: state.shiftHeld ? state : { ...state, shiftHeld: true }, cancelDefault: false };
-  if (key === 'Backspace') {
-    return { state: { ...state, typed: deleteLastGrapheme(state.typed), lastKeyOk: true }, cancelDefault: true };
+export function panelKeyDown(state: PanelState, target: string, press: Press, now: number): PanelKeyResult {
+  if (press.value === 'Shift') {
+    return { state: state.shiftHeld ? state : { ...state, shiftHeld: true }, cancelDefault: false, step: PASSED };
   }
-  const piece = mapKey(key);
-  if (piece === expectedNextChar(target, state.typed)) {
-    return { state: { ...withTyped(state, target, state.typed + piece, now), lastKeyOk: true }, cancelDefault: true };
+  if (press.kind === 'backspace') {
+    const typed = deleteLastGrapheme(state.typed);
+    const step: KeyStep = { kind: 'deleted', removed: state.typed.slice(typed.length) };
+    return { state: { ...state, typed, lastKeyOk: true }, cancelDefault: true, step };
   }
-  if (piece.length === 1)
-    return { state: { ...state, lastKeyOk: false, errors: state.errors + 1 }, cancelDefault: true };
-  // Key names and Shift+Y's two characters: left to the field, if it has focus.
-  return { state, cancelDefault: false };
+  // Key names are left to the field, if it has focus.
+  if (press.kind !== 'character') return { state, cancelDefault: false, step: PASSED };
+  const { output } = press;
+  if (acceptsOutput(target, state.typed, output)) {
+    const next = { ...withTyped(state, target, state.typed + output, now), lastKeyOk: true };
+    return { state: next, cancelDefault: true, step: { kind: 'accepted', output, completed: next.typed === target } };
+  }
+  const due = awaitedOutput(target, state.typed) ?? null;
+  return {
+    state: { ...state, lastKeyOk: false, errors: state.errors + 1 },
+    cancelDefault: true,
+    step: { kind: 'refused', output, due },
+  };
 }
 
-export function panelKeyUp(state: PanelState, key: string): PanelState {
-  return key === 'Shift' && state.shiftHeld ? { ...state, shiftHeld: false } : state;
+export function panelKeyUp(state: PanelState, press: Press): PanelState {
+  return press.value === 'Shift' && state.shiftHeld ? { ...state, shiftHeld: false } : state;
 }
 
-/** The field's own edit: its content through the key map, unchecked. */
-export function panelFieldInput(state: PanelState, target: string, value: string, now: number): PanelState {
-  return withTyped(state, target, mapGraphemes(value, KEY_MAP), now);
+/**
+ * The field's own edit (a paste, an input method): its content through the key
+ * map, kept as it is, and each character it adds judged against the target.
+ */
+export function panelFieldInput(
+  state: PanelState,
+  target: string,
+  value: string,
+  now: number,
+): { state: PanelState; steps: KeyStep[] } {
+  const typed = mapGraphemes(value, KEY_MAP);
+  let common = 0;
+  while (common < typed.length && common < state.typed.length && typed[common] === state.typed[common]) common++;
+  const steps: KeyStep[] = [];
+  if (common < state.typed.length) steps.push({ kind: 'deleted', removed: state.typed.slice(common) });
+  const added = typed.slice(common);
+  let at = common;
+  let errors = 0;
+  for (const output of tokenize(added) ?? [...added]) {
+    const before = typed.slice(0, at);
+    if (acceptsOutput(target, before, output)) {
+      steps.push({ kind: 'accepted', output, completed: before + output === target });
+    } else {
+      steps.push({ kind: 'refused', output, due: awaitedOutput(target, before) ?? null });
+      errors++;
+    }
+    at += output.length;
+  }
+  const next = withTyped(state, target, typed, now);
+  return { state: { ...next, errors: state.errors + errors, lastKeyOk: errors === 0 }, steps };
 }
 
 /** Clear: nothing typed, and the speed figures start over. */
@@ -101,15 +141,9 @@ export function coveredPercent(typed: string, target: string): number {
   return Math.min(100, Math.round((typed.length / Math.max(target.length, 1)) * 100));
 }
 
-/** The cluster that the target continues with at the cursor, or null. */
-export function clusterAt(target: string, typed: string): string | null {
-  const ahead = target.slice(typed.length, typed.length + 4);
-  return CLUSTERS.find((cluster) => ahead.startsWith(cluster)) ?? null;
-}
-
-/** The target's runs: typed characters right or wrong, the unit at the cursor, the rest. */
+/** The target's runs: typed characters right or wrong, the key output due at the cursor, the rest. */
 export function targetRuns(target: string, typed: string): MarkRun[] {
-  return markRuns(target, typed, clusterAt(target, typed)?.length ?? 1);
+  return markRuns(target, typed, awaitedOutput(target, typed)?.length ?? 1);
 }
 
 export type HelpTone = 'done' | 'wrong' | 'typing';

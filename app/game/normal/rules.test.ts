@@ -1,3 +1,4 @@
+import { pressOf } from '../../core/input/press';
 import { describe, expect, it } from 'vitest';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
 import {
@@ -14,7 +15,6 @@ import {
 } from './rules';
 import {
   INITIAL_PANEL,
-  clusterAt,
   fittedScale,
   panelClear,
   panelFieldInput,
@@ -36,7 +36,7 @@ function keyFor(char: string): string {
 }
 
 function typeText(state: PanelState, target: string, text: string, now = 0): PanelState {
-  for (const ch of text) state = panelKeyDown(state, target, keyFor(ch), now).state;
+  for (const ch of text) state = panelKeyDown(state, target, pressOf(keyFor(ch)), now).state;
   return state;
 }
 
@@ -106,35 +106,53 @@ describe('typing panel keys', () => {
     ['Enter', 'Enter', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
     ['Tab', 'Tab', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
     ['arrow', 'ArrowLeft', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
-    ['Shift+Y', 'Y', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
+    ['Shift+Y where another character is due', 'Y', { typed: '', errors: 1, lastKeyOk: false, cancel: true }],
+    ['Caps Lock', 'CapsLock', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
   ])('%s', (_, key, expected) => {
-    const step = panelKeyDown(INITIAL_PANEL, target, key, 100);
+    const step = panelKeyDown(INITIAL_PANEL, target, pressOf(key), 100);
     expect({ ...step.state, cancel: step.cancelDefault }).toMatchObject(expected);
   });
 
   it('holds Shift between press and release', () => {
-    const held = panelKeyDown(INITIAL_PANEL, target, 'Shift', 0);
-    expect(held).toEqual({ state: { ...INITIAL_PANEL, shiftHeld: true }, cancelDefault: false });
-    expect(panelKeyUp(held.state, 'Shift').shiftHeld).toBe(false);
+    const held = panelKeyDown(INITIAL_PANEL, target, pressOf('Shift'), 0);
+    expect(held).toEqual({
+      state: { ...INITIAL_PANEL, shiftHeld: true },
+      cancelDefault: false,
+      step: { kind: 'passed' },
+    });
+    expect(panelKeyUp(held.state, pressOf('Shift')).shiftHeld).toBe(false);
   });
 
   it('removes a whole grapheme with Backspace and clears the red state', () => {
     let state = typeText(INITIAL_PANEL, target, 'ကို');
-    state = panelKeyDown(state, target, 'c', 0).state;
-    const back = panelKeyDown(state, target, 'Backspace', 0);
+    state = panelKeyDown(state, target, pressOf('c'), 0).state;
+    const back = panelKeyDown(state, target, pressOf('Backspace'), 0);
     expect(back.cancelDefault).toBe(true);
     expect(back.state).toMatchObject({ typed: '', lastKeyOk: true, errors: 1 });
     expect(typeText(back.state, target, 'က').typed).toBe('က');
   });
 
-  it('takes the field content through the key map without checks', () => {
-    const state = panelFieldInput(typeText(INITIAL_PANEL, 'ကါဲ', 'က'), 'ကါဲ', 'ကY', 5);
-    expect(state).toMatchObject({ typed: 'ကါဲ', errors: 0, endTime: 5 });
-    expect(panelFieldInput(INITIAL_PANEL, target, 'xx', 0).typed).toBe('ထထ');
+  it('takes the field content through the key map and judges what it adds', () => {
+    const right = panelFieldInput(typeText(INITIAL_PANEL, 'ကါဲ', 'က'), 'ကါဲ', 'ကY', 5);
+    expect(right.state).toMatchObject({ typed: 'ကါဲ', errors: 0, endTime: 5, lastKeyOk: true });
+    expect(right.steps).toEqual([{ kind: 'accepted', output: 'ါဲ', completed: true }]);
+    const wrong = panelFieldInput(INITIAL_PANEL, target, 'xx', 0);
+    expect(wrong.state).toMatchObject({ typed: 'ထထ', errors: 2, lastKeyOk: false });
+    expect(wrong.steps).toEqual([
+      { kind: 'refused', output: 'ထ', due: 'က' },
+      { kind: 'refused', output: 'ထ', due: 'ိ' },
+    ]);
+  });
+
+  it('tells what a field edit took away', () => {
+    const state = typeText(INITIAL_PANEL, target, 'ကို');
+    const cut = panelFieldInput(state, target, 'က', 0);
+    expect(cut.state.typed).toBe('က');
+    expect(cut.steps).toEqual([{ kind: 'deleted', removed: 'ို' }]);
   });
 
   it('starts the figures over on Clear', () => {
-    const state = panelClear(panelKeyDown(typeText(INITIAL_PANEL, target, 'က', 50), target, 'c', 60).state);
+    const state = panelClear(panelKeyDown(typeText(INITIAL_PANEL, target, 'က', 50), target, pressOf('c'), 60).state);
     expect(state).toEqual(INITIAL_PANEL);
   });
 });
@@ -194,17 +212,17 @@ describe('target drawing', () => {
     ['ကါဲ', 'uY', 'correct:ကါဲ'],
     ['ကခဂ', 'xxxx', 'wrong:ကခဂ'],
   ])('%s after %s in the field', (target, field, expected) => {
-    const state = panelFieldInput(INITIAL_PANEL, target, field, 0);
+    const { state } = panelFieldInput(INITIAL_PANEL, target, field, 0);
     expect(renderRuns(target, targetRuns(target, state.typed))).toBe(expected);
   });
 
-  it('finds the cluster at the cursor and then its second character', () => {
+  it('types two marks drawn as one unit one key at a time', () => {
     const target = 'ကျာ်ဃှုဲး';
-    expect(clusterAt(target, 'ကျာ်ဃ')).toBe('ှု');
     const state = typeText(INITIAL_PANEL, target, 'ကျာ်ဃ');
-    const first = panelKeyDown(state, target, 'S', 0).state;
-    expect(clusterAt(target, first.typed)).toBeNull();
-    expect(panelKeyDown(first, target, 'k', 0).state.typed).toBe('ကျာ်ဃှု');
+    const first = panelKeyDown(state, target, pressOf('S'), 0);
+    expect(first.step).toEqual({ kind: 'accepted', output: 'ှ', completed: false });
+    expect(renderRuns(target, targetRuns(target, first.state.typed))).toBe('correct:ကျာ် current:ဃှုဲ rest:း');
+    expect(panelKeyDown(first.state, target, pressOf('k'), 0).state.typed).toBe('ကျာ်ဃှု');
   });
 
   it.each([

@@ -2,14 +2,16 @@
 // the clock, the keys and the word list, and reports its status upwards.
 import { memo } from 'preact/compat';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import type { StateUpdater } from 'preact/hooks';
 import { pressAccuracy } from '../../core/progress/keyStats';
-import { useProgressReport } from '../../core/useProgressReport';
+import { useLatestState } from '../shared/useLatestState';
+import { useRoundActivity } from '../shared/useRoundActivity';
 import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
 import { ResultCard, useFrameLoop, useInterval, useTimeout, useWindowKeys } from '../shared';
 import { SEA_DIFFICULTIES, SEA_KEY_ROWS, type SeaDifficulty } from './data';
-import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
+import { KEY_OF_OUTPUT, mapKey } from '../../core/keyboard/keymap';
 import {
   INITIAL_FIELD,
   MAX_FRAME_MS,
@@ -50,7 +52,12 @@ function failureText(failure: LoadFailure): string {
 }
 
 function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaStatus) => void }) {
-  const [round, setRound] = useState<SeaRound>(MENU_ROUND);
+  const [round, latestRound, commitRound] = useLatestState<SeaRound>(MENU_ROUND);
+  const setRound = useCallback(
+    (update: StateUpdater<SeaRound>) =>
+      commitRound(typeof update === 'function' ? update(latestRound.current) : update),
+    [commitRound, latestRound],
+  );
   const [difficulty, setDifficulty] = useState<SeaDifficulty>('easy');
   const [words, setWords] = useState<readonly TypableWord[]>([]);
   const [loading, setLoading] = useState(true);
@@ -63,14 +70,11 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
   shown.current = round;
   const feedback = useTimeout();
   const playing = round.gameState === 'playing';
-  // A key may advance any of several animals: a round summary only.
-  useProgressReport('/game/underwater/', () => ({
-    session: {
-      active: playing,
-      ended: round.gameState === 'finished' ? 1 : 0,
-      figures: { chars: round.hits, accuracy: pressAccuracy(round.hits, round.mistakes) },
-    },
-  }));
+  // A key may advance any of several animals: the round's figures are its hits against all presses.
+  const activity = useRoundActivity(playing, () => {
+    const { hits, mistakes } = latestRound.current;
+    return { chars: hits, accuracy: pressAccuracy(hits, mistakes) };
+  });
   const level = SEA_DIFFICULTIES[difficulty];
 
   useEffect(
@@ -116,7 +120,16 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
       }
       if (kind !== 'judge') return;
       event.preventDefault();
-      setRound((current) => judgeKey(current, key));
+      const before = latestRound.current;
+      const judged = judgeKey(before, key);
+      commitRound(judged);
+      const output = mapKey(key);
+      activity.step(
+        judged.mistakes > before.mistakes
+          ? { kind: 'refused', output, due: null }
+          : { kind: 'accepted', output, completed: false },
+        event.timeStamp,
+      );
       clearFeedbackSoon();
     },
     (_event, key) => {

@@ -1,0 +1,65 @@
+// The one window keyboard hook of every page and game. Composition is tracked
+// once for the whole document; presses while an input method composes, and
+// presses that a focused control acts on, never reach a page.
+import { useEffect, useRef } from 'preact/hooks';
+import { pressOf, type Press } from './press';
+import { usKeyValue } from './usKey';
+
+let composing = false;
+let watching = false;
+
+function watchDocument() {
+  if (watching) return;
+  watching = true;
+  window.addEventListener('compositionstart', () => (composing = true), true);
+  window.addEventListener('compositionend', () => (composing = false), true);
+  // A button clicked with the pointer gives the focus back to the page, so the
+  // next Enter is typing again rather than a second click of that button.
+  window.addEventListener('click', (event) => {
+    if (event.detail === 0 || !(event.target instanceof Element)) return;
+    const control = event.target.closest('button, [role="button"]');
+    if (control instanceof HTMLElement) control.blur();
+  });
+}
+
+/**
+ * Whether the focused element acts on this press itself: Enter on a button, a
+ * link or a select, Space on a button. A learner who reached Back with Tab
+ * leaves with Enter instead of typing a wrong key.
+ */
+export function controlTakes(event: KeyboardEvent): boolean {
+  const target = event.target;
+  if (!(target instanceof Element)) return false;
+  const control = target.closest('button, a[href], select, summary, [role="button"]');
+  if (control === null) return false;
+  if (event.key === 'Enter') return true;
+  return event.key === ' ' && !(control instanceof HTMLAnchorElement) && !(control instanceof HTMLSelectElement);
+}
+
+export interface KeyHandlers {
+  /** A key press for the page; `event` is there to cancel its default action. */
+  onPress: (press: Press, event: KeyboardEvent) => void;
+  /** A key release, composing or not, so that held-key state stays right. */
+  onRelease?: (press: Press, event: KeyboardEvent) => void;
+}
+
+/** Calls the handlers for window key events while `enabled`. */
+export function useKeys(enabled: boolean, handlers: KeyHandlers): void {
+  const latest = useRef(handlers);
+  latest.current = handlers;
+  useEffect(() => {
+    watchDocument();
+    if (!enabled) return undefined;
+    const down = (event: KeyboardEvent) => {
+      if (composing || event.isComposing || controlTakes(event)) return;
+      latest.current.onPress(pressOf(usKeyValue(event), event.timeStamp), event);
+    };
+    const up = (event: KeyboardEvent) => latest.current.onRelease?.(pressOf(usKeyValue(event), event.timeStamp), event);
+    window.addEventListener('keydown', down);
+    window.addEventListener('keyup', up);
+    return () => {
+      window.removeEventListener('keydown', down);
+      window.removeEventListener('keyup', up);
+    };
+  }, [enabled]);
+}

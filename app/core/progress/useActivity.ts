@@ -1,0 +1,54 @@
+// A page's channel to the learner's progress. The frame says which page the
+// activity belongs to; the page says when a session starts and ends and hands
+// over the steps its typing model returned.
+import { createContext } from 'preact';
+import { useContext, useEffect, useMemo, useRef } from 'preact/hooks';
+import type { KeyStep } from '../typing/typing';
+import type { SessionFigures } from './keyStats';
+import { documentRecorder, statsEventOf, type ProgressRecorder } from './progressRecorder';
+
+/** The route of the page being shown, provided by the frame. */
+export const ActivityContext = createContext<string>('/');
+
+export interface Activity {
+  /** A session begins (an exercise, a word run, a round); one still open is dropped. */
+  start: (at?: number) => void;
+  /** What one key press did, at the press's time stamp. */
+  step: (step: KeyStep, at: number) => void;
+  /** The session is finished and is kept, with the figures the page computed itself. */
+  end: (at?: number, figures?: SessionFigures) => void;
+  /** The session is abandoned: its keys count, the session does not. */
+  drop: () => void;
+}
+
+export function useActivity(): Activity {
+  const page = useContext(ActivityContext);
+  const open = useRef(false);
+  const recorder = useRef<ProgressRecorder | null>(null);
+  const activity = useMemo<Activity>(() => {
+    // Made on first use, so that pages never typed on touch no storage.
+    const rec = () => (recorder.current ??= documentRecorder());
+    return {
+      start: (at = performance.now()) => {
+        rec().apply([{ type: 'start', page, at, wallClock: Date.now() }]);
+        open.current = true;
+      },
+      step: (step, at) => {
+        const event = statsEventOf(step, at);
+        if (event) rec().apply([event]);
+      },
+      end: (at = performance.now(), figures) => {
+        if (!open.current) return;
+        open.current = false;
+        rec().apply([{ type: 'end', at, figures }]);
+      },
+      drop: () => {
+        if (!open.current) return;
+        open.current = false;
+        rec().apply([{ type: 'drop' }]);
+      },
+    };
+  }, [page]);
+  useEffect(() => activity.drop, [activity]);
+  return activity;
+}
