@@ -35,21 +35,26 @@ describe('reverse map', () => {
     expect([...reverse.keys()].filter((token) => token.length > 1)).toEqual(['\u102B\u1032']);
   });
 
-  it.each([
-    ['၁', '1', false],
-    ['ဠ', '1', true],
-    ['၄', '4', false],
-    ['၊', ',', true],
-    ['☆', ']', false],
-    ['\u102B\u1032', 'y', true],
-    ['ဗ', 'a', true],
-    ['ဂ', ';', true],
-  ])('%s is typed on %s (shift %s)', (token, key, shift) => {
-    expect(reverse.get(token)).toEqual({ key, shift });
-  });
-
-  it.each(['$', ',', '`', '-', '?', '"', '|'])('leaves out %s, which its key types as itself', (symbol) => {
-    expect(reverse.has(symbol)).toBe(false);
+  // Each output with the key and Shift that type it; a symbol its key types as itself is left out.
+  it.each<[string, { key: string; shift: boolean } | undefined]>([
+    ['၁', { key: '1', shift: false }],
+    ['ဠ', { key: '1', shift: true }],
+    ['၄', { key: '4', shift: false }],
+    ['၊', { key: ',', shift: true }],
+    ['☆', { key: ']', shift: false }],
+    ['\u102B\u1032', { key: 'y', shift: true }],
+    ['ဗ', { key: 'a', shift: true }],
+    ['ဂ', { key: ';', shift: true }],
+    ['$', undefined],
+    [',', undefined],
+    ['`', undefined],
+    ['-', undefined],
+    ['?', undefined],
+    ['"', undefined],
+    ['|', undefined],
+  ])('%s -> %j', (token, stroke) => {
+    expect(reverse.get(token)).toEqual(stroke);
+    expect(reverse.has(token)).toBe(stroke !== undefined);
   });
 });
 
