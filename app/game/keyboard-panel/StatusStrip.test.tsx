@@ -86,7 +86,7 @@ describe('StatusStrip', () => {
     [10, 'bar-red'],
     [9, 'bar-red'],
     [0, 'bar-red'],
-  ])('draws the time bar %d %% wide in %s', (percent, tone) => {
+  ])('draws the time bar %d percent wide in %s', (percent, tone) => {
     draw(percent);
     expect(bar()).toEqual({ tone: [tone], width: `${percent}%` });
   });

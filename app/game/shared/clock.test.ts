@@ -29,7 +29,7 @@ describe('time bar', () => {
     [1, 8, 13],
     [0, 80, 0],
     [5, 0, 0],
-  ])('%d s of %d s left is %d %%', (timeLeft, total, percent) => {
+  ])('%d s of %d s left is %d percent', (timeLeft, total, percent) => {
     expect(timerPercent(timeLeft, total)).toBe(percent);
   });
 
@@ -44,7 +44,7 @@ describe('time bar', () => {
     [10, 'red'],
     [9, 'red'],
     [0, 'red'],
-  ])('is %d %% full in the %s colour', (percent, tone) => {
+  ])('is %d percent full in the %s colour', (percent, tone) => {
     expect(timeBarTone(percent)).toBe(tone);
   });
 });
