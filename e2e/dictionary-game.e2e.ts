@@ -5,6 +5,7 @@ import { sessionPerFile } from './session';
 import { press, typeText } from './keys';
 import { serialiseWordList, WORD_LIST_STORAGE_KEY, type KeptRecord } from '../app/core/wordListStore';
 import { paintedRuns, readMarks } from './marks';
+import { storedProgress } from './stored-progress';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -150,5 +151,8 @@ describe('dictionary typing game', () => {
     await shootBothThemes(browser, 'results');
     await clickButton(browser, 'Settings');
     expect(await textOf(browser, '[data-description]')).toBe('All words, 80 seconds');
+    // The learner's progress keeps the accuracy the card showed.
+    const { sessions } = await storedProgress(browser);
+    expect(sessions.at(-1)).toMatchObject({ page: '/game/dictionary/', accuracy: 94 });
   }, 120_000);
 });

@@ -117,7 +117,7 @@ describe('normal timed game', () => {
     expect(sizes).toEqual([686, 282, 688, 296]);
   });
 
-  test('counts wrong keys, ignores key names and scores completed texts', async () => {
+  test('counts wrong keys, Shift+Y included, ignores key names and scores completed texts', async () => {
     await drawInOrder(browser, [0, 1, 2, 3]);
     await browser.execute(() => (document.querySelector('.normal-game-action') as HTMLElement).click());
     startedAt = Date.now();
@@ -128,14 +128,15 @@ describe('normal timed game', () => {
     const blur = () => browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await blur();
     for (const key of ['Enter', 'Tab', 'ArrowLeft']) await press(browser, key);
-    await press(browser, 'Y', true);
     await blur();
     expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
 
     expect(await target(browser)).toBe('ၜးထီႋအွာ');
-    // "x" types "ထ", wrong for the first character.
-    await press(browser, 'x');
+    // Shift+Y types "ါဲ" and "x" types "ထ", both wrong for the first character.
+    await press(browser, 'Y', true);
     expect(await textOf(browser, '[data-figure="errors"]')).toBe('1 errors');
+    await press(browser, 'x');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('2 errors');
     expect(await textOf(browser, '#typing-help')).toBe('Wrong key - try again');
     expect(await browser.execute(() => document.getElementById('input-box')!.getAttribute('aria-invalid'))).toBe(
       'true',
@@ -159,15 +160,16 @@ describe('normal timed game', () => {
     expect(await toasts()).toEqual(['Great job! Exercise completed.']);
   });
 
-  test('the text field takes Shift+Y only when focused', async () => {
+  test('judges Shift+Y the same in the text field as outside it', async () => {
     const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
+    const errors = async () => Number.parseInt((await textOf(browser, '[data-figure="errors"]'))!, 10);
+    const before = await errors();
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await press(browser, 'Y', true);
-    expect(await field()).toBe('');
+    expect([await field(), await errors()]).toEqual(['', before + 1]);
     await browser.execute(() => document.getElementById('input-box')!.focus());
     await press(browser, 'Y', true);
-    expect(await field()).toBe('ါဲ');
-    expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
+    expect([await field(), await errors()]).toEqual(['', before + 2]);
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
     expect(await field()).toBe('');
@@ -184,12 +186,16 @@ describe('normal timed game', () => {
     expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks')).toBe('correct:ကဝ် current:ဖီ');
     await shootBothThemes(browser, 'playing');
 
-    // Shift+Y through the focused field puts two wrong characters in front; the cursor still shows.
+    // Text the field takes in by itself (a paste, an input method) puts two wrong characters in
+    // front, each counted as an error; the cursor still shows.
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
-    await browser.execute(() => document.getElementById('input-box')!.focus());
-    await press(browser, 'Y', true);
-    await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
+    await browser.execute(() => {
+      const field = document.getElementById('input-box') as HTMLTextAreaElement;
+      field.value = 'ါဲ';
+      field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+    });
     expect(await typedNow()).toBe('ါဲ');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('2 errors');
     // က is wrong; ဝ is wrong too, but shares its cluster with ် at the cursor, which wins.
     const wrong = await marks();
     expect(wrong.runs).toBe('wrong:က current:ဝ် rest:ဖီ');
