@@ -38,7 +38,7 @@ export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExe
     enabled: exercise !== '',
     onAdvance: () => onNext?.(),
   });
-  const { typed, lastKeyOk, done, shiftHeld } = typing;
+  const { typed, lastKeyOk, done } = typing;
   useProgressReport('/learn/', () => ({
     keys: { target: exercise, typed, refused: typing.refused, completed: 0 },
     session: { active: exercise !== '' && !done, ended: done ? 1 : 0 },
@@ -84,7 +84,6 @@ export function LessonExercise({ exercise, onNext, onProgressChange }: LessonExe
           class="learn-keyboard-box"
           scale={scale}
           nextChar={done ? null : (expectedNextChar(exercise, typed) ?? null)}
-          shiftHeld={shiftHeld}
         />
       </div>
     </div>

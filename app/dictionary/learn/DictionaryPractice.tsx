@@ -45,7 +45,7 @@ export function DictionaryPractice({ onTopBarControlsChange, random = Math.rando
     onComplete: () => setCompletedCount((n) => n + 1),
     onAdvance: () => goNext(),
   });
-  const { typed, lastKeyOk, done, shiftHeld, reset } = typing;
+  const { typed, lastKeyOk, done, reset } = typing;
   useProgressReport('/dictionary/learn/', () => ({
     keys: { target, typed, refused: typing.refused, completed: 0 },
     session: { active: entries.length > 0, ended: Math.floor(completedCount / WORD_RUN_WORDS) },
@@ -136,7 +136,6 @@ export function DictionaryPractice({ onTopBarControlsChange, random = Math.rando
             class="dict-learn-keyboard-box"
             scale={scale}
             nextChar={done || target === '' ? null : (expectedNextChar(target, typed) ?? null)}
-            shiftHeld={shiftHeld}
           />
         </div>
       </div>

@@ -150,14 +150,7 @@ export function TypingPanel({ exercise, onComplete }: TypingPanelProps) {
         </div>
       </div>
 
-      <KeyboardRegion
-        currentKey={cluster ? null : next}
-        compositeExpected={cluster}
-        compositeOnly
-        shiftPressed={state.shiftHeld}
-        highlightLeftShift={false}
-        highlightRightShift={false}
-      />
+      <KeyboardRegion currentKey={cluster ? null : next} compositeExpected={cluster} />
 
       <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-flat">
         <div class="mb-2 flex items-center justify-between gap-2 font-sans">
