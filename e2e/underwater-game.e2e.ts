@@ -10,7 +10,7 @@ import { sessionPerFile } from './session';
 import { paintedRuns, readAllMarks, readMarks } from './marks';
 import { tokenRuns } from '../app/core/markRuns';
 import { renderRuns } from '../app/core/testMarks';
-import { tokenizeWord } from '../app/game/underwater/rules';
+import { tokenize } from '../app/core/wordRules';
 
 // A test build whose asset table lacks the word list.
 const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');
@@ -93,7 +93,7 @@ describe('underwater game', () => {
     expect([...progress.values()].some((p) => p > 0)).toBe(true);
     for (const { text, id, ...marks } of drawn) {
       expect(marks).toEqual({
-        runs: renderRuns(text, tokenRuns(tokenizeWord(text)!, progress.get(id!)!)),
+        runs: renderRuns(text, tokenRuns(tokenize(text)!, progress.get(id!)!)),
         oneTextNode: true,
         widthAsPlain: true,
       });

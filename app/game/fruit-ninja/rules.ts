@@ -1,12 +1,12 @@
 // Rules of the fruit-slicing game: pools, spawning, the frame step, the clock
 // and the key judgement. Pure: the caller passes the random source and times.
 import { mapKey } from '../../core/keymap';
-import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
+import type { WordRecord } from '../../core/wordlist';
+import { fruitPools } from '../../core/words/content';
 import {
   BUILTIN_FRUIT_CHARS,
   FRUIT_COLORS,
   FRUIT_DIFFICULTIES,
-  FRUIT_KEYS,
   ROUND_SECONDS,
   SPEED_SETTINGS,
   START_LIVES,
@@ -121,16 +121,7 @@ export function activePool(pools: FruitPools, difficulty: FruitDifficulty): stri
 
 /** The pools found in the word list; a pool with nothing found keeps its built-in list. */
 export function deriveFruitPools(records: readonly WordRecord[]): FruitPools {
-  const found = keyOutputInventory(records, FRUIT_KEYS, mapKey);
-  const pick = (maxLength: number, builtin: readonly string[]) => {
-    const items = found.filter((item) => item.length <= maxLength);
-    return items.length > 0 ? items : builtin;
-  };
-  return {
-    easy: pick(1, BUILTIN_FRUIT_CHARS.easy),
-    medium: pick(2, BUILTIN_FRUIT_CHARS.medium),
-    hard: pick(Infinity, BUILTIN_FRUIT_CHARS.hard),
-  };
+  return fruitPools(records, BUILTIN_FRUIT_CHARS);
 }
 
 /** Frame units in `elapsedMs`: 16 ms each, at most 3 so a stall cannot fling the tiles. */

@@ -5,6 +5,7 @@ import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { pressAccuracy } from '../../core/keyStats';
 import { useProgressReport } from '../../core/useProgressReport';
 import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
 import { ResultCard, useFrameLoop, useInterval, useTimeout, useWindowKeys } from '../shared';
@@ -20,10 +21,8 @@ import {
   stepFrame,
   targetCreature,
   tickClock,
-  typableWords,
   type FieldSize,
   type SeaRound,
-  type TypableWord,
 } from './rules';
 import { SeaField } from './SeaField';
 import { SeaMenu } from './SeaMenu';
@@ -75,7 +74,7 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
   useEffect(
     () =>
       startGuardedLoad({
-        derive: typableWords,
+        derive: underwaterWords,
         apply: (found) => {
           setWords(found);
           setLoadError(found.length === 0 ? NO_WORDS : null);

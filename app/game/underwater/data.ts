@@ -25,9 +25,6 @@ export const SEA_KEY_ROWS = PANEL_KEY_ROWS;
 /** Karen token -> the key (and Shift) that types it. */
 export const SEA_REVERSE_MAP = buildReverseMap(SEA_KEY_ROWS);
 
-/** Longest first so that "ါ" followed by "ဲ" is read as the one token of Shift+Y; ties keep map order. */
-export const TOKENS_LONGEST_FIRST: readonly string[] = [...SEA_REVERSE_MAP.keys()].sort((a, b) => b.length - a.length);
-
 export type CreatureVariant = 'fish' | 'turtle' | 'jelly';
 
 export const CREATURE_VARIANTS: readonly CreatureVariant[] = ['fish', 'turtle', 'jelly'];

@@ -1,5 +1,7 @@
 import { describe, expect, it } from 'vitest';
-import { SEA_DIFFICULTIES, SEA_REVERSE_MAP, TOKENS_LONGEST_FIRST } from './data';
+import { tokenize } from '../../core/wordRules';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
+import { SEA_DIFFICULTIES, SEA_REVERSE_MAP } from './data';
 import {
   classifyKey,
   judgeKey,
@@ -11,12 +13,9 @@ import {
   stepFrame,
   targetCreature,
   tickClock,
-  tokenizeWord,
-  typableWords,
   type Creature,
   type SeaRound,
   type SpawnContext,
-  type TypableWord,
 } from './rules';
 import type { Random } from '../shared/random';
 import { draws } from '../shared/testRandom';
@@ -53,7 +52,7 @@ describe('tokens', () => {
     expect(SEA_REVERSE_MAP.get('၄')).toEqual({ key: '4', shift: false });
     expect(SEA_REVERSE_MAP.get('၊')).toEqual({ key: ',', shift: true });
     expect(SEA_REVERSE_MAP.get('\u102B\u1032')).toEqual({ key: 'y', shift: true });
-    expect(TOKENS_LONGEST_FIRST[0]).toBe('\u102B\u1032');
+    expect(tokenize('\u102B\u1032')).toEqual(['\u102B\u1032']);
   });
 
   it.each([
@@ -68,11 +67,11 @@ describe('tokens', () => {
     ['က/ခ', null],
     ['abc', null],
   ])('%j splits into %j', (text, tokens) => {
-    expect(tokenizeWord(text)).toEqual(tokens);
+    expect(tokenize(text)).toEqual(tokens);
   });
 
   it('offers distinct trimmed meanings of 2 to 9 tokens', () => {
-    const words = typableWords([
+    const words = underwaterWords([
       { meaning: ' လါ ' },
       { meaning: 'လါ' },
       { meaning: 'က' },

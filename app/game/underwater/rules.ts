@@ -1,14 +1,13 @@
 // Rules of the underwater game: words, spawning, the frame step, the clock, Escape and the judgement
 // of a key. Pure and deterministic given the random source and the frame time stamps passed in.
 import { mapKey } from '../../core/keymap';
-import { distinctMeanings, type WordRecord } from '../../core/wordlist';
+import type { TypableWord } from '../../core/words/content';
 import { keyToken } from '../keyboard-panel/keys';
 import {
   CREATURE_PALETTES,
   CREATURE_VARIANTS,
   ROUND_SECONDS,
   START_LIVES,
-  TOKENS_LONGEST_FIRST,
   type CreatureVariant,
   type SeaLevel,
 } from './data';
@@ -16,11 +15,6 @@ import { tickPlayingClock } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
 
 export type GameState = 'menu' | 'playing' | 'finished';
-
-export interface TypableWord {
-  readonly word: string;
-  readonly tokens: readonly string[];
-}
 
 export interface Creature extends TypableWord {
   readonly id: number;
@@ -71,8 +65,6 @@ export const INITIAL_FIELD: FieldSize = { width: 1100, height: 320 };
 export const MAX_FRAME_MS = 100;
 /** An animal whose centre is further left than this has swum out. */
 export const CREATURE_EXIT_X = -130;
-export const MIN_WORD_TOKENS = 2;
-export const MAX_WORD_TOKENS = 9;
 
 const FRESH: Omit<SeaRound, 'gameState'> = {
   timeLeft: ROUND_SECONDS,
@@ -93,31 +85,6 @@ export const MENU_ROUND: SeaRound = { ...FRESH, gameState: 'menu' };
 
 export function startRound(): SeaRound {
   return { ...FRESH, gameState: 'playing' };
-}
-
-/** The word as the key outputs that type it, longest match first; null when some part no single key types. */
-export function tokenizeWord(text: string): string[] | null {
-  const tokens: string[] = [];
-  let at = 0;
-  while (at < text.length) {
-    const token = TOKENS_LONGEST_FIRST.find((candidate) => text.startsWith(candidate, at));
-    if (token === undefined) return null;
-    tokens.push(token);
-    at += token.length;
-  }
-  return tokens;
-}
-
-/** Distinct meanings that split into 2 to 9 tokens, each split once. */
-export function typableWords(records: readonly WordRecord[]): TypableWord[] {
-  const words: TypableWord[] = [];
-  distinctMeanings(records, (word) => {
-    const tokens = tokenizeWord(word);
-    if (tokens === null || tokens.length < MIN_WORD_TOKENS || tokens.length > MAX_WORD_TOKENS) return false;
-    words.push({ word, tokens });
-    return true;
-  });
-  return words;
 }
 
 /** A random word other than `avoid`, unless the list offers no other. */
