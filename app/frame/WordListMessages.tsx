@@ -3,7 +3,7 @@
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import type { ImportSummary } from '../core/wordListImport';
-import { LESSON_BAND_LIMITS } from '../core/words/content';
+import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { onDamagedWordList, takeDamagedNotice } from '../core/wordListStore';
 import { Toasts } from './Toasts';
 import { WordListDialog } from './WordListDialog';

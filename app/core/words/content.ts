@@ -5,13 +5,24 @@
 import { KEY_TABLE } from '../keymap';
 import { tokenize } from '../wordRules';
 import { distinctMeanings, keyOutputInventory, type KeptEntry, type WordRecord } from '../wordlist';
+import {
+  BEGINNER_MIN_LENGTH,
+  BEGINNER_WORDS,
+  DICTIONARY_POOL_LIMITS,
+  LESSON_BAND_LIMITS,
+  NORMAL_TEXT_MIN_LENGTH,
+  UNDERWATER_TOKENS,
+  type DictionaryDifficulty,
+} from './limits';
 
-/** Upper lengths of the first three lesson bands; the fourth takes the rest. */
-export const LESSON_BAND_LIMITS = [6, 12, 24] as const;
-/** The beginner level takes at most this many words from the first band. */
-export const BEGINNER_WORDS = 28;
-/** A beginner word is at least this long: a single character is drilled as a key, not a word. */
-const BEGINNER_MIN_LENGTH = 2;
+export {
+  BEGINNER_WORDS,
+  DICTIONARY_POOL_LIMITS,
+  LESSON_BAND_LIMITS,
+  NORMAL_TEXT_MIN_LENGTH,
+  UNDERWATER_TOKENS,
+  type DictionaryDifficulty,
+};
 
 /** Meanings sorted into four bands by length, keeping their order. */
 export function lengthBands(meanings: readonly string[]): [string[], string[], string[], string[]] {
@@ -41,19 +52,11 @@ export function lessonWords(records: readonly WordRecord[]): LessonWords {
   };
 }
 
-export type DictionaryDifficulty = 'easy' | 'medium' | 'hard';
-
-/** The dictionary game's pools: longest meaning in UTF-16 units. */
-export const DICTIONARY_POOL_LIMITS: Readonly<Record<DictionaryDifficulty, number>> = { easy: 4, medium: 8, hard: 999 };
-
 /** The entries short enough for the difficulty, duplicates kept (they make a word likelier). */
 export function dictionaryPool(entries: readonly KeptEntry[], difficulty: DictionaryDifficulty): KeptEntry[] {
   const limit = DICTIONARY_POOL_LIMITS[difficulty];
   return entries.filter((entry) => entry.meaning.length <= limit);
 }
-
-/** The underwater game's words: this many key outputs at least and at most. */
-export const UNDERWATER_TOKENS = { min: 2, max: 9 } as const;
 
 export interface TypableWord {
   readonly word: string;
@@ -72,9 +75,6 @@ export function underwaterWords(records: readonly WordRecord[]): TypableWord[] {
   });
   return words;
 }
-
-/** The normal game's texts are meanings of at least this many characters. */
-export const NORMAL_TEXT_MIN_LENGTH = 3;
 
 /** The normal game's texts: distinct meanings long enough, in file order. */
 export function normalGameTexts(records: readonly WordRecord[]): string[] {
