@@ -13,7 +13,7 @@
 namespace velmora {
 
 struct Version {
-  int major = 1, minor = 0, patch = 0;
+  int major = 0, minor = 0, patch = 0;
   [[nodiscard]] std::string text() const;
 };
 
