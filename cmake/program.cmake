@@ -46,6 +46,9 @@ function(velmora_program name table table_target)
   # Custom targets, not the files, so that parallel builds make each blob once.
   add_dependencies(${name} ${table_target} velmora_icon)
   target_link_libraries(${name} PRIVATE velmora_shell)
+  target_compile_definitions(${name} PRIVATE VELMORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                                             VELMORA_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                                             VELMORA_VERSION_PATCH=${PROJECT_VERSION_PATCH})
   if(ARG_AUTOMATION)
     target_compile_definitions(${name} PRIVATE VELMORA_ALLOW_AUTOMATION)
   endif()

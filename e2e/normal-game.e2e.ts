@@ -162,7 +162,7 @@ describe('normal timed game', () => {
 
   test('judges Shift+Y the same in the text field as outside it', async () => {
     const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
-    const errors = async () => Number.parseInt((await textOf(browser, '[data-figure="errors"]'))!, 10);
+    const errors = async () => Number.parseInt(await textOf(browser, '[data-figure="errors"]'), 10);
     const before = await errors();
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await press(browser, 'Y', true);

@@ -169,7 +169,9 @@ void MainWindow::on_automation_started(WebKitWebContext*, WebKitAutomationSessio
   guarded([&] {
     auto* info = webkit_application_info_new();
     webkit_application_info_set_name(info, "velmora-typing-tutor");
-    webkit_application_info_set_version(info, 1, 0, 0);
+    const Version& version = static_cast<MainWindow*>(self)->config_.version;
+    webkit_application_info_set_version(info, static_cast<guint64>(version.major), static_cast<guint64>(version.minor),
+                                        static_cast<guint64>(version.patch));
     webkit_automation_session_set_application_info(session, info);
     webkit_application_info_unref(info);
     g_signal_connect(session, "create-web-view",

@@ -1,12 +1,10 @@
 // Rules of the bird game: pools, spawning, the frame step, the clock and the judgement of a key.
 // Pure and deterministic given the random source and the frame time stamps passed in.
-import { mapKey } from '../../core/keyboard/keymap';
-import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
-import { keyValuesWithShift } from '../keyboard-panel/keys';
-import { physicalKey } from '../../core/keyboard/keymap';
+import { mapKey, physicalKey } from '../../core/keyboard/keymap';
+import type { WordRecord } from '../../core/wordlist';
+import { birdPools as poolsFromList } from '../../core/words/content';
 import {
   BALLOON_COLORS,
-  BIRD_KEY_ROWS,
   BUILTIN_BIRD_CHARS,
   ROUND_SECONDS,
   START_LIVES,
@@ -89,19 +87,7 @@ export function startRound(): BirdRound {
 
 /** Pools from the word list: the key outputs it holds, split by length; an empty level keeps its built-in list. */
 export function birdPools(records: readonly WordRecord[]): BirdPools {
-  const found = keyOutputInventory(records, keyValuesWithShift(BIRD_KEY_ROWS));
-  const orBuiltin = (items: string[], builtin: readonly string[]) => (items.length > 0 ? items : builtin);
-  return {
-    easy: orBuiltin(
-      found.filter((item) => item.length === 1),
-      BUILTIN_BIRD_CHARS.easy,
-    ),
-    medium: orBuiltin(
-      found.filter((item) => item.length <= 2),
-      BUILTIN_BIRD_CHARS.medium,
-    ),
-    hard: orBuiltin(found, BUILTIN_BIRD_CHARS.hard),
-  };
+  return poolsFromList(records, BUILTIN_BIRD_CHARS);
 }
 
 /** The bird nearest the left edge; the earlier one on a tie. */

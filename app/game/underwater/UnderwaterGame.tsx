@@ -7,6 +7,7 @@ import { pressAccuracy } from '../../core/progress/keyStats';
 import { useLatestState } from '../shared/useLatestState';
 import { useRoundActivity } from '../shared/useRoundActivity';
 import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { KeyboardPanel, type KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import { useStatusReport } from '../keyboard-panel/useStatusReport';
 import { ResultCard, useFrameLoop, useInterval, useTimeout, useWindowKeys } from '../shared';
@@ -23,10 +24,8 @@ import {
   stepFrame,
   targetCreature,
   tickClock,
-  typableWords,
   type FieldSize,
   type SeaRound,
-  type TypableWord,
 } from './rules';
 import { SeaField } from './SeaField';
 import { SeaMenu } from './SeaMenu';
@@ -80,7 +79,7 @@ function UnderwaterGameView({ onStatusChange }: { onStatusChange?: (status: SeaS
   useEffect(
     () =>
       startGuardedLoad({
-        derive: typableWords,
+        derive: underwaterWords,
         apply: (found) => {
           setWords(found);
           setLoadError(found.length === 0 ? NO_WORDS : null);

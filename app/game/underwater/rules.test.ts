@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { SEA_DIFFICULTIES } from './data';
 import {
   classifyKey,
@@ -11,11 +12,9 @@ import {
   stepFrame,
   targetCreature,
   tickClock,
-  typableWords,
   type Creature,
   type SeaRound,
   type SpawnContext,
-  type TypableWord,
 } from './rules';
 import type { Random } from '../shared/random';
 import { draws } from '../shared/testRandom';
@@ -48,7 +47,7 @@ const field = (round: SeaRound) => round.creatures.map((c) => `${c.word}[${c.pro
 
 describe('typable words', () => {
   it('offers distinct trimmed meanings of 2 to 9 tokens', () => {
-    const words = typableWords([
+    const words = underwaterWords([
       { meaning: ' လါ ' },
       { meaning: 'လါ' },
       { meaning: 'က' },

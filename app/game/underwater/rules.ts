@@ -1,9 +1,7 @@
 // Rules of the underwater game: words, spawning, the frame step, the clock, Escape and the judgement
 // of a key. Pure and deterministic given the random source and the frame time stamps passed in.
-import { mapKey } from '../../core/keyboard/keymap';
-import { distinctMeanings, type WordRecord } from '../../core/wordlist';
-import { tokenize } from '../../core/keyboard/tokenize';
-import { physicalKey } from '../../core/keyboard/keymap';
+import { mapKey, physicalKey } from '../../core/keyboard/keymap';
+import type { TypableWord } from '../../core/words/content';
 import {
   CREATURE_PALETTES,
   CREATURE_VARIANTS,
@@ -16,11 +14,6 @@ import { tickPlayingClock } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
 
 export type GameState = 'menu' | 'playing' | 'finished';
-
-export interface TypableWord {
-  readonly word: string;
-  readonly tokens: readonly string[];
-}
 
 export interface Creature extends TypableWord {
   readonly id: number;
@@ -71,8 +64,6 @@ export const INITIAL_FIELD: FieldSize = { width: 1100, height: 320 };
 export const MAX_FRAME_MS = 100;
 /** An animal whose centre is further left than this has swum out. */
 export const CREATURE_EXIT_X = -130;
-export const MIN_WORD_TOKENS = 2;
-export const MAX_WORD_TOKENS = 9;
 
 const FRESH: Omit<SeaRound, 'gameState'> = {
   timeLeft: ROUND_SECONDS,
@@ -93,18 +84,6 @@ export const MENU_ROUND: SeaRound = { ...FRESH, gameState: 'menu' };
 
 export function startRound(): SeaRound {
   return { ...FRESH, gameState: 'playing' };
-}
-
-/** Distinct meanings that split into 2 to 9 tokens, each split once. */
-export function typableWords(records: readonly WordRecord[]): TypableWord[] {
-  const words: TypableWord[] = [];
-  distinctMeanings(records, (word) => {
-    const tokens = tokenize(word);
-    if (tokens === null || tokens.length < MIN_WORD_TOKENS || tokens.length > MAX_WORD_TOKENS) return false;
-    words.push({ word, tokens });
-    return true;
-  });
-  return words;
 }
 
 /** A random word other than `avoid`, unless the list offers no other. */
