@@ -6,8 +6,9 @@ import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
-import { afterAll, describe, expect, it } from 'vitest';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/wordListStore';
 import { BUILD, currentDisplay, open, type Browser } from './harness';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';
@@ -78,7 +79,10 @@ describe('a lesson judges character keys only', () => {
   it('counts characters taken back with Backspace and typed again once', async () => {
     before = await storedProgress(browser);
     await openLesson();
-    await press('f', ' ', 'j', Key.Backspace, 'j', ...DRILL_KEYS.slice(3));
+    await choose('Beginner', 'Exercise 2');
+    expect(await text('.learn-target-text')).toBe('မ က န င တ သ ဆ စ အ ပ');
+    await press('r', ' ', 'u', Key.Backspace, 'u');
+    await typeText(browser, ' န င တ သ ဆ စ အ ပ');
     expect(await progress()).toBe('100%');
     const stored = storedSince(before, await storedProgress(browser));
     expect(stored.sessions).toMatchObject([{ page: '/learn/', chars: 19, accuracy: 100 }]);
@@ -99,11 +103,26 @@ describe('a focused control keeps Enter', () => {
 });
 
 describe('a sign no key types is given', () => {
+  // A list with no long words, so the advanced and expert levels keep their built-in exercises.
+  beforeAll(async () => {
+    await open(browser, '/learn/');
+    const list = serialiseWordList([['moon', 'လါ', '']]);
+    await browser.execute((key, value) => localStorage.setItem(key, value), WORD_LIST_STORAGE_KEY, list);
+  });
+  afterAll(async () => {
+    await browser.execute((key) => localStorage.removeItem(key), WORD_LIST_STORAGE_KEY);
+  });
+
   it.each([
     ['Advanced', 'Exercise 4'],
     ['Expert', 'Exercise 1'],
   ])('%s %s can be typed to the end on the keyboard', async (level, exercise) => {
-    await openLesson();
+    await open(browser, '/learn/');
+    // The list is in place once the beginner level has its two word exercises added to the four drills.
+    await browser.waitUntil(
+      async () =>
+        (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 6,
+    );
     await choose(level, exercise);
     const target = (await text('.learn-target-text'))!;
     expect(target).toContain('\u104F');
