@@ -170,10 +170,39 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
   return session;
 }
 
-/** Navigates to a route of the program and waits for the page to finish loading. */
+/** What a page has reported since before its first script ran (recorded by the test build). */
+export async function pageErrors(browser: Browser): Promise<string[]> {
+  const errors = await browser.execute(
+    () => (window as unknown as { velmoraPageErrors?: string[] }).velmoraPageErrors ?? null,
+  );
+  if (errors === null) throw new Error('the page has no error record: is this a test build?');
+  return errors;
+}
+
+/**
+ * Waits until the page has loaded and its script has hydrated it, then fails with what the
+ * page reported if it reported anything, from its first script on. The prerendered markup
+ * and the head's theme are there without any script, so only the marker tells.
+ */
+export async function pageReady(browser: Browser, what = 'the page') {
+  const hydrated = () =>
+    browser.execute(() => document.readyState === 'complete' && document.documentElement.hasAttribute('data-hydrated'));
+  await browser.waitUntil(hydrated, { timeout: 15000 }).catch(async () => {
+    const errors = await pageErrors(browser).catch(String);
+    throw new Error(`${what} never hydrated; it reported ${JSON.stringify(errors)}`);
+  });
+  // Effects run after the first paint; an error there belongs to the page's start too.
+  await browser.execute(
+    () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+  );
+  const errors = await pageErrors(browser);
+  if (errors.length) throw new Error(`${what} reported errors: ${errors.join('; ')}`);
+}
+
+/** Navigates to a route of the program and waits until its page has loaded, hydrated and reported no error. */
 export async function open(browser: Browser, path: string) {
   await browser.url(ORIGIN + path);
-  await browser.waitUntil(async () => (await browser.execute(() => document.readyState)) === 'complete');
+  await pageReady(browser, path);
 }
 
 /** Stops everything this harness started. */

@@ -63,6 +63,16 @@ void call_page_command(WebKitWebView* view, const char* body, GVariant* argument
   if (arguments) g_variant_unref(arguments);
 }
 
+// Test builds record every page error from before the page's first script, so that a test
+// can tell a page that ran from one whose script died while starting or hydrating. Failed
+// loads of scripts, style sheets and fonts count too: they reach the window only as it captures.
+constexpr const char* kPageErrorRecorder =
+    "(function(){var e=window.velmoraPageErrors=[];"
+    "addEventListener('error',function(v){var t=v.target;"
+    "e.push(t&&t!==window?'failed to load '+(t.src||t.href||t.tagName):v.message+' at "
+    "'+v.filename+':'+v.lineno)},true);"
+    "addEventListener('unhandledrejection',function(v){e.push('unhandled: '+String(v.reason))})})()";
+
 void finish_request(WebKitURISchemeRequest* request, Response response) {
   auto* body = new std::vector<std::uint8_t>(std::move(response.body));
   GBytes* bytes = g_bytes_new_with_free_func(
@@ -394,6 +404,12 @@ Result<Unit> MainWindow::open() {
   // transaction pending, blocking the database for the rest of the run. Pages are left
   // by links only, so the cache buys nothing.
   webkit_settings_set_enable_page_cache(web, FALSE);
+  if (config_.automation_allowed) {
+    WebKitUserScript* recorder = webkit_user_script_new(kPageErrorRecorder, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view_), recorder);
+    webkit_user_script_unref(recorder);
+  }
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
   // A page or the automation session closing the view closes the window, and so the program.
