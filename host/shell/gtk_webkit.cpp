@@ -71,7 +71,20 @@ constexpr const char* kPageErrorRecorder =
     "addEventListener('error',function(v){var t=v.target;"
     "e.push(t&&t!==window?'failed to load '+(t.src||t.href||t.tagName):v.message+' at "
     "'+v.filename+':'+v.lineno)},true);"
-    "addEventListener('unhandledrejection',function(v){e.push('unhandled: '+String(v.reason))})})()";
+    "addEventListener('unhandledrejection',function(v){e.push('unhandled: '+String(v.reason))});"
+    "window.velmoraRefusedNavigations=[]})()";
+
+// Test builds tell the page of every navigation and new window the host refused, so that a
+// test can wait for the refusal itself rather than for a time in which nothing happened.
+void note_refusal(WebKitWebView* view, const char* kind, const char* uri) {
+  GVariantDict args;
+  g_variant_dict_init(&args, nullptr);
+  g_variant_dict_insert(&args, "kind", "s", kind);
+  g_variant_dict_insert(&args, "uri", "s", uri ? uri : "");
+  webkit_web_view_call_async_javascript_function(
+      view, "var r = window.velmoraRefusedNavigations; if (r) r.push(kind + ' ' + uri);", -1, g_variant_dict_end(&args),
+      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
 
 void finish_request(WebKitURISchemeRequest* request, Response response) {
   auto* body = new std::vector<std::uint8_t>(std::move(response.body));
@@ -124,7 +137,7 @@ class MainWindow {
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer self);
-  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
+  static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
@@ -154,25 +167,31 @@ gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
   auto& w = *static_cast<MainWindow*>(self);
   return guarded(
       [&]() -> gboolean {
-        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-          webkit_policy_decision_ignore(decision);
-          return TRUE;
-        }
-        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+            type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+          return FALSE;
         auto* action =
             webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        const bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
         std::optional<std::string_view> dev;
         if (w.config_.dev_server_url) dev = *w.config_.dev_server_url;
-        if (uri && navigation_allowed(uri, w.origin_, dev)) return FALSE;
+        if (!new_window && uri && navigation_allowed(uri, w.origin_, dev)) return FALSE;
         webkit_policy_decision_ignore(decision);
+        if (w.config_.automation_allowed) note_refusal(w.view_, new_window ? "new-window" : "navigation", uri);
         return TRUE;
       },
       TRUE);
 }
 
-GtkWidget* MainWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) {
-  return nullptr;  // the program has one window
+GtkWidget* MainWindow::on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self) {
+  // The program has one window. window.open() asks here, without a new-window policy decision.
+  guarded([&] {
+    if (static_cast<MainWindow*>(self)->config_.automation_allowed)
+      note_refusal(view, "new-window", webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    return 0;
+  });
+  return nullptr;
 }
 
 void MainWindow::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
