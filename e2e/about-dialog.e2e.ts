@@ -7,7 +7,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, expect, test } from 'vitest';
-import { ARTIFACTS, BUILD, ROOT, shutdown, spawnProgram, waitFor, windowTitles } from './harness';
+import { ARTIFACTS, BUILD, ROOT, screenPainted, shutdown, spawnProgram, waitFor, windowTitles } from './harness';
 
 const run = promisify(execFile);
 const RELEASE = join(BUILD, 'velmora-typing-tutor');
@@ -76,13 +76,23 @@ test('the About item opened from the menu shows the program icon, not a placehol
   const { env } = program;
   try {
     await waitFor('the window', async () => ((await windowTitles(env)).includes(MAIN) ? true : undefined));
-    await new Promise((r) => setTimeout(r, 500));
+    // The menu bar takes keys once the window shows the page.
+    await waitFor('the home page on the screen', async () => (await screenPainted(env)) || undefined, 30000);
     // F10 opens the first menu, the application menu; its first item is About.
     await run(join(BUILD, 'x11-window'), ['type', MAIN, 'F10', 'Down', 'Return'], { env });
     await waitFor('the About dialog', async () => ((await windowTitles(env)).includes(ABOUT) ? true : undefined));
-    await new Promise((r) => setTimeout(r, 500));
-
-    const { x, y, width, height } = await geometry(ABOUT, env);
+    // Mapped, placed and drawn: the same grab twice running, with more than a blank window's colours.
+    let last = '';
+    const { x, y, width, height } = await waitFor('the About dialog drawn', async () => {
+      const place = await geometry(ABOUT, env);
+      if (!(place.width > 0 && place.height > 0)) return undefined;
+      const region = `${place.width}x${place.height}+${place.x}+${place.y}`;
+      if (!(await screenPainted(env, region))) return undefined;
+      const { stdout } = await run('import', ['-window', 'root', '-crop', region, '-format', '%#', 'info:'], { env });
+      const same = stdout === last;
+      last = stdout;
+      return same ? place : undefined;
+    });
     mkdirSync(ARTIFACTS, { recursive: true });
     const grab = join(ARTIFACTS, 'about-dialog.png');
     await run('import', ['-window', 'root', '-crop', `${width}x${height}+${x}+${y}`, '+repage', grab], { env });

@@ -233,6 +233,17 @@ export async function windowTitles(env: NodeJS.ProcessEnv): Promise<string[]> {
   return [...tree.matchAll(/^\s+0x[0-9a-f]+ "([^"]*)"/gm)].map((m) => m[1]);
 }
 
+/**
+ * Whether a region of the X screen (by default where the program's window shows its page)
+ * has more colours than a blank or half-drawn window: a grab of the screen, not the engine's snapshot.
+ */
+export async function screenPainted(env: NodeJS.ProcessEnv, region = '800x600+0+30'): Promise<boolean> {
+  const { execFile } = await import('node:child_process');
+  const { promisify } = await import('node:util');
+  const grab = ['-window', 'root', '-crop', region, '-format', '%k', 'info:'];
+  return Number((await promisify(execFile)('import', grab, { env })).stdout.trim()) > 16;
+}
+
 /** The display the programs of this run use. */
 export function currentDisplay(): string | undefined {
   return display;

@@ -17,6 +17,7 @@ import {
   launch,
   open,
   shutdown,
+  screenPainted,
   spawnProgram,
   waitFor,
   windowTitles,
@@ -31,12 +32,6 @@ afterAll(shutdown);
 /** What the test build has refused since the page in view loaded: "navigation URL" or "new-window URL". */
 const refusals = (s: Session) =>
   s.browser.execute(() => (window as unknown as { velmoraRefusedNavigations: string[] }).velmoraRefusedNavigations);
-
-/** Whether the X screen shows more than a blank window's colours where the window is. */
-async function painted(env: NodeJS.ProcessEnv) {
-  const grab = ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'];
-  return Number((await run('import', grab, { env })).stdout.trim()) > 16;
-}
 
 describe('pages through the page scheme', () => {
   let s: Session;
@@ -187,7 +182,7 @@ test('the window really paints the home page on the screen', async () => {
     await open(s.browser, '/');
     // A grab of the X screen, not the engine's own snapshot: a blank window shows one colour.
     const env = { ...process.env, DISPLAY: currentDisplay() };
-    await waitFor('the home page on the screen', async () => (await painted(env)) || undefined, 15000);
+    await waitFor('the home page on the screen', async () => (await screenPainted(env)) || undefined, 15000);
   } finally {
     await s.close();
   }
@@ -223,7 +218,7 @@ describe('keys', () => {
         (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
       );
       // The window takes keys once it shows the page.
-      await waitFor('the home page on the screen', async () => (await painted(program.env)) || undefined, 30000);
+      await waitFor('the home page on the screen', async () => (await screenPainted(program.env)) || undefined, 30000);
       await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'Control_L', key], { env: program.env });
       expect(await program.exited).toBe(0);
     } finally {
