@@ -7,7 +7,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, expect, test } from 'vitest';
-import { ARTIFACTS, BUILD, ROOT, screenPainted, shutdown, spawnProgram, waitFor, windowTitles } from './harness';
+import {
+  ARTIFACTS,
+  BUILD,
+  ROOT,
+  screenPainted,
+  shutdown,
+  spawnProgram,
+  waitFor,
+  windowDrawn,
+  windowTitles,
+} from './harness';
 
 const run = promisify(execFile);
 const RELEASE = join(BUILD, 'velmora-typing-tutor');
@@ -16,18 +26,6 @@ const ABOUT = 'About Velmora East Pwo Karen Typing Tutor';
 const NAVY = '#0C1B38';
 
 afterAll(shutdown);
-
-/** Position and size of a top-level window, from xwininfo. */
-async function geometry(title: string, env: NodeJS.ProcessEnv) {
-  const { stdout } = await run('xwininfo', ['-name', title], { env });
-  const field = (name: string) => Number(new RegExp(`${name}:\\s+(-?\\d+)`).exec(stdout)?.[1]);
-  return {
-    x: field('Absolute upper-left X'),
-    y: field('Absolute upper-left Y'),
-    width: field('Width'),
-    height: field('Height'),
-  };
-}
 
 /** The bounding box of the pixels in the icon's navy, as "WxH+X+Y". */
 async function navyBox(image: string): Promise<string> {
@@ -81,18 +79,7 @@ test('the About item opened from the menu shows the program icon, not a placehol
     // F10 opens the first menu, the application menu; its first item is About.
     await run(join(BUILD, 'x11-window'), ['type', MAIN, 'F10', 'Down', 'Return'], { env });
     await waitFor('the About dialog', async () => ((await windowTitles(env)).includes(ABOUT) ? true : undefined));
-    // Mapped, placed and drawn: the same grab twice running, with more than a blank window's colours.
-    let last = '';
-    const { x, y, width, height } = await waitFor('the About dialog drawn', async () => {
-      const place = await geometry(ABOUT, env);
-      if (!(place.width > 0 && place.height > 0)) return undefined;
-      const region = `${place.width}x${place.height}+${place.x}+${place.y}`;
-      if (!(await screenPainted(env, region))) return undefined;
-      const { stdout } = await run('import', ['-window', 'root', '-crop', region, '-format', '%#', 'info:'], { env });
-      const same = stdout === last;
-      last = stdout;
-      return same ? place : undefined;
-    });
+    const { x, y, width, height } = await windowDrawn(ABOUT, env);
     mkdirSync(ARTIFACTS, { recursive: true });
     const grab = join(ARTIFACTS, 'about-dialog.png');
     await run('import', ['-window', 'root', '-crop', `${width}x${height}+${x}+${y}`, '+repage', grab], { env });

@@ -244,6 +244,45 @@ export async function screenPainted(env: NodeJS.ProcessEnv, region = '800x600+0+
   return Number((await promisify(execFile)('import', grab, { env })).stdout.trim()) > 16;
 }
 
+/** Position and size of a top-level window, from xwininfo. */
+export async function geometry(title: string, env: NodeJS.ProcessEnv) {
+  const { execFile } = await import('node:child_process');
+  const { promisify } = await import('node:util');
+  const { stdout } = await promisify(execFile)('xwininfo', ['-name', title], { env });
+  const field = (name: string) => Number(new RegExp(`${name}:\\s+(-?\\d+)`).exec(stdout)?.[1]);
+  return {
+    x: field('Absolute upper-left X'),
+    y: field('Absolute upper-left Y'),
+    width: field('Width'),
+    height: field('Height'),
+  };
+}
+
+/**
+ * Waits until a window is mapped, placed and drawn: the same grab of it twice running, with
+ * more colours than a blank window. Returns where it is.
+ */
+export async function windowDrawn(title: string, env: NodeJS.ProcessEnv, ms = 15000) {
+  const { execFile } = await import('node:child_process');
+  const { promisify } = await import('node:util');
+  let last = '';
+  return waitFor(
+    `${title} drawn`,
+    async () => {
+      const place = await geometry(title, env).catch(() => undefined);
+      if (!place || !(place.width > 0 && place.height > 0)) return undefined;
+      const region = `${place.width}x${place.height}+${place.x}+${place.y}`;
+      if (!(await screenPainted(env, region))) return undefined;
+      const grab = ['-window', 'root', '-crop', region, '-format', '%#', 'info:'];
+      const { stdout } = await promisify(execFile)('import', grab, { env });
+      const same = stdout === last;
+      last = stdout;
+      return same ? place : undefined;
+    },
+    ms,
+  );
+}
+
 /** The display the programs of this run use. */
 export function currentDisplay(): string | undefined {
   return display;

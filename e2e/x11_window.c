@@ -4,6 +4,7 @@
  *   x11-window codes TITLE KEYCODE... the same by X key code: a physical key, whatever the layout makes of it
  *   x11-window type TITLE KEYSYM...  focuses the window and presses the keys one after another
  *   x11-window text TITLE TEXT       focuses the window and types the ASCII text, with Shift where needed
+ *   x11-window shown TITLE           exits 0 when a window with that title is on the screen now, 1 when none is
  * Exits 1 when no window has that title. */
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
@@ -116,11 +117,12 @@ int main(int argc, char** argv) {
   int by_code = argc >= 3 && strcmp(argv[1], "codes") == 0;
   int typing = argc >= 3 && strcmp(argv[1], "type") == 0;
   int text = argc == 4 && strcmp(argv[1], "text") == 0;
-  if (!closing && !by_code && !typing && !text && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
+  int shown = argc == 3 && strcmp(argv[1], "shown") == 0;
+  if (!closing && !by_code && !typing && !text && !shown && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
     fprintf(
         stderr,
         "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE... | "
-        "x11-window text TITLE TEXT\n");
+        "x11-window text TITLE TEXT | x11-window shown TITLE\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -129,10 +131,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   /* The window may be named a moment before it is mapped: look for up to five seconds. */
-  Window w = 0;
-  for (int tries = 0; tries < 50 && !(w = find_window(d, DefaultRootWindow(d), argv[2])); tries++) usleep(100000);
+  Window w = find_window(d, DefaultRootWindow(d), argv[2]);
+  for (int tries = 0; tries < 50 && !shown && !w; tries++) {
+    usleep(100000);
+    w = find_window(d, DefaultRootWindow(d), argv[2]);
+  }
   int status = 1;
-  if (w) {
+  if (w && shown)
+    status = 0;
+  else if (w) {
     status = 0;
     if (closing)
       close_window(d, w);
