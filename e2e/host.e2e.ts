@@ -1,7 +1,7 @@
 // The native host: window, routing through the page scheme, storage and exits.
 
 import { createHash } from 'node:crypto';
-import { execFile } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { createServer } from 'node:http';
 import type { AddressInfo } from 'node:net';
@@ -203,6 +203,31 @@ describe('keys', () => {
       const seen = await s.browser.execute(() => (window as unknown as { seen: string[] }).seen);
       expect(seen).toEqual(['C-Control', 'C-r', 'C-f', 'u']);
     } finally {
+      await s.close();
+    }
+  });
+
+  test('F11 puts the window in full screen, and F11 again brings it back', async () => {
+    const s = await launch();
+    const env = { ...process.env, DISPLAY: currentDisplay() };
+    // The display has no window manager: this one answers full-screen requests only.
+    const manager = spawn(join(BUILD, 'x11-window'), ['full-screen-manager'], {
+      env,
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    try {
+      await new Promise((ready) => manager.stdout.once('data', ready));
+      const size = () => s.browser.execute(() => [innerWidth, innerHeight]);
+      expect(await size()).toEqual([800, 600]);
+      await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'F11'], { env });
+      // The whole 1920 x 1200 screen: the page below the menu bar is as wide as the screen.
+      await s.browser.waitUntil(async () => (await size())[0] === 1920, { timeoutMsg: 'never full screen' });
+      expect((await size())[1]).toBeGreaterThan(1100);
+      await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'F11'], { env });
+      await s.browser.waitUntil(async () => (await size())[0] === 800, { timeoutMsg: 'never back from full screen' });
+      expect(await size()).toEqual([800, 600]);
+    } finally {
+      manager.kill();
       await s.close();
     }
   });
