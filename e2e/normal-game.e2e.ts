@@ -187,7 +187,7 @@ describe('normal timed game', () => {
     await shootBothThemes(browser, 'playing');
 
     // Text the field takes in by itself (a paste, an input method) puts two wrong characters in
-    // front, each counted as an error; the cursor still shows.
+    // front; they are one key output, Shift+Y's, and so one error. The cursor still shows.
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
     await browser.execute(() => {
       const field = document.getElementById('input-box') as HTMLTextAreaElement;
@@ -195,7 +195,7 @@ describe('normal timed game', () => {
       field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
     });
     expect(await typedNow()).toBe('ါဲ');
-    expect(await textOf(browser, '[data-figure="errors"]')).toBe('2 errors');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('1 errors');
     // က is wrong; ဝ is wrong too, but shares its cluster with ် at the cursor, which wins.
     const wrong = await marks();
     expect(wrong.runs).toBe('wrong:က current:ဝ် rest:ဖီ');
