@@ -2,18 +2,7 @@
 // document.fonts.check() is false only while a face loads and so passes a missing or broken one.
 import type { Browser } from './harness';
 
-/** Every route whose page sets Karen text, written out: the pages that must have the font. */
-export const KAREN_FONT_ROUTES = [
-  '/learn/',
-  '/dictionary/learn/',
-  '/progress/',
-  '/game/normal/',
-  '/game/fruit-ninja/',
-  '/game/dictionary/',
-  '/game/car/',
-  '/game/bird/',
-  '/game/underwater/',
-] as const;
+export { KAREN_FONT_ROUTES } from '../test/routes';
 
 /**
  * The states of the page's faces of the Karen font once it has been asked for Karen text and

@@ -1,0 +1,13 @@
+// Every route whose page sets Karen text, written out rather than taken from the rule the
+// head uses: the pages that must have the Karen font, for the unit and end-to-end tests.
+export const KAREN_FONT_ROUTES = [
+  '/learn/',
+  '/dictionary/learn/',
+  '/progress/',
+  '/game/normal/',
+  '/game/fruit-ninja/',
+  '/game/dictionary/',
+  '/game/car/',
+  '/game/bird/',
+  '/game/underwater/',
+] as const;
