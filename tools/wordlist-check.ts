@@ -1,6 +1,6 @@
 // Validates a word list file and works out the figures the pages depend on.
 // Errors are rule breaks (the build fails on them); notes are shortfalls the pages survive.
-import { KEY_TABLE } from '../app/core/keymap';
+import { KEY_TABLE } from '../app/core/keyboard/keymap';
 import { pageFigures, type PageFigures } from '../app/core/wordFigures';
 import { describeMeaningProblem, meaningProblems } from '../app/core/wordRules';
 import { keyOutputInventory, toRecords, type WordRecord } from '../app/core/wordlist';

@@ -2,13 +2,14 @@
 import { useEffect, useRef } from 'preact/hooks';
 import { useResizeObserver } from '../shared';
 import { BalloonBird } from './BalloonBird';
-import { measureArea, type AreaSize, type Bird } from './rules';
+import { measureField } from '../lanes/round';
+import { MIN_AREA_HEIGHT, type AreaSize, type Bird } from './rules';
 
 export function BirdSky({ birds, onResize }: { birds: readonly Bird[]; onResize: (area: AreaSize) => void }) {
   const sky = useRef<HTMLDivElement>(null);
   const size = useResizeObserver(sky);
   useEffect(() => {
-    if (size.width > 0) onResize(measureArea(size.width, size.height));
+    if (size.width > 0) onResize(measureField(size.width, size.height, MIN_AREA_HEIGHT));
   }, [size, onResize]);
   return (
     <div
@@ -24,6 +25,7 @@ export function BirdSky({ birds, onResize }: { birds: readonly Bird[]; onResize:
           key={bird.id}
           class="absolute top-0 left-0 will-change-transform"
           style={{ transform: `translate(${bird.x}px, ${bird.y}px) translateX(-50%)` }}
+          data-id={bird.id}
           data-bird={bird.char}
         >
           <BalloonBird char={bird.char} color={bird.color} />

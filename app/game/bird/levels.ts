@@ -44,6 +44,3 @@ export const BALLOON_COLORS: readonly string[] = [
 ];
 
 export const BIRD_KEY_ROWS = PANEL_KEY_ROWS;
-
-export const ROUND_SECONDS = 60;
-export const START_LIVES = 5;

@@ -2,7 +2,8 @@
 import { useEffect, useRef } from 'preact/hooks';
 import { useResizeObserver } from '../shared';
 import { SeaCreature } from './SeaCreature';
-import { measureField, type Creature, type FieldSize } from './rules';
+import { measureField } from '../lanes/round';
+import { MIN_FIELD_HEIGHT, type Creature, type FieldSize } from './rules';
 
 function Decoration() {
   return (
@@ -29,7 +30,7 @@ export function SeaField({ creatures, targetId, onResize }: SeaFieldProps) {
   const sea = useRef<HTMLDivElement>(null);
   const size = useResizeObserver(sea);
   useEffect(() => {
-    if (size.width > 0) onResize(measureField(size.width, size.height));
+    if (size.width > 0) onResize(measureField(size.width, size.height, MIN_FIELD_HEIGHT));
   }, [size, onResize]);
   return (
     <div

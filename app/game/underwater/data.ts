@@ -39,6 +39,3 @@ export const CREATURE_PALETTES: readonly CreaturePalette[] = [
   { fill: '#f59e0b', stroke: '#92400e', accent: '#ffedd5' },
   { fill: '#60a5fa', stroke: '#1e3a8a', accent: '#dbeafe' },
 ];
-
-export const ROUND_SECONDS = 60;
-export const START_LIVES = 5;
