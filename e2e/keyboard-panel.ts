@@ -51,6 +51,40 @@ export async function positions(browser: Browser, selector: string): Promise<num
   );
 }
 
+/** Horizontal positions of the moving objects matching `selector` by their data-id, from their transforms. */
+export async function positionsById(browser: Browser, selector: string): Promise<Record<string, number>> {
+  return browser.execute(
+    (s) =>
+      Object.fromEntries(
+        [...document.querySelectorAll<HTMLElement>(s)].map((el) => [
+          el.dataset.id ?? '',
+          new DOMMatrix(getComputedStyle(el).transform).m41,
+        ]),
+      ),
+    selector,
+  );
+}
+
+/** Waits until some object seen at first has moved left, the same object compared by its id. */
+export async function waitForLeftward(browser: Browser, selector: string): Promise<void> {
+  const before = await positionsById(browser, selector);
+  await browser.waitUntil(
+    async () => {
+      const now = await positionsById(browser, selector);
+      return Object.entries(before).some(([id, x]) => id in now && now[id] < x);
+    },
+    { timeout: 5000, timeoutMsg: 'no object moved left' },
+  );
+}
+
+/** Stops (or lets go) the targets of a lane game, for a pixel check of a field that stands still. */
+export async function holdFrames(browser: Browser, held: boolean): Promise<void> {
+  await browser.execute((h) => {
+    if (h) document.documentElement.setAttribute('data-hold-frames', '');
+    else document.documentElement.removeAttribute('data-hold-frames');
+  }, held);
+}
+
 /** Sizes the window so that the web view inside it is `width` x `height`. */
 export async function setViewport(browser: Browser, width: number, height: number): Promise<void> {
   await browser.setWindowSize(width, height);
