@@ -26,7 +26,8 @@ const shot = (name: string) => screenshot(browser, `bird-${name}`);
 async function start(difficulty: 'Easy' | 'Hard' = 'Easy', count = 1) {
   await browser.$(`button=${difficulty}`).click();
   await browser.$('button=Start Bird Typing').click();
-  await browser.waitUntil(async () => (await birds()).length >= count, { timeout: 10_000 });
+  // The first bird comes once the page has been open for the time between two birds.
+  await browser.waitUntil(async () => (await birds()).length >= count, { timeout: 15_000 });
 }
 
 describe('bird game', () => {

@@ -212,6 +212,7 @@ describe('a game round', () => {
     expect(shown.tints[KEY_OF_OUTPUT.get(missed)!.key]).toBe('errors-4');
     expect(shown.weakest[0]).toBe(missed);
   });
+
   it('records a bird round with mistakes only and no hit as a session', async () => {
     await openProgress();
     const sessions = Number((await view()).stats[2] ?? 0);

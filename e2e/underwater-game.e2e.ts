@@ -59,7 +59,8 @@ async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
   await browser.waitUntil(async () => browser.$('button=Start Sea Animal Typing').isEnabled());
   await browser.$(`button=${difficulty}`).click();
   await browser.$('button=Start Sea Animal Typing').click();
-  await browser.waitUntil(async () => (await animals()).length > 0, { timeout: 5000 });
+  // The first animal comes once the page has been open for the time between two animals.
+  await browser.waitUntil(async () => (await animals()).length > 0, { timeout: 15_000 });
 }
 
 describe('underwater game', () => {
