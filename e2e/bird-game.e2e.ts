@@ -6,7 +6,7 @@ import {
   keyState,
   legend,
   litKey,
-  playUntil,
+  playRoundToTheEnd,
   positions,
   press,
   setTheme,
@@ -50,12 +50,8 @@ describe('bird game', () => {
     await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
   });
 
-  // Birds one every 8 s, so the round is played to its end however slowly the driver answers.
   test('a game played to the end by pressing the lit keys shows "Time Up!"', async () => {
-    await open(browser, '/game/bird/?spawn=8000');
-    await start();
-    await playUntil(browser, async () => results().isExisting(), 75_000);
-    const text = await results().getText();
+    const text = await playRoundToTheEnd(browser, '/game/bird/', () => start(), 'bird-results');
     expect(text).toContain('Time Up!');
     expect(text).toContain('Your bird typing result');
     await shot('results-played');

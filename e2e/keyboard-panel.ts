@@ -3,7 +3,7 @@
 // latency benchmark.
 import { shiftedValue } from '../app/core/keyboard/keymap';
 import type { KeyPress } from '../app/game/shared/keyPresses';
-import type { Browser } from './harness';
+import { open, type Browser } from './harness';
 import { pressKeys } from './keys';
 
 export interface LitKey {
@@ -83,6 +83,24 @@ export async function holdFrames(browser: Browser, held: boolean): Promise<void>
     if (h) document.documentElement.setAttribute('data-hold-frames', '');
     else document.documentElement.removeAttribute('data-hold-frames');
   }, held);
+}
+
+/**
+ * Plays a lane game's round to its end by pressing the lit keys, at a test pace of one target
+ * every 8 s so that the round ends alike however slowly the driver answers; gives the text of
+ * the result card (its test id `results`).
+ */
+export async function playRoundToTheEnd(
+  browser: Browser,
+  route: string,
+  start: () => Promise<void>,
+  results: string,
+): Promise<string> {
+  await open(browser, `${route}?spawn=8000`);
+  await start();
+  const card = browser.$(`[data-testid="${results}"]`);
+  await playUntil(browser, async () => card.isExisting(), 75_000);
+  return card.getText();
 }
 
 /** Sizes the window so that the web view inside it is `width` x `height`. */

@@ -9,6 +9,7 @@ import {
   holdFrames,
   keyState,
   litKey,
+  playRoundToTheEnd,
   playUntil,
   positions,
   press,
@@ -154,12 +155,8 @@ describe('underwater game', () => {
     await browser.waitUntil(async () => !(await ids()).includes(skipped), { timeout: 2000 });
   });
 
-  // An animal every 8 s, so the round is played to its end however slowly the driver answers.
   test('a round played to the end by pressing the lit keys shows "Time Up!"', async () => {
-    await open(browser, '/game/underwater/?spawn=8000');
-    await start();
-    await playUntil(browser, async () => results().isExisting(), 75_000);
-    const text = await results().getText();
+    const text = await playRoundToTheEnd(browser, '/game/underwater/', () => start(), 'sea-results');
     expect(text).toContain('Time Up!');
     expect(text).toContain('Your underwater typing result');
     await shot('results-played');

@@ -4,13 +4,14 @@ import { startGuardedLoad } from '../../core/wordlist';
 import type { KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import type { StatusStripTheme } from '../keyboard-panel/StatusStrip';
 import { LanePage } from '../lanes/LanePage';
-import { leftmost } from '../lanes/round';
+import type { Difficulty } from '../lanes/levels';
+import { leftmost, type FieldSize } from '../lanes/round';
 import { laneChips, type LaneChipTones } from '../lanes/status';
 import { useLaneRound } from '../lanes/useLaneRound';
 import { BirdMenu } from './BirdMenu';
 import { BirdSky } from './BirdSky';
-import { BIRD_LEVELS, BUILTIN_BIRD_CHARS, type BirdDifficulty, type BirdPools } from './levels';
-import { BIRD_RULES, INITIAL_AREA, birdPools, type AreaSize, type BirdRound } from './rules';
+import { BIRD_LEVELS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';
+import { BIRD_RULES, INITIAL_AREA, birdPools, type BirdRound } from './rules';
 
 const STRIP_THEME: StatusStripTheme = {
   box: 'w-full max-w-[620px] 2xl:max-w-[760px]',
@@ -48,9 +49,9 @@ export function nextTargetChar(round: BirdRound): string {
 }
 
 export default function BirdGamePage() {
-  const [difficulty, setDifficulty] = useState<BirdDifficulty>('easy');
+  const [difficulty, setDifficulty] = useState<Difficulty>('easy');
   const [pools, setPools] = useState<BirdPools>(BUILTIN_BIRD_CHARS);
-  const area = useRef<AreaSize>(INITIAL_AREA);
+  const area = useRef<FieldSize>(INITIAL_AREA);
   const pool = pools[difficulty];
   const level = BIRD_LEVELS[difficulty];
   const lane = useLaneRound(BIRD_RULES, () => ({ pool, level, area: area.current, random: Math.random }));
@@ -60,7 +61,7 @@ export default function BirdGamePage() {
   const start = () => {
     if (pool.length > 0) lane.start();
   };
-  const onResize = useCallback((size: AreaSize) => {
+  const onResize = useCallback((size: FieldSize) => {
     area.current = size;
   }, []);
   const next = nextTargetChar(lane.round);

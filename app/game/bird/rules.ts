@@ -2,9 +2,10 @@
 // Pure and deterministic given the random source passed in.
 import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
 import { keyValuesWithShift } from '../keyboard-panel/keys';
-import { leftmost, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
+import type { LaneLevel } from '../lanes/levels';
+import { catchTarget, leftmost, type FieldSize, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
 import { drawAvoiding, type Random } from '../shared/random';
-import { BALLOON_COLORS, BIRD_KEY_ROWS, BUILTIN_BIRD_CHARS, type BirdLevel, type BirdPools } from './levels';
+import { BALLOON_COLORS, BIRD_KEY_ROWS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';
 
 export interface Bird extends LaneTarget {
   readonly char: string;
@@ -13,12 +14,7 @@ export interface Bird extends LaneTarget {
 
 export type BirdRound = LaneRound<Bird>;
 
-export interface AreaSize {
-  readonly width: number;
-  readonly height: number;
-}
-
-export const INITIAL_AREA: AreaSize = { width: 1100, height: 370 };
+export const INITIAL_AREA: FieldSize = { width: 1100, height: 370 };
 /** The sky is never measured lower than this. */
 export const MIN_AREA_HEIGHT = 180;
 
@@ -41,8 +37,8 @@ export function birdPools(records: readonly WordRecord[]): BirdPools {
 
 export interface SpawnContext {
   readonly pool: readonly string[];
-  readonly level: BirdLevel;
-  readonly area: AreaSize;
+  readonly level: LaneLevel;
+  readonly area: FieldSize;
   readonly random: Random;
 }
 
@@ -71,17 +67,6 @@ export const BIRD_RULES: LaneRules<Bird, SpawnContext> = {
   // A key clears the leftmost bird carrying exactly its output ("ါဲ" with one Shift+Y).
   hit: (round, output) => {
     const target = leftmost(round.targets.filter((bird) => bird.char === output));
-    if (target === undefined) return null;
-    const combo = round.combo + 1;
-    return {
-      round: {
-        ...round,
-        combo,
-        bestCombo: Math.max(round.bestCombo, combo),
-        score: round.score + hitPoints(combo),
-        targets: round.targets.filter((bird) => bird !== target),
-      },
-      completed: true,
-    };
+    return target === undefined ? null : catchTarget(round, target, hitPoints);
   },
 };

@@ -116,9 +116,33 @@ export function leftmost<T extends { readonly x: number }>(targets: readonly T[]
   return found;
 }
 
+export interface FieldSize {
+  readonly width: number;
+  readonly height: number;
+}
+
 /** Clamps a measured field: at least 640 px wide and `minHeight` high, whole pixels. */
-export function measureField(clientWidth: number, clientHeight: number, minHeight: number) {
+export function measureField(clientWidth: number, clientHeight: number, minHeight: number): FieldSize {
   return { width: Math.max(640, Math.round(clientWidth)), height: Math.max(minHeight, Math.round(clientHeight)) };
+}
+
+/** A target finished: it leaves the field, the run grows and pays `points` of its new length. */
+export function catchTarget<T extends LaneTarget>(
+  round: LaneRound<T>,
+  target: T,
+  points: (combo: number) => number,
+): LaneHit<T> {
+  const combo = round.combo + 1;
+  return {
+    round: {
+      ...round,
+      combo,
+      bestCombo: Math.max(round.bestCombo, combo),
+      score: round.score + points(combo),
+      targets: round.targets.filter((t) => t !== target),
+    },
+    completed: true,
+  };
 }
 
 function loseHearts<T extends LaneTarget>(round: LaneRound<T>, count: number): LaneRound<T> {

@@ -4,11 +4,12 @@ import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
 import type { KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
 import type { StatusStripTheme } from '../keyboard-panel/StatusStrip';
 import { LanePage } from '../lanes/LanePage';
-import { leftmost } from '../lanes/round';
+import type { Difficulty } from '../lanes/levels';
+import { leftmost, type FieldSize } from '../lanes/round';
 import { laneChips, type LaneChipTones } from '../lanes/status';
 import { useLaneRound } from '../lanes/useLaneRound';
-import { SEA_DIFFICULTIES, type SeaDifficulty } from './data';
-import { INITIAL_FIELD, SEA_RULES, nextToken, typableWords, type FieldSize, type TypableWord } from './rules';
+import { SEA_DIFFICULTIES } from './data';
+import { INITIAL_FIELD, SEA_RULES, nextToken, typableWords, type TypableWord } from './rules';
 import { SeaField } from './SeaField';
 import { SeaMenu } from './SeaMenu';
 
@@ -47,7 +48,7 @@ function failureText(failure: LoadFailure): string {
 }
 
 export default function UnderwaterPage() {
-  const [difficulty, setDifficulty] = useState<SeaDifficulty>('easy');
+  const [difficulty, setDifficulty] = useState<Difficulty>('easy');
   const [words, setWords] = useState<readonly TypableWord[]>([]);
   const [loading, setLoading] = useState(true);
   const [loadError, setLoadError] = useState<string | null>(null);

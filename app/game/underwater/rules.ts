@@ -2,9 +2,10 @@
 // engine. Pure and deterministic given the random source passed in.
 import { distinctMeanings, type WordRecord } from '../../core/wordlist';
 import { tokenize } from '../../core/keyboard/tokenize';
-import { leftmost, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
+import type { LaneLevel } from '../lanes/levels';
+import { catchTarget, leftmost, type FieldSize, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
 import { drawAvoiding, type Random } from '../shared/random';
-import { CREATURE_PALETTES, CREATURE_VARIANTS, type CreatureVariant, type SeaLevel } from './data';
+import { CREATURE_PALETTES, CREATURE_VARIANTS, type CreatureVariant } from './data';
 
 export interface TypableWord {
   readonly word: string;
@@ -19,11 +20,6 @@ export interface Creature extends TypableWord, LaneTarget {
 }
 
 export type SeaRound = LaneRound<Creature>;
-
-export interface FieldSize {
-  readonly width: number;
-  readonly height: number;
-}
 
 export const INITIAL_FIELD: FieldSize = { width: 1100, height: 320 };
 /** The sea is never measured lower than this. */
@@ -54,7 +50,7 @@ export function nextToken(creature: Creature | undefined): string {
 
 export interface SpawnContext {
   readonly words: readonly TypableWord[];
-  readonly level: SeaLevel;
+  readonly level: LaneLevel;
   readonly field: FieldSize;
   readonly random: Random;
 }
@@ -98,16 +94,6 @@ export const SEA_RULES: LaneRules<Creature, SpawnContext> = {
       const targets = round.targets.map((c) => (c === winner ? { ...c, progress } : c));
       return { round: { ...round, score: round.score + 3, targets }, completed: false };
     }
-    const combo = round.combo + 1;
-    return {
-      round: {
-        ...round,
-        combo,
-        bestCombo: Math.max(round.bestCombo, combo),
-        score: round.score + catchPoints(winner.tokens.length, combo),
-        targets: round.targets.filter((c) => c !== winner),
-      },
-      completed: true,
-    };
+    return catchTarget(round, winner, (combo) => catchPoints(winner.tokens.length, combo));
   },
 };
