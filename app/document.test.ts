@@ -2,7 +2,7 @@
 import { describe, expect, it } from 'vitest';
 import { APP_HTML_MARK, THEME_SCRIPT, routeDocument } from './document';
 import { resolveTheme } from './frame/theme';
-import { DOCUMENT_ROUTES, routeScript, usesKarenFont } from './routes';
+import { DOCUMENT_ROUTES, routeScript } from './routes';
 
 /** Runs the head's theme script against a stored value and a system appearance. */
 function runThemeScript(stored: string | null | Error, systemIsDark: boolean) {
@@ -43,6 +43,19 @@ describe('route documents', () => {
     window as unknown as { happyDOM: { settings: { handleDisabledFileLoadingAsSuccess: boolean } } }
   ).happyDOM.settings.handleDisabledFileLoadingAsSuccess = true;
 
+  // The pages that set Karen text, written out rather than taken from the rule the head uses.
+  const KAREN_FONT_ROUTES = [
+    '/learn/',
+    '/dictionary/learn/',
+    '/progress/',
+    '/game/normal/',
+    '/game/fruit-ninja/',
+    '/game/dictionary/',
+    '/game/car/',
+    '/game/bird/',
+    '/game/underwater/',
+  ];
+
   it.each(DOCUMENT_ROUTES)('%s: theme script first in the head, then the font where needed', (route) => {
     const html = routeDocument(route);
     const doc = new DOMParser().parseFromString(html, 'text/html');
@@ -51,10 +64,9 @@ describe('route documents', () => {
     // Nothing the script would wait for comes before it.
     const firstSheetOrScript = doc.head.querySelector('link[rel="stylesheet"], script, link[rel="preload"]');
     expect(firstSheetOrScript).toBe(headScripts[0]);
-    expect(doc.head.querySelectorAll('link[href="/fonts/Velmora-Regular.ttf"]').length).toBe(
-      usesKarenFont(route) ? 1 : 0,
-    );
-    expect(doc.head.querySelectorAll('link[href="/styles/font.css"]').length).toBe(usesKarenFont(route) ? 1 : 0);
+    const karen = KAREN_FONT_ROUTES.includes(route) ? 1 : 0;
+    expect(doc.head.querySelectorAll('link[href="/fonts/Velmora-Regular.ttf"]').length).toBe(karen);
+    expect(doc.head.querySelectorAll('link[href="/styles/font.css"]').length).toBe(karen);
     expect([...doc.querySelectorAll('title')].map((t) => t.textContent)).toEqual(
       route === '/404/' ? ['404: This page could not be found.', 'Velmora Typing Tutor'] : ['Velmora Typing Tutor'],
     );

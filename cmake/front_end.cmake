@@ -24,15 +24,19 @@ foreach(debian_file IN ITEMS "/usr/share/fonts/truetype/padauk/Padauk-Regular.tt
   endif()
 endforeach()
 list(FILTER VELMORA_FRONT_SOURCES EXCLUDE REGEX "\\.test\\.tsx?$")
+# The notices name the project version, handed to the build; the file changes only with
+# the version, so a new version rebuilds the front end and nothing else does.
+set(VELMORA_VERSION_FILE "${VELMORA_GEN}/version.txt")
+file(CONFIGURE OUTPUT "${VELMORA_VERSION_FILE}" CONTENT "${PROJECT_VERSION}\n")
 set(VELMORA_FRONT_STAMP "${VELMORA_GEN}/front-end.stamp")
 add_custom_command(
   OUTPUT "${VELMORA_FRONT_STAMP}"
-  COMMAND "${NPM}" run --silent build
+  COMMAND "${CMAKE_COMMAND}" -E env "VELMORA_VERSION=${PROJECT_VERSION}" "${NPM}" run --silent build
   COMMAND "${CMAKE_COMMAND}" -E touch "${VELMORA_FRONT_STAMP}"
   DEPENDS ${VELMORA_FRONT_SOURCES}
     "${CMAKE_SOURCE_DIR}/node_modules/.package-lock.json"
     "${CMAKE_SOURCE_DIR}/vite.config.ts" "${CMAKE_SOURCE_DIR}/tsconfig.json"
-    "${CMAKE_SOURCE_DIR}/tools/build-front.mjs"
+    "${CMAKE_SOURCE_DIR}/tools/build-front.mjs" "${VELMORA_VERSION_FILE}"
   WORKING_DIRECTORY "${CMAKE_SOURCE_DIR}"
   COMMENT "Building the front end into out/")
 

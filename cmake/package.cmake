@@ -7,7 +7,12 @@ set(VELMORA_APP_ID org.velmora.TypingTutor)
 
 install(TARGETS velmora-typing-tutor RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES packaging/${VELMORA_APP_ID}.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES packaging/${VELMORA_APP_ID}.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The version these files name is the project's, filled in here.
+set(VELMORA_PKG "${CMAKE_BINARY_DIR}/package")
+foreach(name IN ITEMS ${VELMORA_APP_ID}.metainfo.xml velmora-typing-tutor.1 changelog)
+  configure_file("${CMAKE_SOURCE_DIR}/packaging/${name}.in" "${VELMORA_PKG}/${name}" @ONLY)
+endforeach()
+install(FILES "${VELMORA_PKG}/${VELMORA_APP_ID}.metainfo.xml" DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 foreach(icon IN ITEMS "32x32:32x32.png" "128x128:128x128.png" "256x256:128x128@2x.png")
   string(REPLACE ":" ";" parts "${icon}")
   list(GET parts 0 size)
@@ -19,15 +24,13 @@ install(FILES icons/icon.svg DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/
         RENAME ${VELMORA_APP_ID}.svg)
 
 # Debian wants the manual page and the changelog compressed, without timestamps.
-set(VELMORA_PKG "${CMAKE_BINARY_DIR}/package")
 set(VELMORA_DOC_DIR ${CMAKE_INSTALL_DATADIR}/doc/velmora-typing-tutor)
 set(velmora_gzipped "")
 foreach(name IN ITEMS velmora-typing-tutor.1 changelog)
   add_custom_command(
     OUTPUT "${VELMORA_PKG}/${name}.gz"
-    COMMAND "${CMAKE_COMMAND}" -E copy "${CMAKE_SOURCE_DIR}/packaging/${name}" "${VELMORA_PKG}/${name}"
-    COMMAND gzip -9nf "${VELMORA_PKG}/${name}"
-    DEPENDS "${CMAKE_SOURCE_DIR}/packaging/${name}")
+    COMMAND gzip -9nc "${VELMORA_PKG}/${name}" > "${VELMORA_PKG}/${name}.gz"
+    DEPENDS "${VELMORA_PKG}/${name}")
   list(APPEND velmora_gzipped "${VELMORA_PKG}/${name}.gz")
 endforeach()
 add_custom_target(velmora_package_docs ALL DEPENDS ${velmora_gzipped})

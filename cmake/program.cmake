@@ -2,6 +2,11 @@
 
 pkg_check_modules(WEBKIT REQUIRED IMPORTED_TARGET webkit2gtk-4.1 gtk+-3.0 libsoup-3.0)
 pkg_check_modules(PIXBUF REQUIRED IMPORTED_TARGET gdk-pixbuf-2.0)
+if(VELMORA_TESTS)
+  enable_testing()
+  find_package(GTest REQUIRED)
+  include(GoogleTest)
+endif()
 
 add_executable(icon-rgba tools/icon_rgba.cpp)
 target_link_libraries(icon-rgba PRIVATE PkgConfig::PIXBUF)
@@ -46,12 +51,28 @@ function(velmora_program name table table_target)
   # Custom targets, not the files, so that parallel builds make each blob once.
   add_dependencies(${name} ${table_target} velmora_icon)
   target_link_libraries(${name} PRIVATE velmora_shell)
-  if(ARG_AUTOMATION)
-    target_compile_definitions(${name} PRIVATE VELMORA_ALLOW_AUTOMATION)
+  # The configuration test of each program is built with that program's definitions and blobs.
+  set(targets ${name})
+  if(VELMORA_TESTS)
+    add_executable(${name}-config-test host/app_config_test.cpp host/app_config.cpp "${table_src}"
+                                       "${VELMORA_ICON_SRC}" "${VELMORA_ABOUT_LOGO_SRC}")
+    add_dependencies(${name}-config-test ${table_target} velmora_icon)
+    target_link_libraries(${name}-config-test PRIVATE velmora_store GTest::gtest_main)
+    target_compile_definitions(${name}-config-test PRIVATE VELMORA_PROGRAM="${name}")
+    gtest_discover_tests(${name}-config-test TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60)
+    list(APPEND targets ${name}-config-test)
   endif()
-  if(VELMORA_DEV_SERVER)
-    target_compile_definitions(${name} PRIVATE VELMORA_DEV_SERVER)
-  endif()
+  foreach(target IN LISTS targets)
+    target_compile_definitions(${target} PRIVATE VELMORA_VERSION_MAJOR=${PROJECT_VERSION_MAJOR}
+                                                 VELMORA_VERSION_MINOR=${PROJECT_VERSION_MINOR}
+                                                 VELMORA_VERSION_PATCH=${PROJECT_VERSION_PATCH})
+    if(ARG_AUTOMATION)
+      target_compile_definitions(${target} PRIVATE VELMORA_ALLOW_AUTOMATION)
+    endif()
+    if(VELMORA_DEV_SERVER)
+      target_compile_definitions(${target} PRIVATE VELMORA_DEV_SERVER)
+    endif()
+  endforeach()
 endfunction()
 
 velmora_program(velmora-typing-tutor "${VELMORA_TABLE}" velmora_table)

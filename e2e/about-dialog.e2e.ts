@@ -7,7 +7,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, expect, test } from 'vitest';
-import { ARTIFACTS, BUILD, ROOT, shutdown, spawnProgram, waitFor, windowTitles } from './harness';
+import {
+  ARTIFACTS,
+  BUILD,
+  ROOT,
+  screenPainted,
+  shutdown,
+  spawnProgram,
+  waitFor,
+  windowDrawn,
+  windowTitles,
+} from './harness';
 
 const run = promisify(execFile);
 const RELEASE = join(BUILD, 'velmora-typing-tutor');
@@ -16,18 +26,6 @@ const ABOUT = 'About Velmora East Pwo Karen Typing Tutor';
 const NAVY = '#0C1B38';
 
 afterAll(shutdown);
-
-/** Position and size of a top-level window, from xwininfo. */
-async function geometry(title: string, env: NodeJS.ProcessEnv) {
-  const { stdout } = await run('xwininfo', ['-name', title], { env });
-  const field = (name: string) => Number(new RegExp(`${name}:\\s+(-?\\d+)`).exec(stdout)?.[1]);
-  return {
-    x: field('Absolute upper-left X'),
-    y: field('Absolute upper-left Y'),
-    width: field('Width'),
-    height: field('Height'),
-  };
-}
 
 /** The bounding box of the pixels in the icon's navy, as "WxH+X+Y". */
 async function navyBox(image: string): Promise<string> {
@@ -76,13 +74,12 @@ test('the About item opened from the menu shows the program icon, not a placehol
   const { env } = program;
   try {
     await waitFor('the window', async () => ((await windowTitles(env)).includes(MAIN) ? true : undefined));
-    await new Promise((r) => setTimeout(r, 500));
+    // The menu bar takes keys once the window shows the page.
+    await waitFor('the home page on the screen', async () => (await screenPainted(env)) || undefined, 30000);
     // F10 opens the first menu, the application menu; its first item is About.
     await run(join(BUILD, 'x11-window'), ['type', MAIN, 'F10', 'Down', 'Return'], { env });
     await waitFor('the About dialog', async () => ((await windowTitles(env)).includes(ABOUT) ? true : undefined));
-    await new Promise((r) => setTimeout(r, 500));
-
-    const { x, y, width, height } = await geometry(ABOUT, env);
+    const { x, y, width, height } = await windowDrawn(ABOUT, env);
     mkdirSync(ARTIFACTS, { recursive: true });
     const grab = join(ARTIFACTS, 'about-dialog.png');
     await run('import', ['-window', 'root', '-crop', `${width}x${height}+${x}+${y}`, '+repage', grab], { env });

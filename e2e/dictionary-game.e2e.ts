@@ -1,20 +1,39 @@
 // The dictionary typing game in the real program, driven by real key events.
-import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
 import { beforeAll, describe, expect, test } from 'vitest';
-import { ROOT, open, screenshot, type Browser } from './harness';
+import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from './keys';
-import { markRuns } from '../app/core/markRuns';
-import { renderRuns } from '../app/core/testMarks';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY, type KeptRecord } from '../app/core/wordListStore';
 import { paintedRuns, readMarks } from './marks';
+import { storedProgress } from './stored-progress';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
 
-const meanings = (JSON.parse(readFileSync(join(ROOT, 'assets', 'englishtopwo.json'), 'utf8')) as { meaning?: string }[])
-  .map((r) => r.meaning ?? '')
-  .filter((m) => m.trim() !== '');
+// A kept word list of six meanings, 2, 4, 5, 8, 9 and 27 UTF-16 units long: one on each
+// side of the Easy (4) and Medium (8) limits, and a phrase longer than any built-in one.
+const WORDS: readonly KeptRecord[] = [
+  ['moon', 'လါ', ''],
+  ['', 'နွာဲ', ''],
+  ['', 'ကဝ်ဖီ', ''],
+  ['radish', 'ၜးထီႋအွာ', ''],
+  ['tapioca', 'ၜွယ်ကါင်း', ''],
+  ['', 'လါ ၜးထီႋအွာ ကဝ်ဖီ ၜွယ်ကါင်း', ''],
+];
+
+/**
+ * Makes the page's draws pick the words at `indexes` of the six, in turn: a draw of
+ * (i + 0.5) / 6 picks word i of a six-word pool.
+ */
+async function drawInOrder(browser: Browser, indexes: readonly number[]) {
+  await browser.execute(
+    (values: number[]) => {
+      let next = 0;
+      Math.random = () => values[next++ % values.length];
+    },
+    indexes.map((i) => (i + 0.5) / 6),
+  );
+}
 
 async function textOf(browser: Browser, selector: string): Promise<string> {
   return browser.execute((sel) => document.querySelector(sel)?.textContent ?? '', selector);
@@ -50,26 +69,33 @@ async function shootBothThemes(browser: Browser, name: string) {
 
 describe('dictionary typing game', () => {
   let startedAt = 0;
-  let correctKeys = 0;
-  beforeAll(() => open(browser, '/game/dictionary/'));
+  beforeAll(async () => {
+    await open(browser, '/game/dictionary/');
+    await browser.execute(
+      (key, text) => localStorage.setItem(key, text),
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList(WORDS),
+    );
+    await open(browser, '/game/dictionary/');
+  });
 
   test('shows the menu with the pool of each difficulty', async () => {
     await browser.waitUntil(async () => (await textOf(browser, '[data-pool]')) !== '');
-    for (const [label, maxLen, description] of [
-      ['Medium', 8, 'Medium words (1-8 chars), 100 seconds'],
-      ['Easy', 4, 'Short words (1-4 chars), 120 seconds'],
+    for (const [label, description, pool] of [
+      ['Medium', 'Medium words (1-8 chars), 100 seconds', 'Word pool: 4 words'],
+      ['Easy', 'Short words (1-4 chars), 120 seconds', 'Word pool: 2 words'],
     ] as const) {
       await clickButton(browser, label);
       expect(await textOf(browser, '[data-description]')).toBe(description);
-      const size = meanings.filter((m) => m.length <= maxLen).length;
-      expect(await textOf(browser, '[data-pool]')).toBe(`Word pool: ${size.toLocaleString('en')} words`);
+      expect(await textOf(browser, '[data-pool]')).toBe(pool);
     }
     await shootBothThemes(browser, 'menu');
     await clickButton(browser, 'Hard');
-    expect(await textOf(browser, '[data-pool]')).toBe(`Word pool: ${meanings.length} words`);
+    expect(await textOf(browser, '[data-pool]')).toBe('Word pool: 6 words');
   });
 
   test('scores words, counts wrong keys and skips with Escape', async () => {
+    await drawInOrder(browser, [0, 3, 1, 2]);
     await clickButton(browser, 'Start Game');
     startedAt = Date.now();
     expect(await hud(browser)).toEqual({ Time: '80s', Score: '0', Words: '0', Streak: '0x' });
@@ -79,36 +105,37 @@ describe('dictionary typing game', () => {
     expect(await browser.execute(() => !!document.querySelector('.dict-game-card-wrong'))).toBe(true);
     expect((await hud(browser)).Streak).toBe('0x');
 
-    let score = 0;
-    for (let i = 0; i < 3; i++) {
-      const word = await textOf(browser, '[data-word]');
+    // 10 a word, its length up to 5, and half the streak before it: the third word gets 1.
+    for (const [i, word, score] of [
+      [1, 'လါ', '12'],
+      [2, 'ၜးထီႋအွာ', '27'],
+      [3, 'နွာဲ', '42'],
+    ] as const) {
+      expect(await textOf(browser, '[data-word]')).toBe(word);
       await typeText(browser, word);
-      correctKeys += [...word].length;
-      score += 10 + Math.min(5, word.length) + Math.min(5, Math.floor(i / 2));
-      await browser.waitUntil(async () => (await hud(browser)).Words === String(i + 1));
+      await browser.waitUntil(async () => (await hud(browser)).Words === String(i));
+      expect((await hud(browser)).Score).toBe(score);
     }
     const after = await hud(browser);
-    expect([after.Score, after.Streak]).toEqual([String(score), '3x']);
+    expect([after.Score, after.Streak]).toEqual(['42', '3x']);
     expect(await textOf(browser, '.race-streak-badge')).toBe('3x Streak!');
     await shootBothThemes(browser, 'playing');
 
-    const skipped = await textOf(browser, '[data-word]');
-    await typeText(browser, [...skipped][0]);
-    // The typed letter is drawn correct as soon as the shaping lets it (လါ after လ: လ correct, ါ current).
+    expect(await textOf(browser, '[data-word]')).toBe('ကဝ်ဖီ');
+    await typeText(browser, 'က');
+    // The typed letter is drawn correct as soon as the shaping lets it: ဝ် is one cluster, current.
     const marks = await readMarks(browser, '[data-target] > span');
     expect(marks).toEqual({
-      text: skipped,
+      text: 'ကဝ်ဖီ',
       id: null,
-      runs: renderRuns(skipped, markRuns(skipped, [...skipped][0])),
+      runs: 'correct:က current:ဝ် rest:ဖီ',
       oneTextNode: true,
       widthAsPlain: true,
     });
-    expect(marks.runs).toMatch(/current:/u);
-    expect(await paintedRuns(browser, '[data-target] > span', 'dictionary-marks')).toBe(marks.runs);
-    correctKeys += 1;
+    expect(await paintedRuns(browser, '[data-target] > span', 'dictionary-marks')).toBe('correct:က current:ဝ် rest:ဖီ');
     await press(browser, 'Escape');
     expect(await textOf(browser, '[data-typed]')).toBe('Type the word...');
-    expect(await hud(browser)).toMatchObject({ Score: String(score), Words: '3', Streak: '0x' });
+    expect(await hud(browser)).toMatchObject({ Score: '42', Words: '3', Streak: '0x' });
   });
 
   test('ends after the full clock with the results', async () => {
@@ -118,12 +145,14 @@ describe('dictionary typing game', () => {
     });
     expect(Date.now() - startedAt).toBeGreaterThanOrEqual(79_000);
     const stats = await browser.execute(() => [...document.querySelectorAll('.stat-card')].map((el) => el.textContent));
-    // Every key typed one character: the correct keys against the one wrong key, not 3 words against it.
-    const accuracy = Math.round((correctKeys / (correctKeys + 1)) * 100);
-    expect(accuracy).toBeGreaterThan(75);
-    expect(stats).toEqual([expect.stringMatching(/^Score\d+$/), 'Words3', 'Best Streak3x', `Accuracy${accuracy}%`]);
+    // Every key typed one character: 2 + 8 + 4 + 1 correct keys against the one wrong key
+    // (15 of 16, 94 %), not 3 words against it (75 %).
+    expect(stats).toEqual(['Score42', 'Words3', 'Best Streak3x', 'Accuracy94%']);
     await shootBothThemes(browser, 'results');
     await clickButton(browser, 'Settings');
     expect(await textOf(browser, '[data-description]')).toBe('All words, 80 seconds');
+    // The learner's progress keeps the accuracy the card showed.
+    const { sessions } = await storedProgress(browser);
+    expect(sessions.at(-1)).toMatchObject({ page: '/game/dictionary/', accuracy: 94 });
   }, 120_000);
 });

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { karenFontLoaded } from './fonts';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -91,7 +92,6 @@ describe('dictionary typing practice', () => {
         cardAboveKeyboard: card.bottom <= keyboard.top,
         scaleAtMost094: keyboard.width <= Math.floor(688 * 0.94),
         barOneLine: bar.height < 80,
-        font: document.fonts.check('20px velmoraFont'),
       };
     });
     expect(layout).toEqual({
@@ -101,8 +101,9 @@ describe('dictionary typing practice', () => {
       cardAboveKeyboard: true,
       scaleAtMost094: true,
       barOneLine: true,
-      font: true,
     });
+    // The face itself, loaded: a missing or broken font file fails here.
+    expect(await karenFontLoaded(browser)).toBe(true);
     await screenshot('dictionary-light-800x600.png');
     await browser.$('.theme-toggle').click();
     await browser.pause(400); // let the theme's colour transitions finish

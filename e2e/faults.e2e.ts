@@ -36,21 +36,14 @@ describe('without the word list', () => {
       // The home page answers in its place, as for any missing path.
       expect(list).toEqual({ status: 200, type: 'text/html' });
       for (const route of ROUTES) {
+        // Waits for the page script to have hydrated, and fails on any error since its first script.
         await open(s.browser, route);
-        await s.browser.execute(() => {
-          const w = window as unknown as { errors: string[] };
-          w.errors = [];
-          addEventListener('error', (e) => w.errors.push(String(e.message)));
-          addEventListener('unhandledrejection', (e) => w.errors.push(String(e.reason)));
-        });
-        await new Promise((r) => setTimeout(r, 700));
         const state = await s.browser.execute(() => ({
           route: document.querySelector('[data-route]')?.getAttribute('data-route'),
-          hydrated: document.documentElement.hasAttribute('data-theme'),
-          errors: (window as unknown as { errors: string[] }).errors,
+          errors: (window as unknown as { velmoraPageErrors: string[] }).velmoraPageErrors,
           text: document.querySelector('.app-content')?.textContent?.length ?? 0,
         }));
-        expect(state, route).toMatchObject({ route, hydrated: true, errors: [] });
+        expect(state, route).toMatchObject({ route, errors: [] });
         expect(state.text, route).toBeGreaterThan(0);
       }
     } finally {

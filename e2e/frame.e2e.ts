@@ -6,7 +6,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DOCUMENT_ROUTES, routePath } from '../app/routes';
-import { ORIGIN, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
+import { ARTIFACTS, ORIGIN, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
+import { KAREN_FONT_ROUTES, karenFaces } from './fonts';
+import { readPng, type Pixels } from './png';
 
 afterAll(shutdown);
 
@@ -106,6 +108,16 @@ describe('navigation', () => {
     expect(page.toggle).toBe(true);
     expect(page.topBar).toBe(false);
   });
+
+  test.each(DOCUMENT_ROUTES.map((r) => [routePath(r), r] as const))(
+    '%s hydrates with no page error, with the Karen face loaded where it shows Karen text and absent elsewhere',
+    async (path, expected) => {
+      await open(s.browser, path);
+      expect(await route(s.browser)).toBe(expected);
+      const karen = (KAREN_FONT_ROUTES as readonly string[]).includes(expected);
+      expect(await karenFaces(s.browser)).toEqual(karen ? ['loaded'] : []);
+    },
+  );
 
   test('the Karen font draws Karen text on a practice page', async () => {
     await open(s.browser, '/learn/');
@@ -282,6 +294,7 @@ test('with the dark theme stored, every route is dark from its first frame', asy
 test('screenshots of the menus and the not-found page in both themes', async () => {
   const s = await launch();
   try {
+    const brightness: Record<string, Record<string, number>> = {};
     for (const theme of ['light', 'dark']) {
       await s.browser.execute((t) => localStorage.setItem('velmora-theme', t), theme);
       for (const [name, path] of [
@@ -291,13 +304,39 @@ test('screenshots of the menus and the not-found page in both themes', async () 
         ['not-found', '/404'],
       ]) {
         await open(s.browser, path);
-        await s.browser
-          .waitUntil(async () => (await s.browser.execute(() => document.fonts.status)) === 'loaded', { timeout: 5000 })
-          .catch(() => undefined);
+        // The page script has applied the stored theme, and every face the page uses is in.
+        expect(await themeState(s.browser), `${name} ${theme}`).toMatchObject({
+          theme,
+          label: theme === 'dark' ? 'Switch to light mode' : 'Switch to dark mode',
+        });
+        await s.browser.waitUntil(async () => (await s.browser.execute(() => document.fonts.status)) === 'loaded', {
+          timeoutMsg: `${name} ${theme}: the page's fonts never finished loading`,
+        });
         await screenshot(s.browser, `frame-${name}-${theme}`);
+        const shot = readPng(join(ARTIFACTS, `frame-${name}-${theme}.png`));
+        expect([shot.width, shot.height], `${name} ${theme}`).toEqual([800, 600]);
+        (brightness[name] ??= {})[theme] = meanBrightness(shot);
       }
+    }
+    // Each menu's dark picture is clearly darker than its light one; the not-found page follows
+    // the system's appearance (light here) whatever the stored theme, so stays white in both.
+    for (const [name, { light, dark }] of Object.entries(brightness)) {
+      const figures = `${name}: dark ${dark.toFixed(0)} against light ${light.toFixed(0)}`;
+      if (name === 'not-found') {
+        expect(Math.min(light, dark), figures).toBeGreaterThan(700);
+        expect(Math.abs(light - dark), figures).toBeLessThan(10);
+      } else expect(dark, figures).toBeLessThan(light - 40);
     }
   } finally {
     await s.close();
   }
 });
+
+/** The mean of r + g + b over every fourth pixel of a picture, from 0 to 765. */
+function meanBrightness(shot: Pixels): number {
+  let sum = 0;
+  let n = 0;
+  for (let y = 0; y < shot.height; y += 4)
+    for (let x = 0; x < shot.width; x += 4, n++) sum += shot.at(x, y).reduce((a, b) => a + b, 0);
+  return sum / n;
+}

@@ -114,6 +114,22 @@ async function tracking(): Promise<Tracking> {
   });
 }
 
+/** Counts the slash drawn for each slice from now on, in window.slashes. */
+async function countSlashes() {
+  await browser.execute(() => {
+    const counter = window as unknown as { slashes: number };
+    counter.slashes = 0;
+    new MutationObserver((records) => {
+      for (const record of records) {
+        for (const node of record.addedNodes) {
+          if (!(node instanceof Element)) continue;
+          counter.slashes += (node.matches('.fn-slash') ? 1 : 0) + node.querySelectorAll('.fn-slash').length;
+        }
+      }
+    }).observe(document.body, { childList: true, subtree: true });
+  });
+}
+
 describe('fruit-slicing game', () => {
   test('the window is the default 800 x 600', async () => {
     await openGame('light');
@@ -161,6 +177,7 @@ describe('fruit-slicing game', () => {
     await click('Medium');
     await click('Slow');
     await shot('fruit-menu-dark');
+    await countSlashes();
     await click('Start Game');
     let shotTaken = false;
     const end = Date.now() + 70_000;
@@ -175,9 +192,13 @@ describe('fruit-slicing game', () => {
     }
     expect(await gameState()).toBe('finished');
     expect(await browser.$('.race-result-card h2').getText()).toBe("Time's Up!");
-    const score = Number(await stat('Score'));
-    expect(score % 15).toBe(0);
-    expect(Number(await stat('Sliced'))).toBe(score / 15);
+    // Each slice drew its slash: the results count those, at 15 points each on Medium.
+    const slashes = await browser.execute(() => (window as unknown as { slashes: number }).slashes);
+    expect(slashes).toBeGreaterThanOrEqual(5);
+    expect({ score: await stat('Score'), sliced: await stat('Sliced') }).toEqual({
+      score: String(15 * slashes),
+      sliced: String(slashes),
+    });
     await browser.pause(600);
     await shot('fruit-results-dark');
   }, 90_000);

@@ -170,10 +170,39 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
   return session;
 }
 
-/** Navigates to a route of the program and waits for the page to finish loading. */
+/** What a page has reported since before its first script ran (recorded by the test build). */
+export async function pageErrors(browser: Browser): Promise<string[]> {
+  const errors = await browser.execute(
+    () => (window as unknown as { velmoraPageErrors?: string[] }).velmoraPageErrors ?? null,
+  );
+  if (errors === null) throw new Error('the page has no error record: is this a test build?');
+  return errors;
+}
+
+/**
+ * Waits until the page has loaded and its script has hydrated it, then fails with what the
+ * page reported if it reported anything, from its first script on. The prerendered markup
+ * and the head's theme are there without any script, so only the marker tells.
+ */
+export async function pageReady(browser: Browser, what = 'the page') {
+  const hydrated = () =>
+    browser.execute(() => document.readyState === 'complete' && document.documentElement.hasAttribute('data-hydrated'));
+  await browser.waitUntil(hydrated, { timeout: 15000 }).catch(async () => {
+    const errors = await pageErrors(browser).catch(String);
+    throw new Error(`${what} never hydrated; it reported ${JSON.stringify(errors)}`);
+  });
+  // Effects run after the first paint; an error there belongs to the page's start too.
+  await browser.execute(
+    () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+  );
+  const errors = await pageErrors(browser);
+  if (errors.length) throw new Error(`${what} reported errors: ${errors.join('; ')}`);
+}
+
+/** Navigates to a route of the program and waits until its page has loaded, hydrated and reported no error. */
 export async function open(browser: Browser, path: string) {
   await browser.url(ORIGIN + path);
-  await browser.waitUntil(async () => (await browser.execute(() => document.readyState)) === 'complete');
+  await pageReady(browser, path);
 }
 
 /** Stops everything this harness started. */
@@ -202,6 +231,56 @@ export async function windowTitles(env: NodeJS.ProcessEnv): Promise<string[]> {
   const { execFileSync } = await import('node:child_process');
   const tree = execFileSync('xwininfo', ['-root', '-tree'], { env, encoding: 'utf8' });
   return [...tree.matchAll(/^\s+0x[0-9a-f]+ "([^"]*)"/gm)].map((m) => m[1]);
+}
+
+/**
+ * Whether a region of the X screen (by default where the program's window shows its page)
+ * has more colours than a blank or half-drawn window: a grab of the screen, not the engine's snapshot.
+ */
+export async function screenPainted(env: NodeJS.ProcessEnv, region = '800x600+0+30'): Promise<boolean> {
+  const { execFile } = await import('node:child_process');
+  const { promisify } = await import('node:util');
+  const grab = ['-window', 'root', '-crop', region, '-format', '%k', 'info:'];
+  return Number((await promisify(execFile)('import', grab, { env })).stdout.trim()) > 16;
+}
+
+/** Position and size of a top-level window, from xwininfo. */
+export async function geometry(title: string, env: NodeJS.ProcessEnv) {
+  const { execFile } = await import('node:child_process');
+  const { promisify } = await import('node:util');
+  const { stdout } = await promisify(execFile)('xwininfo', ['-name', title], { env });
+  const field = (name: string) => Number(new RegExp(`${name}:\\s+(-?\\d+)`).exec(stdout)?.[1]);
+  return {
+    x: field('Absolute upper-left X'),
+    y: field('Absolute upper-left Y'),
+    width: field('Width'),
+    height: field('Height'),
+  };
+}
+
+/**
+ * Waits until a window is mapped, placed and drawn: the same grab of it twice running, with
+ * more colours than a blank window. Returns where it is.
+ */
+export async function windowDrawn(title: string, env: NodeJS.ProcessEnv, ms = 15000) {
+  const { execFile } = await import('node:child_process');
+  const { promisify } = await import('node:util');
+  let last = '';
+  return waitFor(
+    `${title} drawn`,
+    async () => {
+      const place = await geometry(title, env).catch(() => undefined);
+      if (!place || !(place.width > 0 && place.height > 0)) return undefined;
+      const region = `${place.width}x${place.height}+${place.x}+${place.y}`;
+      if (!(await screenPainted(env, region))) return undefined;
+      const grab = ['-window', 'root', '-crop', region, '-format', '%#', 'info:'];
+      const { stdout } = await promisify(execFile)('import', grab, { env });
+      const same = stdout === last;
+      last = stdout;
+      return same ? place : undefined;
+    },
+    ms,
+  );
 }
 
 /** The display the programs of this run use. */

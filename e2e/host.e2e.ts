@@ -1,8 +1,10 @@
 // The native host: window, routing through the page scheme, storage and exits.
 
 import { createHash } from 'node:crypto';
-import { execFile } from 'node:child_process';
+import { execFile, spawn } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import type { AddressInfo } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
@@ -15,6 +17,7 @@ import {
   launch,
   open,
   shutdown,
+  screenPainted,
   spawnProgram,
   waitFor,
   windowTitles,
@@ -26,12 +29,26 @@ const RELEASE = join(BUILD, 'velmora-typing-tutor');
 
 afterAll(shutdown);
 
+/** What the test build has refused since the page in view loaded: "navigation URL" or "new-window URL". */
+const refusals = (s: Session) =>
+  s.browser.execute(() => (window as unknown as { velmoraRefusedNavigations: string[] }).velmoraRefusedNavigations);
+
 describe('pages through the page scheme', () => {
   let s: Session;
+  const local = { url: '', requests: 0, server: createServer() };
   beforeAll(async () => {
+    local.server.on('request', (_request, response) => {
+      local.requests++;
+      response.end('<title>outside</title><p>outside the program');
+    });
+    await new Promise<void>((done) => local.server.listen(0, '127.0.0.1', done));
+    local.url = `http://127.0.0.1:${(local.server.address() as AddressInfo).port}/outside.html`;
     s = await launch();
   });
-  afterAll(() => s?.close());
+  afterAll(async () => {
+    await s?.close();
+    local.server.close();
+  });
 
   test('opens on the home page with the window title', async () => {
     expect(await s.browser.getUrl()).toBe('velmora://app/index.html');
@@ -76,13 +93,44 @@ describe('pages through the page scheme', () => {
     expect(Buffer.from(got.hex, 'hex').toString('utf8')).toContain('\u103a\u1037');
   });
 
-  test('leaving the program by a link is refused', async () => {
+  test.each([
+    ['a link', () => 'https://example.com/'],
+    // A page on this machine would load at once if the rule let it through.
+    ['a local web page', () => local.url],
+  ])('leaving the program by %s is refused', async (_what, target) => {
+    const url = target();
     await open(s.browser, '/');
-    await s.browser.execute(() => {
-      window.location.href = 'https://example.com/';
+    await s.browser.execute(() => void ((window as unknown as { stayed: boolean }).stayed = true));
+    await s.browser.execute((u) => void (window.location.href = u), url);
+    await s.browser.waitUntil(async () => (await refusals(s)).includes(`navigation ${url}`), {
+      timeoutMsg: `no refusal of ${url}`,
     });
-    await new Promise((r) => setTimeout(r, 500));
-    expect(await s.browser.getUrl()).toMatch(/^velmora:\/\/app\//);
+    expect(await s.browser.getUrl()).toBe('velmora://app/');
+    expect(await s.browser.execute(() => (window as unknown as { stayed?: boolean }).stayed)).toBe(true);
+    expect(local.requests).toBe(0);
+  });
+
+  // Clicked, as a user would: the engine blocks a window.open() that no click asked for.
+  test.each([
+    ['a link with target=_blank', '<a id="ask" target="_blank" href="/game/">new window</a>'],
+    ['window.open() from a click', '<button id="ask" onclick="window.open(\'/game/\')">new window</button>'],
+  ])('a page asking for a new window by %s opens none and stays', async (_how, html) => {
+    await open(s.browser, '/');
+    const env = { ...process.env, DISPLAY: currentDisplay() };
+    const before = await windowTitles(env);
+    expect(before).toContain('Velmora Typing Tutor');
+    await s.browser.execute((h) => {
+      const box = document.createElement('div');
+      box.style.cssText = 'position:fixed;left:10px;top:10px;z-index:9999';
+      box.innerHTML = h;
+      document.body.append(box);
+    }, html);
+    await s.browser.$('#ask').click();
+    await s.browser.waitUntil(async () => (await refusals(s)).includes('new-window velmora://app/game/'), {
+      timeoutMsg: 'no refusal of the new window',
+    });
+    expect(await windowTitles(env)).toEqual(before);
+    expect(await s.browser.getUrl()).toBe('velmora://app/');
   });
 });
 
@@ -132,12 +180,9 @@ test('the window really paints the home page on the screen', async () => {
   const s = await launch();
   try {
     await open(s.browser, '/');
-    await new Promise((r) => setTimeout(r, 500));
     // A grab of the X screen, not the engine's own snapshot: a blank window shows one colour.
-    const { stdout } = await run('import', ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'], {
-      env: { ...process.env, DISPLAY: currentDisplay() },
-    });
-    expect(Number(stdout.trim())).toBeGreaterThan(16);
+    const env = { ...process.env, DISPLAY: currentDisplay() };
+    await waitFor('the home page on the screen', async () => (await screenPainted(env)) || undefined, 15000);
   } finally {
     await s.close();
   }
@@ -162,6 +207,31 @@ describe('keys', () => {
     }
   });
 
+  test('F11 puts the window in full screen, and F11 again brings it back', async () => {
+    const s = await launch();
+    const env = { ...process.env, DISPLAY: currentDisplay() };
+    // The display has no window manager: this one answers full-screen requests only.
+    const manager = spawn(join(BUILD, 'x11-window'), ['full-screen-manager'], {
+      env,
+      stdio: ['ignore', 'pipe', 'ignore'],
+    });
+    try {
+      await new Promise((ready) => manager.stdout.once('data', ready));
+      const size = () => s.browser.execute(() => [innerWidth, innerHeight]);
+      expect(await size()).toEqual([800, 600]);
+      await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'F11'], { env });
+      // The whole 1920 x 1200 screen: the page below the menu bar is as wide as the screen.
+      await s.browser.waitUntil(async () => (await size())[0] === 1920, { timeoutMsg: 'never full screen' });
+      expect((await size())[1]).toBeGreaterThan(1100);
+      await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'F11'], { env });
+      await s.browser.waitUntil(async () => (await size())[0] === 800, { timeoutMsg: 'never back from full screen' });
+      expect(await size()).toEqual([800, 600]);
+    } finally {
+      manager.kill();
+      await s.close();
+    }
+  });
+
   test.each([
     ['Quit', 'q'],
     ['Close Window', 'w'],
@@ -172,7 +242,8 @@ describe('keys', () => {
       await waitFor('the window', async () =>
         (await windowTitles(program.env)).includes('Velmora Typing Tutor') ? true : undefined,
       );
-      await new Promise((r) => setTimeout(r, 500));
+      // The window takes keys once it shows the page.
+      await waitFor('the home page on the screen', async () => (await screenPainted(program.env)) || undefined, 30000);
       await run(join(BUILD, 'x11-window'), ['keys', 'Velmora Typing Tutor', 'Control_L', key], { env: program.env });
       expect(await program.exited).toBe(0);
     } finally {

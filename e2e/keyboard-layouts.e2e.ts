@@ -35,7 +35,9 @@ let original: string[] = [];
 
 async function setLayout(layout: string) {
   xkb('-layout', layout);
-  await browser.pause(300);
+  await browser.waitUntil(() => new RegExp(`^layout:\\s+${layout}$`, 'm').test(xkb('-query')), {
+    timeoutMsg: `the display never took the ${layout} layout`,
+  });
 }
 
 // The DOM codes of the physical keys pressed, in order.

@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { karenFontLoaded } from './fonts';
 import { paintedRuns, readMarks } from './marks';
 import { typeText } from './keys';
 
@@ -102,7 +103,6 @@ describe('lesson practice', () => {
         keyboardInside: keyboard.left >= 0 && keyboard.right <= innerWidth && keyboard.bottom <= innerHeight,
         cardAboveKeyboard: card.bottom <= keyboard.top,
         barOneLine: bar.height < 80,
-        font: document.fonts.check('21px velmoraFont'),
       };
     });
     expect(layout).toEqual({
@@ -110,8 +110,9 @@ describe('lesson practice', () => {
       keyboardInside: true,
       cardAboveKeyboard: true,
       barOneLine: true,
-      font: true,
     });
+    // The face itself, loaded: a missing or broken font file fails here.
+    expect(await karenFontLoaded(browser)).toBe(true);
     await screenshot('learn-light-800x600.png');
     await browser.$('.theme-toggle').click();
     await browser.pause(400); // let the theme's colour transitions finish

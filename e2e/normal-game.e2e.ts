@@ -3,12 +3,31 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from './keys';
-import { targetRuns } from '../app/game/normal/panel';
-import { renderRuns } from '../app/core/testMarks';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY, type KeptRecord } from '../app/core/wordListStore';
 import { paintedRuns, readMarks } from './marks';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
+
+// A kept word list: four texts of three characters or more, after one of two that the game leaves out.
+const WORDS: readonly KeptRecord[] = [
+  ['moon', 'လါ', ''],
+  ['radish', 'ၜးထီႋအွာ', ''],
+  ['', 'နွာဲ', ''],
+  ['tapioca', 'ၜွယ်ကါင်း', ''],
+  ['', 'ကဝ်ဖီ', ''],
+];
+
+/** Makes the page's draws pick the texts at `indexes` of the four, in turn. */
+async function drawInOrder(browser: Browser, indexes: readonly number[]) {
+  await browser.execute(
+    (values: number[]) => {
+      let next = 0;
+      Math.random = () => values[next++ % values.length];
+    },
+    indexes.map((i) => (i + 0.5) / 4),
+  );
+}
 
 async function textOf(browser: Browser, selector: string): Promise<string> {
   return browser.execute((sel) => document.querySelector(sel)?.textContent ?? '', selector);
@@ -39,7 +58,15 @@ async function shootBothThemes(browser: Browser, name: string) {
 
 describe('normal timed game', () => {
   let startedAt = 0;
-  beforeAll(() => open(browser, '/game/normal/'));
+  beforeAll(async () => {
+    await open(browser, '/game/normal/');
+    await browser.execute(
+      (key, text) => localStorage.setItem(key, text),
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList(WORDS),
+    );
+    await open(browser, '/game/normal/');
+  });
 
   test('idles until Start Game', async () => {
     expect(await chips(browser)).toEqual(['60s', '0', '0']);
@@ -62,10 +89,13 @@ describe('normal timed game', () => {
     const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
     const typed = await field();
 
+    // Enter, then the next character: once that has arrived, Enter has been handled too.
+    const next = [...second][1];
     await press(browser, 'Enter');
-    await browser.pause(300);
+    await typeText(browser, next);
+    await browser.waitUntil(async () => (await field()) !== typed);
     expect((await chips(browser)).slice(1)).toEqual(['10', '1']);
-    expect([await target(browser), await field()]).toEqual([second, typed]);
+    expect([await target(browser), await field()]).toEqual([second, typed + next]);
 
     // A click still restarts.
     await action.click();
@@ -74,7 +104,21 @@ describe('normal timed game', () => {
     expect(await field()).toBe('');
   });
 
-  test('counts wrong keys, ignores key names and scores completed texts', async () => {
+  test('while playing, lays the keyboard out at 686 by 282 px inside the 688 by 296 px box it is scaled in', async () => {
+    const sizes = await browser.execute(() => {
+      const keyboard = document.querySelector<HTMLElement>('.osk')!;
+      const box = keyboard.parentElement!;
+      // The box stretches the keyboard to its height; for a moment it takes its own.
+      keyboard.style.alignSelf = 'flex-start';
+      const own = [keyboard.offsetWidth, keyboard.offsetHeight];
+      keyboard.style.removeProperty('align-self');
+      return [...own, box.offsetWidth, box.offsetHeight];
+    });
+    expect(sizes).toEqual([686, 282, 688, 296]);
+  });
+
+  test('counts wrong keys, Shift+Y included, ignores key names and scores completed texts', async () => {
+    await drawInOrder(browser, [0, 1, 2, 3]);
     await browser.execute(() => (document.querySelector('.normal-game-action') as HTMLElement).click());
     startedAt = Date.now();
     await browser.waitUntil(async () => (await target(browser)) !== '');
@@ -84,27 +128,30 @@ describe('normal timed game', () => {
     const blur = () => browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await blur();
     for (const key of ['Enter', 'Tab', 'ArrowLeft']) await press(browser, key);
-    await press(browser, 'Y', true);
     await blur();
     expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
 
-    const first = await target(browser);
-    // "x" types "ထ"; pick a key that is wrong for the first character.
-    await press(browser, first.startsWith('ထ') ? 'u' : 'x');
+    expect(await target(browser)).toBe('ၜးထီႋအွာ');
+    // Shift+Y types "ါဲ" and "x" types "ထ", both wrong for the first character.
+    await press(browser, 'Y', true);
     expect(await textOf(browser, '[data-figure="errors"]')).toBe('1 errors');
+    await press(browser, 'x');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('2 errors');
     expect(await textOf(browser, '#typing-help')).toBe('Wrong key - try again');
     expect(await browser.execute(() => document.getElementById('input-box')!.getAttribute('aria-invalid'))).toBe(
       'true',
     );
 
-    const done: string[] = [];
-    for (let i = 1; i <= 3; i++) {
-      const text = await target(browser);
+    for (const [i, text, score, next] of [
+      [1, 'ၜးထီႋအွာ', '10', 'နွာဲ'],
+      [2, 'နွာဲ', '20', 'ၜွယ်ကါင်း'],
+      [3, 'ၜွယ်ကါင်း', '30', 'ကဝ်ဖီ'],
+    ] as const) {
+      expect(await target(browser)).toBe(text);
       await typeText(browser, text);
       await browser.waitUntil(async () => (await chips(browser))[2] === String(i));
-      done.push(text);
-      expect((await chips(browser)).slice(1)).toEqual([String(10 * i), String(i)]);
-      expect(await target(browser)).not.toBe(text);
+      expect((await chips(browser)).slice(1)).toEqual([score, String(i)]);
+      expect(await target(browser)).toBe(next);
     }
     // Earlier toasts are dismissed for the new one; give their exit a moment.
     const toasts = () =>
@@ -113,44 +160,46 @@ describe('normal timed game', () => {
     expect(await toasts()).toEqual(['Great job! Exercise completed.']);
   });
 
-  test('the text field takes Shift+Y only when focused', async () => {
+  test('judges Shift+Y the same in the text field as outside it', async () => {
     const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
+    const errors = async () => Number.parseInt(await textOf(browser, '[data-figure="errors"]'), 10);
+    const before = await errors();
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await press(browser, 'Y', true);
-    expect(await field()).toBe('');
+    expect([await field(), await errors()]).toEqual(['', before + 1]);
     await browser.execute(() => document.getElementById('input-box')!.focus());
     await press(browser, 'Y', true);
-    expect(await field()).toBe('ါဲ');
-    expect(await textOf(browser, '[data-figure="errors"]')).toBe('0 errors');
+    expect([await field(), await errors()]).toEqual(['', before + 2]);
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
     expect(await field()).toBe('');
   });
 
   test('colours the target by character in one text node, wrong characters from the field included', async () => {
-    const text = await target(browser);
+    expect(await target(browser)).toBe('ကဝ်ဖီ');
     const marks = () => readMarks(browser, '[data-target] > span');
     const typedNow = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
-    await typeText(browser, [...text].slice(0, Math.ceil([...text].length / 2)).join(''));
+    await typeText(browser, 'ကဝ်');
     const half = await marks();
     expect(half).toMatchObject({ oneTextNode: true, widthAsPlain: true });
-    expect(half.runs).toBe(renderRuns(text, targetRuns(text, await typedNow())));
-    expect(half.runs).toMatch(/current:/u);
-    expect(half.runs).not.toMatch(/wrong:/u);
-    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks')).toBe(half.runs);
+    expect(half.runs).toBe('correct:ကဝ် current:ဖီ');
+    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks')).toBe('correct:ကဝ် current:ဖီ');
     await shootBothThemes(browser, 'playing');
 
-    // Shift+Y through the focused field puts two wrong characters in front; the cursor still shows.
+    // Text the field takes in by itself (a paste, an input method) puts two wrong characters in
+    // front, each counted as an error; the cursor still shows.
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
-    await browser.execute(() => document.getElementById('input-box')!.focus());
-    await press(browser, 'Y', true);
-    await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
+    await browser.execute(() => {
+      const field = document.getElementById('input-box') as HTMLTextAreaElement;
+      field.value = 'ါဲ';
+      field.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertFromPaste' }));
+    });
     expect(await typedNow()).toBe('ါဲ');
+    expect(await textOf(browser, '[data-figure="errors"]')).toBe('2 errors');
+    // က is wrong; ဝ is wrong too, but shares its cluster with ် at the cursor, which wins.
     const wrong = await marks();
-    expect(wrong.runs).toBe(renderRuns(text, targetRuns(text, 'ါဲ')));
-    // The cursor never goes missing; the wrong characters show where the shaping lets them.
-    expect(wrong.runs).toMatch(/current:/u);
-    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks-wrong')).toBe(wrong.runs);
+    expect(wrong.runs).toBe('wrong:က current:ဝ် rest:ဖီ');
+    expect(await paintedRuns(browser, '[data-target] > span', 'normal-marks-wrong')).toBe('wrong:က current:ဝ် rest:ဖီ');
     await shootBothThemes(browser, 'playing-wrong');
     await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
   });

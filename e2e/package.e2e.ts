@@ -2,7 +2,7 @@
 // installs running on its own, with the source tree out of reach.
 
 import { execFile, spawn } from 'node:child_process';
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
+import { mkdtempSync, readFileSync, readdirSync, rmSync, statSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { gunzipSync } from 'node:zlib';
@@ -94,10 +94,22 @@ describe('the Debian package', () => {
       const home = mkdtempSync(join(tmpdir(), 'velmora-home-'));
       const env = await programEnv(home);
       const program = join(dir, 'usr/bin/velmora-typing-tutor');
-      // A private mount namespace hides the source tree (and the build in it) behind an empty tmpfs.
+      // A private mount namespace hides the source tree (and the build in it) behind an empty tmpfs;
+      // what the tree holds is listed from inside it, as the program sees it.
+      const seen = join(home, 'source-tree-seen');
       const child = spawn(
         'unshare',
-        ['-m', 'sh', '-c', `mount -t tmpfs none "$1" && cd "$2" && exec "$3"`, 'sh', ROOT, empty, program],
+        [
+          '-m',
+          'sh',
+          '-c',
+          `mount -t tmpfs none "$1" && ls -A "$1" >"$4" && cd "$2" && exec "$3"`,
+          'sh',
+          ROOT,
+          empty,
+          program,
+          seen,
+        ],
         {
           env,
           stdio: 'ignore',
@@ -112,7 +124,12 @@ describe('the Debian package', () => {
         const grab = ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'];
         const painted = async () => Number((await run('import', grab, { env })).stdout.trim()) > 16 || undefined;
         await waitFor('the home page painted', painted, 30_000);
-        expect(existsSync(join(ROOT, 'out')) || existsSync(join(ROOT, 'app'))).toBe(true);
+        // Inside the namespace the tree was empty, and the running program has it under the tmpfs.
+        expect(readFileSync(seen, 'utf8')).toBe('');
+        const mounts = readFileSync(`/proc/${child.pid}/mountinfo`, 'utf8')
+          .split('\n')
+          .map((line) => ({ point: line.split(' ')[4], type: line.split(' - ')[1]?.split(' ')[0] }));
+        expect(mounts.filter((m) => m.point === ROOT).at(-1)).toEqual({ point: ROOT, type: 'tmpfs' });
         await run(join(BUILD, 'x11-window'), ['close', 'Velmora Typing Tutor'], { env });
         expect(await exited).toBe(0);
         expect(readdirSync(empty)).toEqual([]);

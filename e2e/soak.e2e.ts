@@ -7,7 +7,7 @@
 import { ROUTES } from '../app/routes';
 import { afterAll, expect, test } from 'vitest';
 import { Key } from 'webdriverio';
-import { launch, open, shutdown, type Browser } from './harness';
+import { launch, open, pageReady, shutdown, type Browser } from './harness';
 import { programProcesses, rssKiB } from './procs';
 
 afterAll(shutdown);
@@ -44,8 +44,10 @@ async function pressRandomKey(b: Browser, rnd: () => number) {
   const pick = <T>(xs: readonly T[] | string) => xs[Math.floor(rnd() * xs.length)] as T;
   const roll = rnd();
   const action = b.action('key');
-  if (roll < 0.6) action.down(pick<string>(CHARACTERS)).up(pick<string>(CHARACTERS));
-  else if (roll < 0.75) {
+  if (roll < 0.6) {
+    const c = pick<string>(CHARACTERS);
+    action.down(c).up(c);
+  } else if (roll < 0.75) {
     const c = pick<string>(SHIFTED);
     action.down(Key.Shift).down(c).up(c).up(Key.Shift);
   } else if (roll < 0.93) {
@@ -58,21 +60,19 @@ async function pressRandomKey(b: Browser, rnd: () => number) {
   await action.perform();
 }
 
-async function watchErrors(b: Browser) {
-  await b.execute(() => {
-    const w = window as unknown as { soakErrors?: string[] };
-    if (w.soakErrors) return;
-    w.soakErrors = [];
-    addEventListener('error', (e) => w.soakErrors!.push(`${e.message} at ${e.filename}:${e.lineno}`));
-    addEventListener('unhandledrejection', (e) => w.soakErrors!.push(`unhandled: ${String(e.reason)}`));
-  });
-}
-
 async function pageState(b: Browser) {
   return b.execute(() => ({
     route: document.querySelector('[data-route]')?.getAttribute('data-route') ?? null,
-    errors: (window as unknown as { soakErrors?: string[] }).soakErrors ?? [],
   }));
+}
+
+/** The web processes' resident memory; finding none is a failure, not a figure of 0. */
+function webMemoryKiB(driverPid: number): number {
+  const { host, web } = programProcesses(driverPid);
+  if (host === undefined || web.length === 0) throw new Error(`no web process of the program found (host ${host})`);
+  const kib = web.map(rssKiB);
+  if (kib.some((k) => k <= 0)) throw new Error(`no memory figure for the web processes ${web.join(', ')}`);
+  return kib.reduce((sum, k) => sum + k, 0);
 }
 
 /** Clicks the visible start or play button of a game menu, if the page shows one. */
@@ -101,8 +101,8 @@ test(
       const perRoute = Math.max(2, Math.min(10, SECONDS / ROUTES.length / 2));
       for (let round = 0; Date.now() < end || round === 0; round++) {
         for (const route of ROUTES) {
+          // Fails on a page that never hydrates or reports an error while starting.
           await open(s.browser, route);
-          await watchErrors(s.browser);
           await startGame(s.browser);
           const until = Date.now() + perRoute * 1000 * (0.5 + rnd());
           while (Date.now() < until) {
@@ -113,17 +113,18 @@ test(
           }
           // Tab and Enter may follow a focused link, as keyboards do; what counts is
           // that a page of the program still answers.
+          // The page in view, perhaps one a key led to, must have hydrated and reported nothing.
+          const ready = await pageReady(s.browser, `the page in view after ${route}`).then(
+            () => undefined,
+            (e: Error) => e.message,
+          );
           const state = await pageState(s.browser);
           if (state.route === null) problems.push(`${route}: no page of the program answers`);
-          for (const e of state.errors) problems.push(`${route}: ${e}`);
+          else if (ready) problems.push(ready);
         }
-        if (round === 0) {
-          const { web } = programProcesses(s.driver.pid!);
-          firstRoundKiB = web.reduce((sum, p) => sum + rssKiB(p), 0);
-        }
+        if (round === 0) firstRoundKiB = webMemoryKiB(s.driver.pid!);
       }
-      const { web } = programProcesses(s.driver.pid!);
-      const endKiB = web.reduce((sum, p) => sum + rssKiB(p), 0);
+      const endKiB = webMemoryKiB(s.driver.pid!);
       console.log(
         `soak: ${keys} keys; web process memory ${(firstRoundKiB / 1024).toFixed(1)} MiB after the first round, ` +
           `${(endKiB / 1024).toFixed(1)} MiB at the end (bound ${MEMORY_FACTOR}x + ${MEMORY_SLACK_MIB} MiB)`,

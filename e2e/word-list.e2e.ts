@@ -17,7 +17,7 @@ import {
   screenshot,
   shutdown,
   waitFor,
-  windowTitles,
+  windowDrawn,
   type Session,
 } from './harness';
 
@@ -41,7 +41,6 @@ let s: Session;
 
 const env = () => ({ ...process.env, DISPLAY: currentDisplay() });
 const x11 = (...args: string[]) => run(join(BUILD, 'x11-window'), args, { env: env() });
-const pause = (ms: number) => new Promise((r) => setTimeout(r, ms));
 const text = (selector: string) => s.browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
 const counter = () => text('.dict-learn-counter');
 const dialog = () => text('[data-wordlist-dialog]');
@@ -54,12 +53,30 @@ async function fileMenu(index: number) {
 /** File › Import Word List…, then the chooser's location field (Ctrl+L) takes the path. */
 async function importThroughMenu(path: string) {
   await fileMenu(0);
-  await waitFor('the file chooser', async () => ((await windowTitles(env())).includes(CHOOSER) ? true : undefined));
-  await pause(500);
+  await chooserDrawn();
   await x11('keys', CHOOSER, 'Control_L', 'l');
   await x11('text', CHOOSER, path);
-  await pause(300);
+  // Return counts once the entry has settled on the typed path: the chooser drawn and still.
+  await windowDrawn(CHOOSER, env());
   await x11('type', CHOOSER, 'Return');
+  await chooserGone();
+}
+
+/** Whether the chooser is on the screen (a hidden one keeps its title). */
+const chooserShown = () =>
+  x11('shown', CHOOSER).then(
+    () => true,
+    () => false,
+  );
+
+/** Waits until the chooser is up and drawn, so that it takes keys. */
+async function chooserDrawn() {
+  await waitFor('the file chooser', async () => ((await chooserShown()) ? true : undefined));
+  await windowDrawn(CHOOSER, env());
+}
+
+async function chooserGone() {
+  await waitFor('the file chooser to close', async () => ((await chooserShown()) ? undefined : true));
 }
 
 async function restart() {
@@ -141,6 +158,25 @@ describe('a teacher’s word list', () => {
     await s.browser.execute(() => localStorage.setItem('velmora-theme', 'light'));
   });
 
+  it('stays in use, with no message, when the file chooser is cancelled', async () => {
+    await open(s.browser, '/dictionary/learn/');
+    await s.browser.waitUntil(async () => (await counter()) === `1 / ${EXAMPLE_ROWS.length} | Done: 0`);
+    const kept = await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY);
+    expect(kept).not.toBeNull();
+    await fileMenu(0);
+    await chooserDrawn();
+    await x11('type', CHOOSER, 'Escape');
+    await chooserGone();
+    // A round trip through the page after the chooser has answered.
+    await s.browser.execute(
+      () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+    );
+    expect(await dialog()).toBeNull();
+    expect((await text('.Toastify')) ?? '').toBe('');
+    expect(await counter()).toBe(`1 / ${EXAMPLE_ROWS.length} | Done: 0`);
+    expect(await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY)).toBe(kept);
+  });
+
   it('is refused when written in Zawgyi, checked by the detector in the page', async () => {
     const converter = new ZawgyiConverter();
     const zawgyi = ['English,Karen', ...BUILT_IN.map((r) => `"${r.word}",${converter.unicodeToZawgyi(r.meaning)}`)];
@@ -214,7 +250,12 @@ describe('a teacher’s word list', () => {
     await screenshot(s.browser, 'word-list-damaged-notice');
     await open(s.browser, '/dictionary/learn/');
     await s.browser.waitUntil(async () => (await counter()) === `1 / ${BUILT_IN.length} | Done: 0`);
-    await pause(500);
+    // The damaged list went with the first notice, so nothing is left to raise another;
+    // the page has read the kept list (the counter), and frames have passed in which a notice would show.
+    expect(await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY)).toBeNull();
+    await s.browser.execute(
+      () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
+    );
     expect((await text('.Toastify')) ?? '').not.toContain('could not be read');
   });
 });

@@ -4,8 +4,11 @@
  *   x11-window codes TITLE KEYCODE... the same by X key code: a physical key, whatever the layout makes of it
  *   x11-window type TITLE KEYSYM...  focuses the window and presses the keys one after another
  *   x11-window text TITLE TEXT       focuses the window and types the ASCII text, with Shift where needed
+ *   x11-window full-screen-manager   plays the window manager's part for full screen only, until killed
+ *   x11-window shown TITLE           exits 0 when a window with that title is on the screen now, 1 when none is
  * Exits 1 when no window has that title. */
 #include <X11/XKBlib.h>
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
@@ -111,16 +114,59 @@ static int type_text(Display* d, Window w, const char* text) {
   return 0;
 }
 
+/* Answers _NET_WM_STATE requests for full screen as a window manager would: sets the window's
+ * state and sizes it to the screen, or back. Prints "ready" once it listens. */
+static int manage_full_screen(Display* d) {
+  Window root = DefaultRootWindow(d);
+  Atom state = XInternAtom(d, "_NET_WM_STATE", False);
+  Atom full = XInternAtom(d, "_NET_WM_STATE_FULLSCREEN", False);
+  Atom supported[2] = {state, full};
+  XChangeProperty(d, root, XInternAtom(d, "_NET_SUPPORTED", False), XA_ATOM, 32, PropModeReplace,
+                  (unsigned char*)supported, 2);
+  XSelectInput(d, root, SubstructureNotifyMask);
+  XSync(d, False);
+  printf("ready\n");
+  fflush(stdout);
+  XWindowAttributes saved;
+  int is_full = 0;
+  for (;;) {
+    XEvent e;
+    XNextEvent(d, &e);
+    if (e.type != ClientMessage || e.xclient.message_type != state) continue;
+    if ((Atom)e.xclient.data.l[1] != full && (Atom)e.xclient.data.l[2] != full) continue;
+    long action = e.xclient.data.l[0]; /* 0 remove, 1 add, 2 toggle */
+    int want = action == 2 ? !is_full : action == 1;
+    Window w = e.xclient.window;
+    if (want && !is_full) {
+      XGetWindowAttributes(d, w, &saved);
+      XChangeProperty(d, w, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&full, 1);
+      XMoveResizeWindow(d, w, 0, 0, (unsigned)DisplayWidth(d, DefaultScreen(d)),
+                        (unsigned)DisplayHeight(d, DefaultScreen(d)));
+    } else if (!want && is_full) {
+      XDeleteProperty(d, w, state);
+      XMoveResizeWindow(d, w, saved.x, saved.y, (unsigned)saved.width, (unsigned)saved.height);
+    }
+    is_full = want;
+    XSync(d, False);
+  }
+  return 0;
+}
+
 int main(int argc, char** argv) {
+  if (argc == 2 && strcmp(argv[1], "full-screen-manager") == 0) {
+    Display* d = XOpenDisplay(NULL);
+    return d ? manage_full_screen(d) : 2;
+  }
   int closing = argc >= 3 && strcmp(argv[1], "close") == 0;
   int by_code = argc >= 3 && strcmp(argv[1], "codes") == 0;
   int typing = argc >= 3 && strcmp(argv[1], "type") == 0;
   int text = argc == 4 && strcmp(argv[1], "text") == 0;
-  if (!closing && !by_code && !typing && !text && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
+  int shown = argc == 3 && strcmp(argv[1], "shown") == 0;
+  if (!closing && !by_code && !typing && !text && !shown && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
     fprintf(
         stderr,
         "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE... | "
-        "x11-window text TITLE TEXT\n");
+        "x11-window text TITLE TEXT | x11-window shown TITLE\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -129,10 +175,15 @@ int main(int argc, char** argv) {
     return 2;
   }
   /* The window may be named a moment before it is mapped: look for up to five seconds. */
-  Window w = 0;
-  for (int tries = 0; tries < 50 && !(w = find_window(d, DefaultRootWindow(d), argv[2])); tries++) usleep(100000);
+  Window w = find_window(d, DefaultRootWindow(d), argv[2]);
+  for (int tries = 0; tries < 50 && !shown && !w; tries++) {
+    usleep(100000);
+    w = find_window(d, DefaultRootWindow(d), argv[2]);
+  }
   int status = 1;
-  if (w) {
+  if (w && shown)
+    status = 0;
+  else if (w) {
     status = 0;
     if (closing)
       close_window(d, w);

@@ -20,6 +20,8 @@ Result<AppConfig> build_app_config() {
   config.windows.emplace_back();
   config.window_icon = icon;
   config.about_logo = logo;
+  // The project version, from the build.
+  config.version = {.major = VELMORA_VERSION_MAJOR, .minor = VELMORA_VERSION_MINOR, .patch = VELMORA_VERSION_PATCH};
 #ifdef VELMORA_DEV_SERVER
   config.dev_server_url = "http://localhost:3000/";
 #endif

@@ -13,47 +13,36 @@
 namespace velmora {
 
 struct Version {
-  int major = 1, minor = 0, patch = 0;
+  int major = 0, minor = 0, patch = 0;
   [[nodiscard]] std::string text() const;
 };
 
 struct WindowSettings {
-  std::string label = "main";
   std::string page = "index.html";
   std::string title = "Velmora Typing Tutor";
   double width = 800.0;  // inner size, logical pixels
   double height = 600.0;
   bool resizable = true;
-  bool maximizable = true;
-  bool minimizable = true;
   bool closable = true;
-  bool fullscreen = false;
-  bool maximized = false;
-  bool visible = true;
   bool focus = true;
   bool decorations = true;
-  bool always_on_top = false;
-  bool skip_taskbar = false;
-  bool persistent_storage = true;
-  bool zoom_hotkeys = false;
-  bool browser_extensions = false;
   bool developer_tools = false;
 };
 
+// Every member has an initialiser, so the configuration can be built naming only some.
 struct AppConfig {
   std::string product_name = "Velmora East Pwo Karen Typing Tutor";
-  Version version;
+  Version version{};
   std::string identifier = "org.velmora.TypingTutor";
   // Scheme and fixed host of the page scheme. Never change them: stored data is keyed by origin.
   std::string scheme = "velmora";
   std::string host = "app";
   // Only development builds load pages from here; the packaged program never does.
-  std::optional<std::string> dev_server_url;
-  std::vector<WindowSettings> windows;
-  std::optional<std::string> content_security_policy;  // none
-  std::span<const std::uint8_t> window_icon;           // 32 x 32 RGBA
-  std::span<const std::uint8_t> about_logo;            // 128 x 128 RGBA, the About dialog's picture
-  bool automation_allowed = false;                     // test builds only
+  std::optional<std::string> dev_server_url{};
+  std::vector<WindowSettings> windows{};
+  std::span<const std::uint8_t> window_icon{};  // 32 x 32 RGBA
+  std::span<const std::uint8_t> about_logo{};   // 128 x 128 RGBA, the About dialog's picture
+  bool automation_allowed = false;              // test builds only
   AssetStore assets;
 
   [[nodiscard]] std::string origin() const { return scheme + "://" + host; }

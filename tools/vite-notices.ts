@@ -11,6 +11,7 @@ import { join } from 'node:path';
 import license from 'rollup-plugin-license';
 import type { Plugin } from 'vite';
 import { VELMORA_FONT_PATH, VELMORA_FONT_SOURCE } from './vite-velmora-font.ts';
+import { programVersion } from './version.ts';
 import {
   copyrightLines,
   debianCopyright,
@@ -98,7 +99,7 @@ const commonLicense = (name: string) =>
 
 /** Everything the notices name besides the packages: the program, its licence, the font. */
 function noticeInputs(root: string, packages: BundledPackage[]): NoticeInputs {
-  const { version } = JSON.parse(readFileSync(join(root, 'package.json'), 'utf8')) as { version: string };
+  const version = programVersion(root);
   const licenseText = readFileSync(join(root, 'LICENSE'), 'utf8');
   const fontVersion = debianVersion(FONT_PACKAGE);
   return {

@@ -1,9 +1,15 @@
 // Validates a word list file and works out the figures the pages depend on.
 // Errors are rule breaks (the build fails on them); notes are shortfalls the pages survive.
-import { KEY_TABLE } from '../app/core/keyboard/keymap';
 import { pageFigures, type PageFigures } from '../app/core/wordFigures';
 import { describeMeaningProblem, meaningProblems } from '../app/core/wordRules';
-import { keyOutputInventory, toRecords, type WordRecord } from '../app/core/wordlist';
+import { toRecords, type WordRecord } from '../app/core/wordlist';
+import {
+  DICTIONARY_POOL_LIMITS,
+  LESSON_BAND_LIMITS,
+  UNDERWATER_TOKENS,
+  fullInventory,
+  unshiftedInventory,
+} from '../app/core/words/content';
 import { looksZawgyi, type ZawgyiScore } from '../app/core/zawgyi';
 
 export const CATEGORIES: readonly string[] = [
@@ -43,9 +49,6 @@ const SHIFT_Y = '\u102B\u1032';
 
 /** Floors below which a page falls back to built-in content or runs thin. */
 export const WANTED = { records: 1000, easyPool: 40, underwater: 300 } as const;
-
-const UNSHIFTED_KEYS = KEY_TABLE.map((k) => k.key);
-const ALL_KEYS = KEY_TABLE.flatMap((k) => [k.key, k.shiftKey]);
 
 /** The shipped list's own counts beside what it fills in the pages. */
 export interface WordListFigures extends PageFigures {
@@ -168,8 +171,8 @@ function figuresOf(records: readonly WordRecord[], runs: WordListFigures['catego
     meaningsWithShiftY: count((m) => m.includes(SHIFT_Y)),
     twoCharacterMeanings: count((m) => m.length === 2),
     distinctCharacters: new Set(meanings.join('')).size,
-    fruitInventory: keyOutputInventory(records, UNSHIFTED_KEYS),
-    birdInventory: keyOutputInventory(records, ALL_KEYS),
+    fruitInventory: unshiftedInventory(records),
+    birdInventory: fullInventory(records),
   };
 }
 
@@ -236,6 +239,11 @@ export function checkWordList(text: string, zawgyiScore?: ZawgyiScore): WordList
 export function formatFigures(f: WordListFigures): string {
   const list = (items: string[]) => `${items.length} (${items.join(' ')})`;
   const single = (items: string[]) => items.filter((i) => i.length === 1);
+  const [short, medium, long] = LESSON_BAND_LIMITS;
+  const bands = `<=${short}, ${short + 1}-${medium}, ${medium + 1}-${long}, >${long}`;
+  const pools = Object.values(DICTIONARY_POOL_LIMITS)
+    .map((limit) => `<=${limit}`)
+    .join(', ');
   return [
     `records: ${f.records}`,
     `distinct meanings: ${f.distinctMeanings}`,
@@ -243,9 +251,9 @@ export function formatFigures(f: WordListFigures): string {
     `meanings with "/": ${f.meaningsWithSlash}, with "၊": ${f.meaningsWithSectionSign}, with parentheses: ${f.meaningsWithParentheses}`,
     `meanings with asat then dot below: ${f.meaningsWithAsatDot}, with "ါဲ": ${f.meaningsWithShiftY}, of two characters: ${f.twoCharacterMeanings}`,
     `distinct characters in meanings: ${f.distinctCharacters}`,
-    `lesson bands (<=6, 7-12, 13-24, >24): ${f.lessonBands.join(', ')}; beginner words: ${f.beginnerWords}`,
-    `dictionary game pools (<=4, <=8, <=999): ${f.dictionaryPools.easy}, ${f.dictionaryPools.medium}, ${f.dictionaryPools.hard}`,
-    `underwater words (2-9 key outputs): ${f.underwater}`,
+    `lesson bands (${bands}): ${f.lessonBands.join(', ')}; beginner words: ${f.beginnerWords}`,
+    `dictionary game pools (${pools}): ${f.dictionaryPools.easy}, ${f.dictionaryPools.medium}, ${f.dictionaryPools.hard}`,
+    `underwater words (${UNDERWATER_TOKENS.min}-${UNDERWATER_TOKENS.max} key outputs): ${f.underwater}`,
     `fruit/car inventory (unshifted keys): ${list(f.fruitInventory)}`,
     `bird inventory (all keys): ${list(f.birdInventory)}; single characters: ${single(f.birdInventory).length}`,
   ].join('\n');

@@ -2,7 +2,7 @@
 import { render } from 'preact';
 import { renderToString } from 'preact-render-to-string';
 import { act } from 'preact/test-utils';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, describe, expect, it, vi } from 'vitest';
 import { MarkedText } from './MarkedText';
 import { markRuns } from './markRuns';
 import { installHighlights } from './testMarks';
@@ -27,6 +27,7 @@ const show = (texts: readonly [string, string][]) => draw(() => render(<Texts te
 afterEach(() => {
   draw(() => render(null, root));
   root.replaceChildren();
+  vi.unstubAllGlobals();
 });
 
 describe('MarkedText', () => {
@@ -57,11 +58,43 @@ describe('MarkedText', () => {
     expect(root.textContent).toBe('ယင်ႋကါ');
   });
 
-  it('stays plain text where the engine has no highlights, and in the prerender', () => {
-    show([['ကျာ်ဃှုဲး', 'ကျာ်ဃ']]);
-    expect(root.innerHTML).toBe('<span class="dict-marks">ကျာ်ဃှုဲး</span>');
+  // Each engine lacks one piece the highlights need; a registry that is there is left untouched.
+  it.each<[string, () => Map<string, unknown> | null]>([
+    ['no highlights (the simulated DOM as it comes)', () => null],
+    ['no CSS object at all', () => stubCss(undefined)],
+    ['CSS without a highlight registry', () => stubCss({})],
+    ['a registry but no Highlight', () => stubRegistry({ Highlight: undefined })],
+    ['a registry but no StaticRange', () => stubRegistry({ StaticRange: undefined })],
+  ])('stays plain text where the engine has %s', (_engine, stub) => {
+    const registry = stub();
+    show([
+      ['ကျာ်ဃှုဲး', 'ကျာ်ဃ'],
+      ['လါ', 'လ'],
+    ]);
+    expect(root.innerHTML).toBe('<span class="dict-marks">ကျာ်ဃှုဲး</span><span class="dict-marks">လါ</span>');
+    show([['လါ', 'လါ']]);
+    show([]);
+    expect(root.innerHTML).toBe('');
+    if (registry) expect([...registry.keys()]).toEqual([]);
+  });
+
+  it('stays plain text in the prerender', () => {
     expect(renderToString(<MarkedText text="လါ" runs={markRuns('လါ', 'လ')} class="sea-word" />)).toBe(
       '<span class="sea-word">လါ</span>',
     );
   });
 });
+
+function stubCss(css: object | undefined): null {
+  vi.stubGlobal('CSS', css);
+  return null;
+}
+
+/** A registry that records what is put in it, with one of the other two globals taken away. */
+function stubRegistry(missing: { Highlight?: undefined; StaticRange?: undefined }): Map<string, unknown> {
+  const registry = new Map<string, unknown>();
+  vi.stubGlobal('CSS', { highlights: registry });
+  vi.stubGlobal('Highlight', 'Highlight' in missing ? undefined : Set);
+  vi.stubGlobal('StaticRange', 'StaticRange' in missing ? undefined : class {});
+  return registry;
+}

@@ -19,7 +19,6 @@ describe('OnScreenKeyboard markup', () => {
     [{ currentKey: '\u1000' }, ['u']],
     [{ currentKey: ' ' }, ['space']],
     [{ currentKey: null, compositeExpected: null }, []],
-    [{ currentKey: '\u1025', shiftPressed: true }, ['u', 'left-shift']],
   ])('%j lights %j', (props, lit) => {
     expect(litKeys(renderToString(<OnScreenKeyboard {...props} />))).toEqual(lit);
   });

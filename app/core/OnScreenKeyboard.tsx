@@ -11,10 +11,6 @@ export interface OnScreenKeyboardProps {
   currentKey?: string | null;
   /** A unit of several characters expected next; wins over currentKey. */
   compositeExpected?: string | null;
-  /** Only compositeExpected counts; lighting is the same either way. */
-  compositeOnly?: boolean;
-  /** A Shift key is held; the drawing does not depend on it. */
-  shiftPressed?: boolean;
   highlightRightShift?: boolean;
   highlightLeftShift?: boolean;
   /** Character keys (by unshifted key value) to colour, as on a heat map. */

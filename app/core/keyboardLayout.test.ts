@@ -1,6 +1,15 @@
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import { KEYBOARD_LAYOUT } from './keyboard/keymap';
-import { KEYBOARD_ROWS, LEFT_HAND_KEYS, isCompact, keyboardLighting, nextScale } from './keyboardLayout';
+import {
+  KEYBOARD_BOX_HEIGHT,
+  KEYBOARD_BOX_WIDTH,
+  KEYBOARD_ROWS,
+  LEFT_HAND_KEYS,
+  isCompact,
+  keyboardLighting,
+  nextScale,
+} from './keyboardLayout';
 import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
 
 const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
@@ -34,14 +43,25 @@ describe('keyboardLighting', () => {
 
 describe('LEFT_HAND_KEYS', () => {
   it('are 21 keys of the layout', () => {
-    expect(LEFT_HAND_KEYS.size).toBe(21);
-    for (const key of LEFT_HAND_KEYS) expect(KEYBOARD_LAYOUT[key]).toBeDefined();
+    // The five columns of each row a touch typist's left hand covers.
+    expect([...LEFT_HAND_KEYS].sort()).toEqual(
+      ['`', '1', '2', '3', '4', '5', 'q', 'w', 'e', 'r', 't', 'a', 's', 'd', 'f', 'g', 'z', 'x', 'c', 'v', 'b'].sort(),
+    );
   });
 });
 
 const label = (cap: KeyCap) => (cap.kind === 'char' ? cap.key : cap.label);
-const KEY_MARGIN = 2;
-const rowWidth = (row: readonly KeyCap[]) => row.reduce((sum, cap) => sum + cap.width + 2 * KEY_MARGIN, 0);
+
+// The keyboard's sizes as the style sheet sets them, so a change there is measured here.
+const KEYBOARD_CSS = readFileSync(resolve(import.meta.dirname, '../styles/keyboard.css'), 'utf8');
+
+/** The px value of `property` in the style sheet's own rule for `selector`. */
+function cssPx(selector: string, property: string): number {
+  const rule = KEYBOARD_CSS.match(new RegExp(`^${selector.replace('.', '\\.')} \\{([^}]*)\\}`, 'm'));
+  const value = rule?.[1].match(new RegExp(`^\\s*${property}:\\s*(\\d+)px`, 'm'));
+  if (!value) throw new Error(`${selector} sets no ${property} in px`);
+  return Number(value[1]);
+}
 
 describe('KEYBOARD_ROWS', () => {
   it('lays out five rows of keys', () => {
@@ -61,10 +81,18 @@ describe('KEYBOARD_ROWS', () => {
     ]);
   });
 
-  it('measures 686 by 282 pixels with padding and border', () => {
-    const width = Math.max(...KEYBOARD_ROWS.map(rowWidth)) + 2 * 16 + 2 * 1;
-    const height = 5 * (44 + 2 * KEY_MARGIN) + 4 * 2 + 2 * 16 + 2 * 1;
+  it('measures 686 by 282 pixels with padding and border, inside the box the pages reserve', () => {
+    const margin = cssPx('.osk-key', 'margin');
+    const frame = 2 * cssPx('.osk', 'padding') + 2 * cssPx('.osk', 'border');
+    const rowWidths = KEYBOARD_ROWS.map((row) => row.reduce((sum, cap) => sum + cap.width + 2 * margin, 0));
+    const width = Math.max(...rowWidths) + frame;
+    const height =
+      KEYBOARD_ROWS.length * (cssPx('.osk-key', 'height') + 2 * margin) +
+      (KEYBOARD_ROWS.length - 1) * cssPx('.osk', 'gap') +
+      frame;
     expect([width, height]).toEqual([686, 282]);
+    expect(width).toBeLessThanOrEqual(KEYBOARD_BOX_WIDTH);
+    expect(height).toBeLessThanOrEqual(KEYBOARD_BOX_HEIGHT);
   });
 
   it.each([

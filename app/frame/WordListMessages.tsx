@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import type { ImportSummary } from '../core/wordListImport';
+import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { onDamagedWordList, takeDamagedNotice } from '../core/wordListStore';
 import { Toasts } from './Toasts';
 import { WordListDialog } from './WordListDialog';
@@ -91,8 +92,12 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
   const { figures } = summary;
   const [short, medium, long, longest] = figures.lessonBands.map(figure);
   const pools = figures.dictionaryPools;
+  const [a, b, c] = LESSON_BAND_LIMITS;
   const rows: [string, string][] = [
-    ['Lesson words', `${short} up to 6 characters, ${medium} of 7 to 12, ${long} of 13 to 24, ${longest} longer`],
+    [
+      'Lesson words',
+      `${short} up to ${a} characters, ${medium} of ${a + 1} to ${b}, ${long} of ${b + 1} to ${c}, ${longest} longer`,
+    ],
     ['Dictionary game', `Easy ${figure(pools.easy)}, Medium ${figure(pools.medium)}, Hard ${figure(pools.hard)}`],
     ['Underwater game', plural(figures.underwater, 'word')],
   ];

@@ -14,4 +14,7 @@ export function mountPage(route: Route, Page: ComponentType) {
     </Frame>,
     root,
   );
+  // Set only once the page's own script has run and hydrated: the prerendered markup and the
+  // head's theme script look the same from outside whether it did or not.
+  document.documentElement.setAttribute('data-hydrated', '');
 }

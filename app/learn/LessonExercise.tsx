@@ -29,7 +29,7 @@ function ExerciseText({ exercise, typed }: { exercise: string; typed: string }) 
 }
 
 export function LessonExercise({ exercise, typing }: LessonExerciseProps) {
-  const { typed, lastKeyOk, done, shiftHeld } = typing;
+  const { typed, lastKeyOk, done } = typing;
   const regionRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(regionRef, (current: number, { width }: BoxSize) =>
     lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),
@@ -64,7 +64,6 @@ export function LessonExercise({ exercise, typing }: LessonExerciseProps) {
           class="learn-keyboard-box"
           scale={scale}
           nextChar={done ? null : (expectedNextChar(exercise, typed) ?? null)}
-          shiftHeld={shiftHeld}
         />
       </div>
     </div>

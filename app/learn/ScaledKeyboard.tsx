@@ -8,23 +8,15 @@ export interface ScaledKeyboardProps {
   class: string;
   scale: number;
   nextChar: string | null;
-  shiftHeld: boolean;
 }
 
-export function ScaledKeyboard({ class: boxClass, scale, nextChar, shiftHeld }: ScaledKeyboardProps) {
+export function ScaledKeyboard({ class: boxClass, scale, nextChar }: ScaledKeyboardProps) {
   return (
     <div
       class={boxClass}
       style={{ width: `${KEYBOARD_BOX_WIDTH}px`, height: `${KEYBOARD_BOX_HEIGHT}px`, transform: `scale(${scale})` }}
     >
-      <OnScreenKeyboard
-        currentKey={nextChar}
-        compositeExpected={null}
-        compositeOnly={false}
-        shiftPressed={shiftHeld}
-        highlightRightShift={false}
-        highlightLeftShift={false}
-      />
+      <OnScreenKeyboard currentKey={nextChar} />
     </div>
   );
 }

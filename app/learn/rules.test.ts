@@ -4,7 +4,8 @@ import { describe, expect, it } from 'vitest';
 import type { WordRecord } from '../core/wordlist';
 import { BUILTIN_LESSONS } from './lessons';
 import { correctPrefixLength, progressPercent } from './progress';
-import { buildExerciseLists, exerciseAt, keyDrills, lengthBands, lessonKeyboardScale } from './rules';
+import { lengthBands } from '../core/words/content';
+import { buildExerciseLists, exerciseAt, keyDrills, lessonKeyboardScale } from './rules';
 
 const SHIPPED: WordRecord[] = JSON.parse(
   readFileSync(resolve(import.meta.dirname, '../../assets/englishtopwo.json'), 'utf8'),

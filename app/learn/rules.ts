@@ -2,24 +2,11 @@
 // shown for a choice, and the keyboard scale. No DOM, no Preact.
 import { KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
 import { mapKey } from '../core/keyboard/keymap';
-import { distinctMeanings, type WordRecord } from '../core/wordlist';
+import type { WordRecord } from '../core/wordlist';
+import { lessonWords } from '../core/words/content';
 import { BUILTIN_LESSONS, KEY_GROUPS, type ExerciseLists, type LessonLevel } from './lessons';
 
-const SHORT_WORD_COUNT = 28;
 const MIXED_DRILL_LENGTH = 20;
-
-/** Upper lengths of the first three bands; the fourth takes the rest. */
-const BAND_LIMITS = [6, 12, 24] as const;
-
-/** Meanings sorted into four bands by length, keeping their order. */
-export function lengthBands(meanings: readonly string[]): string[][] {
-  const bands: string[][] = [[], [], [], []];
-  for (const meaning of meanings) {
-    const band = BAND_LIMITS.findIndex((limit) => meaning.length <= limit);
-    bands[band === -1 ? 3 : band].push(meaning);
-  }
-  return bands;
-}
 
 const ASCII_LETTER_OR_DIGIT = /^[A-Za-z0-9]$/;
 
@@ -49,14 +36,13 @@ export function keyDrills(groups: readonly (readonly string[])[] = KEY_GROUPS): 
 
 /** The four lists installed once the word list has loaded; an empty list keeps its built-in one. */
 export function buildExerciseLists(records: readonly WordRecord[]): ExerciseLists {
-  const [short, medium, long, longest] = lengthBands(distinctMeanings(records));
-  const shortWords = short.filter((meaning) => meaning.length >= 2).slice(0, SHORT_WORD_COUNT);
+  const words = lessonWords(records);
   const orBuiltin = (level: LessonLevel, list: readonly string[]) => (list.length > 0 ? list : BUILTIN_LESSONS[level]);
   return {
-    beginner: orBuiltin('beginner', [...keyDrills(), ...shortWords]),
-    intermediate: orBuiltin('intermediate', medium),
-    advanced: orBuiltin('advanced', long),
-    expert: orBuiltin('expert', longest),
+    beginner: orBuiltin('beginner', [...keyDrills(), ...words.beginner]),
+    intermediate: orBuiltin('intermediate', words.intermediate),
+    advanced: orBuiltin('advanced', words.advanced),
+    expert: orBuiltin('expert', words.expert),
   };
 }
 

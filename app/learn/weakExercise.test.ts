@@ -12,6 +12,10 @@ const YA = '\u103B';
 const AA_AI = '\u102B\u1032';
 const CONSONANTS = '\u1000\u1001\u1002\u1004\u1005\u1006\u1010\u1011\u1014\u1015';
 
+// The drills of the two weakest keys, each typed alone three times, in either order.
+const DRILL_YA_KI = `${YA} ${YA} ${YA} ${KI} ${KI} ${KI}`;
+const DRILL_KI_YA = `${KI} ${KI} ${KI} ${YA} ${YA} ${YA}`;
+
 const tally = (accepted: number, refused: number, timed = 0, timeMs = 0) => ({ accepted, refused, timed, timeMs });
 
 // Statistics in which YA is missed most, then KI; KA is sure and quick.
@@ -69,7 +73,7 @@ describe('weakExercises', () => {
       (ex) => {
         expect(ex).toHaveLength(WEAK_EXERCISE_COUNT);
         for (const exercise of ex)
-          expect(exercise.startsWith(drill([YA, KI])) || exercise.startsWith(drill([KI, YA]))).toBe(true);
+          expect(exercise.startsWith(DRILL_YA_KI) || exercise.startsWith(DRILL_KI_YA)).toBe(true);
         expect(new Set(ex[0].split(' ').slice(6))).toEqual(
           new Set([`${KA}${YA}${KI}`, `${KHA}${YA}${YA}`, `${KA}${KI}`]),
         );
@@ -79,7 +83,10 @@ describe('weakExercises', () => {
       'no word at all: drills only',
       weak,
       [`${KHA}${U}`],
-      (ex) => expect(new Set(ex.map((e) => e.split(' ').sort().join(' ')))).toEqual(new Set([drill([KI, YA])])),
+      (ex) => {
+        expect(ex).toHaveLength(WEAK_EXERCISE_COUNT);
+        for (const exercise of ex) expect([DRILL_YA_KI, DRILL_KI_YA]).toContain(exercise);
+      },
     ],
     [
       'enough words: words only, the first exercise of the best, the last taking from the top again',
@@ -91,7 +98,7 @@ describe('weakExercises', () => {
       (ex) => {
         const words = ex.map((e) => e.split(' '));
         expect(words.map((w) => w.length)).toEqual([10, 10, 10, 10]);
-        expect(ex.every((e) => !e.includes(drill([YA])))).toBe(true);
+        expect(ex.every((e) => !e.includes(`${YA} ${YA} ${YA}`))).toBe(true);
         expect(words[0].every((w) => w.startsWith(YA.repeat(3)))).toBe(true);
         expect(words[2].every((w) => w.startsWith(YA) && !w.startsWith(YA.repeat(2)))).toBe(true);
         expect(new Set(words[3])).toEqual(new Set(words[0]));
@@ -99,6 +106,14 @@ describe('weakExercises', () => {
     ],
   ])('%s', (_name, weakKeys, words, check) => {
     check(weakExercises(weakKeys, words, 42));
+  });
+
+  it.each([
+    [[YA], `${YA} ${YA} ${YA}`],
+    [[YA, KI], DRILL_YA_KI],
+    [[AA_AI], `${AA_AI} ${AA_AI} ${AA_AI}`],
+  ])('drills %j as %j', (weakKeys, expected) => {
+    expect(drill(weakKeys)).toBe(expected);
   });
 
   it('gives the same exercises for the same statistics and seed', () => {

@@ -63,6 +63,29 @@ void call_page_command(WebKitWebView* view, const char* body, GVariant* argument
   if (arguments) g_variant_unref(arguments);
 }
 
+// Test builds record every page error from before the page's first script, so that a test
+// can tell a page that ran from one whose script died while starting or hydrating. Failed
+// loads of scripts, style sheets and fonts count too: they reach the window only as it captures.
+constexpr const char* kPageErrorRecorder =
+    "(function(){var e=window.velmoraPageErrors=[];"
+    "addEventListener('error',function(v){var t=v.target;"
+    "e.push(t&&t!==window?'failed to load '+(t.src||t.href||t.tagName):v.message+' at "
+    "'+v.filename+':'+v.lineno)},true);"
+    "addEventListener('unhandledrejection',function(v){e.push('unhandled: '+String(v.reason))});"
+    "window.velmoraRefusedNavigations=[]})()";
+
+// Test builds tell the page of every navigation and new window the host refused, so that a
+// test can wait for the refusal itself rather than for a time in which nothing happened.
+void note_refusal(WebKitWebView* view, const char* kind, const char* uri) {
+  GVariantDict args;
+  g_variant_dict_init(&args, nullptr);
+  g_variant_dict_insert(&args, "kind", "s", kind);
+  g_variant_dict_insert(&args, "uri", "s", uri ? uri : "");
+  webkit_web_view_call_async_javascript_function(
+      view, "var r = window.velmoraRefusedNavigations; if (r) r.push(kind + ' ' + uri);", -1, g_variant_dict_end(&args),
+      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
 void finish_request(WebKitURISchemeRequest* request, Response response) {
   auto* body = new std::vector<std::uint8_t>(std::move(response.body));
   GBytes* bytes = g_bytes_new_with_free_func(
@@ -114,7 +137,7 @@ class MainWindow {
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
                                    gpointer self);
-  static GtkWidget* on_create(WebKitWebView*, WebKitNavigationAction*, gpointer);
+  static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
 
@@ -144,32 +167,40 @@ gboolean MainWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* deci
   auto& w = *static_cast<MainWindow*>(self);
   return guarded(
       [&]() -> gboolean {
-        if (type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION) {
-          webkit_policy_decision_ignore(decision);
-          return TRUE;
-        }
-        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION) return FALSE;
+        if (type != WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION &&
+            type != WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION)
+          return FALSE;
         auto* action =
             webkit_navigation_policy_decision_get_navigation_action(WEBKIT_NAVIGATION_POLICY_DECISION(decision));
         const char* uri = webkit_uri_request_get_uri(webkit_navigation_action_get_request(action));
+        const bool new_window = type == WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION;
         std::optional<std::string_view> dev;
         if (w.config_.dev_server_url) dev = *w.config_.dev_server_url;
-        if (uri && navigation_allowed(uri, w.origin_, dev)) return FALSE;
+        if (!new_window && uri && navigation_allowed(uri, w.origin_, dev)) return FALSE;
         webkit_policy_decision_ignore(decision);
+        if (w.config_.automation_allowed) note_refusal(w.view_, new_window ? "new-window" : "navigation", uri);
         return TRUE;
       },
       TRUE);
 }
 
-GtkWidget* MainWindow::on_create(WebKitWebView*, WebKitNavigationAction*, gpointer) {
-  return nullptr;  // the program has one window
+GtkWidget* MainWindow::on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self) {
+  // The program has one window. window.open() asks here, without a new-window policy decision.
+  guarded([&] {
+    if (static_cast<MainWindow*>(self)->config_.automation_allowed)
+      note_refusal(view, "new-window", webkit_uri_request_get_uri(webkit_navigation_action_get_request(action)));
+    return 0;
+  });
+  return nullptr;
 }
 
 void MainWindow::on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self) {
   guarded([&] {
     auto* info = webkit_application_info_new();
     webkit_application_info_set_name(info, "velmora-typing-tutor");
-    webkit_application_info_set_version(info, 1, 0, 0);
+    const Version& version = static_cast<MainWindow*>(self)->config_.version;
+    webkit_application_info_set_version(info, static_cast<guint64>(version.major), static_cast<guint64>(version.minor),
+                                        static_cast<guint64>(version.patch));
     webkit_automation_session_set_application_info(session, info);
     webkit_application_info_unref(info);
     g_signal_connect(session, "create-web-view",
@@ -394,6 +425,12 @@ Result<Unit> MainWindow::open() {
   // transaction pending, blocking the database for the rest of the run. Pages are left
   // by links only, so the cache buys nothing.
   webkit_settings_set_enable_page_cache(web, FALSE);
+  if (config_.automation_allowed) {
+    WebKitUserScript* recorder = webkit_user_script_new(kPageErrorRecorder, WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                                        WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, nullptr, nullptr);
+    webkit_user_content_manager_add_script(webkit_web_view_get_user_content_manager(view_), recorder);
+    webkit_user_script_unref(recorder);
+  }
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
   // A page or the automation session closing the view closes the window, and so the program.

@@ -5,7 +5,6 @@ import {
   KEY_MAP,
   KEY_OF_OUTPUT,
   KEY_TABLE,
-  LEFT_HAND_KEYS,
   keyOutputs,
   mapKey,
   physicalKey,
@@ -109,8 +108,10 @@ describe('output -> key', () => {
     ['၁', '1', false],
     ['ဠ', '1', true],
     ['၊', ',', true],
+    ['၄', '4', false],
     ['☆', ']', false],
     ['\u102B\u1032', 'y', true],
+    ['ဗ', 'a', true],
     ['ဂ', ';', true],
     ['$', '4', true],
   ])('%s is typed on %s (shift %s)', (output, key, shift) => {
@@ -155,7 +156,8 @@ describe('mapped outputs', () => {
   it('leave out the outputs a key types as itself', () => {
     expect(keyOutputs(['`', '~', '1', '!', '4', '$', 'y', 'Y', '1'])).toEqual(['၁', 'ဠ', '၄', 'ပ', '\u102B\u1032']);
     expect(MAPPED_OUTPUTS).toHaveLength(75);
-    for (const plain of ['`', '$', '-', '/', "'", '"', '(', ')']) expect(MAPPED_OUTPUTS).not.toContain(plain);
+    for (const plain of ['`', '$', ',', '-', '?', '/', '|', "'", '"', '(', ')'])
+      expect(MAPPED_OUTPUTS).not.toContain(plain);
   });
 
   it.each([
@@ -172,13 +174,5 @@ describe('mapped outputs', () => {
     ['abc', null],
   ])('%j splits into %j', (text, tokens) => {
     expect(tokenize(text)).toEqual(tokens);
-  });
-});
-
-describe('LEFT_HAND_KEYS', () => {
-  it('are the five left columns of each row', () => {
-    expect([...LEFT_HAND_KEYS].sort()).toEqual(
-      ['`', '1', '2', '3', '4', '5', 'q', 'w', 'e', 'r', 't', 'a', 's', 'd', 'f', 'g', 'z', 'x', 'c', 'v', 'b'].sort(),
-    );
   });
 });

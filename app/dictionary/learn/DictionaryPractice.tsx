@@ -16,7 +16,7 @@ export interface DictionaryPracticeProps {
 
 export function DictionaryPractice({ model }: DictionaryPracticeProps) {
   const { loading, entries, target, typing } = model;
-  const { typed, lastKeyOk, done, shiftHeld } = typing;
+  const { typed, lastKeyOk, done } = typing;
   const compact = useCompact();
   const rowRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(
@@ -52,7 +52,6 @@ export function DictionaryPractice({ model }: DictionaryPracticeProps) {
             class="dict-learn-keyboard-box"
             scale={scale}
             nextChar={done || target === '' ? null : (expectedNextChar(target, typed) ?? null)}
-            shiftHeld={shiftHeld}
           />
         </div>
       </div>

@@ -1,11 +1,11 @@
 // Rules of the bird game: pools, spawning and which bird a key clears, for the lane engine.
 // Pure and deterministic given the random source passed in.
-import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
-import { keyValuesWithShift } from '../keyboard-panel/keys';
+import type { WordRecord } from '../../core/wordlist';
+import { birdPools as poolsFromList } from '../../core/words/content';
 import type { LaneLevel } from '../lanes/levels';
 import { catchTarget, leftmost, type FieldSize, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
 import { drawAvoiding, type Random } from '../shared/random';
-import { BALLOON_COLORS, BIRD_KEY_ROWS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';
+import { BALLOON_COLORS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';
 
 export interface Bird extends LaneTarget {
   readonly char: string;
@@ -20,19 +20,7 @@ export const MIN_AREA_HEIGHT = 180;
 
 /** Pools from the word list: the key outputs it holds, split by length; an empty level keeps its built-in list. */
 export function birdPools(records: readonly WordRecord[]): BirdPools {
-  const found = keyOutputInventory(records, keyValuesWithShift(BIRD_KEY_ROWS));
-  const orBuiltin = (items: string[], builtin: readonly string[]) => (items.length > 0 ? items : builtin);
-  return {
-    easy: orBuiltin(
-      found.filter((item) => item.length === 1),
-      BUILTIN_BIRD_CHARS.easy,
-    ),
-    medium: orBuiltin(
-      found.filter((item) => item.length <= 2),
-      BUILTIN_BIRD_CHARS.medium,
-    ),
-    hard: orBuiltin(found, BUILTIN_BIRD_CHARS.hard),
-  };
+  return poolsFromList(records, BUILTIN_BIRD_CHARS);
 }
 
 export interface SpawnContext {

@@ -1,5 +1,4 @@
 // Constant tables of the racing car game.
-import { KEY_TABLE } from '../../core/keyboard/keymap';
 
 export type RaceDifficulty = 'beginner' | 'easy' | 'medium' | 'hard';
 export type RacePools = Readonly<Record<RaceDifficulty, readonly string[]>>;
@@ -69,9 +68,6 @@ export const RACE_DIFFICULTIES: Readonly<Record<RaceDifficulty, RaceLevel>> = {
 };
 
 export const RACE_DIFFICULTY_ORDER: readonly RaceDifficulty[] = ['beginner', 'easy', 'medium', 'hard'];
-
-/** The 47 unshifted character keys, in keyboard order; only the word-list pools use them. */
-export const BASE_KEYS: readonly string[] = KEY_TABLE.map(({ key }) => key);
 
 const BEGINNER = ['က', 'ခ', 'ဂ', 'င', 'စ', 'တ', 'ဒ', 'န', 'ပ', 'ဖ', 'မ', 'လ', 'သ', 'ည', 'ဘ'];
 

@@ -3,8 +3,9 @@
 import type { Press } from '../../core/input/press';
 import { awaitedOutput } from '../../core/typing/target';
 import type { KeyStep } from '../../core/typing/typing';
-import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
-import { BASE_KEYS, BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
+import type { WordRecord } from '../../core/wordlist';
+import { racePools } from '../../core/words/content';
+import { BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
 import { tickSeconds } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
 
@@ -62,19 +63,9 @@ export function pickDifferent(list: readonly string[], avoid = '', random: Rando
   return item === avoid ? (list.find((other) => other !== avoid) ?? item) : item;
 }
 
-/** The pools found in the word list, split by length; an empty split keeps its built-in list. */
+/** The pools found in the word list; an empty split keeps its built-in list. */
 export function deriveRacePools(records: readonly WordRecord[]): RacePools {
-  const found = keyOutputInventory(records, BASE_KEYS);
-  const pick = (min: number, max: number, builtin: readonly string[]) => {
-    const items = found.filter((item) => item.length >= min && item.length <= max);
-    return items.length > 0 ? items : builtin;
-  };
-  return {
-    beginner: pick(1, 1, BUILTIN_CHAR_POOLS.beginner),
-    easy: pick(1, 2, BUILTIN_CHAR_POOLS.easy),
-    medium: pick(2, 3, BUILTIN_CHAR_POOLS.medium),
-    hard: pick(0, Infinity, BUILTIN_CHAR_POOLS.hard),
-  };
+  return racePools(records, BUILTIN_CHAR_POOLS);
 }
 
 /** A new race from the countdown on; the difficulty is kept by the caller. */

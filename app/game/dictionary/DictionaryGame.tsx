@@ -3,6 +3,7 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { useKeys } from '../../core/input/useKeys';
 import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
+import { dictionaryPool } from '../../core/words/content';
 import { ResultCard } from '../shared/ResultCard';
 import { timerPercent } from '../shared/clock';
 import { useInterval, useTimeout } from '../shared/timers';
@@ -19,7 +20,6 @@ import {
   gameKeyDown,
   startGame,
   tickGame,
-  wordPool,
   type Difficulty,
 } from './rules';
 
@@ -43,7 +43,8 @@ export function DictionaryGame() {
 
   // The three pools once per load, so a key press never filters the list.
   const pools = useMemo(
-    () => Object.fromEntries(DIFFICULTIES.map((d) => [d, wordPool(entries, d)])) as Record<Difficulty, KeptEntry[]>,
+    () =>
+      Object.fromEntries(DIFFICULTIES.map((d) => [d, dictionaryPool(entries, d)])) as Record<Difficulty, KeptEntry[]>,
     [entries],
   );
   const pool = pools[difficulty];

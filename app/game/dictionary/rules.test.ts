@@ -1,6 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import type { KeptEntry } from '../../core/wordlist';
 import { pressOf } from '../../core/input/press';
+import { dictionaryPool } from '../../core/words/content';
 import { keyPressesFor } from '../shared/keyPresses';
 import {
   INITIAL_GAME,
@@ -9,7 +10,6 @@ import {
   pickWord,
   startGame,
   tickGame,
-  wordPool,
   wordPoints,
   type GameState,
 } from './rules';
@@ -33,7 +33,7 @@ describe('pool and drawing', () => {
     ['medium', 4],
     ['hard', 5],
   ] as const)('%s keeps %i words', (difficulty, size) => {
-    expect(wordPool(entries, difficulty)).toHaveLength(size);
+    expect(dictionaryPool(entries, difficulty)).toHaveLength(size);
   });
 
   it('redraws while the meaning repeats, at most 20 times', () => {

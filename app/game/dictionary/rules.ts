@@ -5,34 +5,36 @@ import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme } from '../../core/typing/text';
 import type { KeyStep } from '../../core/typing/typing';
 import type { KeptEntry } from '../../core/wordlist';
+import { DICTIONARY_POOL_LIMITS, type DictionaryDifficulty } from '../../core/words/content';
 import { tickPlayingClock } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
 
-export type Difficulty = 'easy' | 'medium' | 'hard';
+export type Difficulty = DictionaryDifficulty;
 
 export interface DictGameLevel {
   label: string;
-  maxLen: number;
   time: number;
   description: string;
 }
 
 export const DICT_GAME_LEVELS: Readonly<Record<Difficulty, DictGameLevel>> = {
-  easy: { label: 'Easy', maxLen: 4, time: 120, description: 'Short words (1-4 chars), 120 seconds' },
-  medium: { label: 'Medium', maxLen: 8, time: 100, description: 'Medium words (1-8 chars), 100 seconds' },
-  hard: { label: 'Hard', maxLen: 999, time: 80, description: 'All words, 80 seconds' },
+  easy: {
+    label: 'Easy',
+    time: 120,
+    description: `Short words (1-${DICTIONARY_POOL_LIMITS.easy} chars), 120 seconds`,
+  },
+  medium: {
+    label: 'Medium',
+    time: 100,
+    description: `Medium words (1-${DICTIONARY_POOL_LIMITS.medium} chars), 100 seconds`,
+  },
+  hard: { label: 'Hard', time: 80, description: 'All words, 80 seconds' },
 };
 
 export const DIFFICULTIES: readonly Difficulty[] = ['easy', 'medium', 'hard'];
 
 export const MAX_REDRAWS = 20;
 export const FLASH_MS = 500;
-
-/** The entries short enough for the difficulty (length in UTF-16 units). */
-export function wordPool(entries: readonly KeptEntry[], difficulty: Difficulty): KeptEntry[] {
-  const { maxLen } = DICT_GAME_LEVELS[difficulty];
-  return entries.filter((entry) => entry.meaning.length <= maxLen);
-}
 
 /** A random entry, redrawn up to 20 times while its meaning equals `avoid`; null from an empty pool. */
 export function pickWord(pool: readonly KeptEntry[], avoid: string | null, random: Random): KeptEntry | null {

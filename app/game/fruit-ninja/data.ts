@@ -1,5 +1,4 @@
 // Constant tables of the fruit-slicing game.
-import { KEY_TABLE } from '../../core/keyboard/keymap';
 
 export type FruitDifficulty = 'easy' | 'medium' | 'hard';
 export type SpeedKey = 'slow' | 'normal' | 'fast' | 'veryFast';
@@ -38,9 +37,6 @@ export const BUILTIN_FRUIT_CHARS: FruitPools = {
   // The last item is the two-character output of Shift+Y.
   hard: ['\u105E', '\u105F', 'ၚ', '\u1060', 'ၜ', 'ၯ', 'ၰ', '\u1034', '\u1039', '\u108B', '\u102B\u1032'],
 };
-
-/** The 47 unshifted character keys, in keyboard order; only the word-list pools use them. */
-export const FRUIT_KEYS: readonly string[] = KEY_TABLE.map(({ key }) => key);
 
 export interface SpeedSetting {
   readonly label: string;

@@ -2,12 +2,12 @@
 // and the key judgement. Pure: the caller passes the random source and times.
 import type { Press } from '../../core/input/press';
 import type { KeyStep } from '../../core/typing/typing';
-import { keyOutputInventory, type WordRecord } from '../../core/wordlist';
+import type { WordRecord } from '../../core/wordlist';
+import { fruitPools } from '../../core/words/content';
 import {
   BUILTIN_FRUIT_CHARS,
   FRUIT_COLORS,
   FRUIT_DIFFICULTIES,
-  FRUIT_KEYS,
   ROUND_SECONDS,
   SPEED_SETTINGS,
   START_LIVES,
@@ -120,16 +120,7 @@ export function activePool(pools: FruitPools, difficulty: FruitDifficulty): stri
 
 /** The pools found in the word list; a pool with nothing found keeps its built-in list. */
 export function deriveFruitPools(records: readonly WordRecord[]): FruitPools {
-  const found = keyOutputInventory(records, FRUIT_KEYS);
-  const pick = (maxLength: number, builtin: readonly string[]) => {
-    const items = found.filter((item) => item.length <= maxLength);
-    return items.length > 0 ? items : builtin;
-  };
-  return {
-    easy: pick(1, BUILTIN_FRUIT_CHARS.easy),
-    medium: pick(2, BUILTIN_FRUIT_CHARS.medium),
-    hard: pick(Infinity, BUILTIN_FRUIT_CHARS.hard),
-  };
+  return fruitPools(records, BUILTIN_FRUIT_CHARS);
 }
 
 /** Frame units in `elapsedMs`: 16 ms each, at most 3 so a stall cannot fling the tiles. */

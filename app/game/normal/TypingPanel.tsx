@@ -142,13 +142,7 @@ export function TypingPanel({ exercise, onComplete, activity }: TypingPanelProps
         </div>
       </div>
 
-      <KeyboardRegion
-        currentKey={due}
-        compositeOnly
-        shiftPressed={state.shiftHeld}
-        highlightLeftShift={false}
-        highlightRightShift={false}
-      />
+      <KeyboardRegion currentKey={due} />
 
       <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-flat">
         <div class="mb-2 flex items-center justify-between gap-2 font-sans">

@@ -2,6 +2,7 @@
 import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { startGuardedLoad } from '../../core/wordlist';
+import { normalGameTexts } from '../../core/words/content';
 import { TopBarLead } from '../../frame/TopBar';
 import { TimeBar } from '../shared/Hud';
 import { timerPercent } from '../shared/clock';
@@ -19,7 +20,6 @@ import {
   isFinished as roundFinished,
   startRound,
   statusOf,
-  textsFromRecords,
   tickRound,
 } from './rules';
 
@@ -39,7 +39,7 @@ export function NormalGame() {
 
   useEffect(() => {
     const load = startGuardedLoad({
-      derive: textsFromRecords,
+      derive: normalGameTexts,
       apply: (texts) => setRound((r) => applyTexts(r, texts)),
     });
     return load.cancel;

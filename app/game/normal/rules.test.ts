@@ -1,6 +1,7 @@
 import { pressOf } from '../../core/input/press';
 import { describe, expect, it } from 'vitest';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
+import { normalGameTexts } from '../../core/words/content';
 import {
   BUILTIN_TEXTS,
   INITIAL_ROUND,
@@ -9,7 +10,6 @@ import {
   drawText,
   isFinished,
   startRound,
-  textsFromRecords,
   tickRound,
   type RoundState,
 } from './rules';
@@ -92,7 +92,7 @@ describe('round', () => {
 
   it('takes distinct meanings of three characters or more', () => {
     const records = [{ meaning: 'ကခ' }, { meaning: ' ကခဂ ' }, { meaning: 'ကခဂ' }, { word: 'x' }, { meaning: 'ဃငစဆ' }];
-    expect(textsFromRecords(records)).toEqual(['ကခဂ', 'ဃငစဆ']);
+    expect(normalGameTexts(records)).toEqual(['ကခဂ', 'ဃငစဆ']);
     expect(INITIAL_ROUND.currentText).toBe(BUILTIN_TEXTS[0]);
   });
 });

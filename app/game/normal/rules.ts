@@ -1,6 +1,5 @@
 // The round of the normal timed game: its texts, drawing, clock and scoring.
 // No DOM here: the random source is passed in.
-import { distinctMeanings, type WordRecord } from '../../core/wordlist';
 import { tickSeconds } from '../shared/clock';
 import { drawAvoiding, type Random } from '../shared/random';
 
@@ -15,11 +14,6 @@ export const BUILTIN_TEXTS: readonly string[] = [
   'ကေါ ခါ ဂိ ဃီ ငု စူ ဆာ တဲ နံ ပ့ ဖး မြ လျ သှ ဟွ',
   'ကို ခါး ဘာ မေး နာ တူ ပြီး ရေ လို သာ ဟုတ် ကဲ့ အို',
 ];
-
-/** The word list's distinct meanings of three characters or more, in file order. */
-export function textsFromRecords(records: readonly WordRecord[]): string[] {
-  return distinctMeanings(records, (meaning) => meaning.length >= 3);
-}
 
 /** A random text other than `exclude` (unless the list holds only one); "" from an empty list. */
 export function drawText(texts: readonly string[], exclude: string | null, random: Random): string {

@@ -9,7 +9,8 @@ import { leftmost, type FieldSize } from '../lanes/round';
 import { laneChips, type LaneChipTones } from '../lanes/status';
 import { useLaneRound } from '../lanes/useLaneRound';
 import { SEA_DIFFICULTIES } from './data';
-import { INITIAL_FIELD, SEA_RULES, nextToken, typableWords, type TypableWord } from './rules';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
+import { INITIAL_FIELD, SEA_RULES, nextToken } from './rules';
 import { SeaField } from './SeaField';
 import { SeaMenu } from './SeaMenu';
 
@@ -59,7 +60,7 @@ export default function UnderwaterPage() {
   useEffect(
     () =>
       startGuardedLoad({
-        derive: typableWords,
+        derive: underwaterWords,
         apply: (found) => {
           setWords(found);
           setLoadError(found.length === 0 ? NO_WORDS : null);

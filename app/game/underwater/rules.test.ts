@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { SEA_DIFFICULTIES } from './data';
 import { pressOf } from '../../core/input/press';
 import { leftmost, measureField, pressLane, startRound, stepLanes } from '../lanes/round';
@@ -7,11 +8,9 @@ import {
   SEA_RULES,
   pickDifferent,
   spawnCreature,
-  typableWords,
   type Creature,
   type SeaRound,
   type SpawnContext,
-  type TypableWord,
 } from './rules';
 import type { Random } from '../shared/random';
 import { draws } from '../shared/testRandom';
@@ -52,7 +51,7 @@ const field = (round: SeaRound) => round.targets.map((c) => `${c.word}[${c.progr
 
 describe('typable words', () => {
   it('offers distinct trimmed meanings of 2 to 9 tokens', () => {
-    const words = typableWords([
+    const words = underwaterWords([
       { meaning: ' လါ ' },
       { meaning: 'လါ' },
       { meaning: 'က' },

@@ -1,16 +1,10 @@
 // Rules of the underwater game: words, spawning and which animal a key advances, for the lane
 // engine. Pure and deterministic given the random source passed in.
-import { distinctMeanings, type WordRecord } from '../../core/wordlist';
-import { tokenize } from '../../core/keyboard/tokenize';
+import type { TypableWord } from '../../core/words/content';
 import type { LaneLevel } from '../lanes/levels';
 import { catchTarget, leftmost, type FieldSize, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
 import { drawAvoiding, type Random } from '../shared/random';
 import { CREATURE_PALETTES, CREATURE_VARIANTS, type CreatureVariant } from './data';
-
-export interface TypableWord {
-  readonly word: string;
-  readonly tokens: readonly string[];
-}
 
 export interface Creature extends TypableWord, LaneTarget {
   /** Tokens already typed. */
@@ -24,20 +18,6 @@ export type SeaRound = LaneRound<Creature>;
 export const INITIAL_FIELD: FieldSize = { width: 1100, height: 320 };
 /** The sea is never measured lower than this. */
 export const MIN_FIELD_HEIGHT = 190;
-export const MIN_WORD_TOKENS = 2;
-export const MAX_WORD_TOKENS = 9;
-
-/** Distinct meanings that split into 2 to 9 tokens, each split once. */
-export function typableWords(records: readonly WordRecord[]): TypableWord[] {
-  const words: TypableWord[] = [];
-  distinctMeanings(records, (word) => {
-    const tokens = tokenize(word);
-    if (tokens === null || tokens.length < MIN_WORD_TOKENS || tokens.length > MAX_WORD_TOKENS) return false;
-    words.push({ word, tokens });
-    return true;
-  });
-  return words;
-}
 
 /** A random word other than `avoid`, unless the list offers no other. */
 export function pickDifferent(words: readonly TypableWord[], avoid: string, random: Random): TypableWord | undefined {

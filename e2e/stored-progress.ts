@@ -1,0 +1,43 @@
+// What the learner's progress store holds, read in the real program from the
+// progress page, after it has moved what earlier pages left into the store.
+import type { SessionRecord, KeyTally } from '../app/core/progress/keyStats';
+import { PROGRESS_DB } from '../app/core/progress/progressStore';
+import { open, type Browser } from './harness';
+
+export interface StoredProgress {
+  sessions: SessionRecord[];
+  keys: Record<string, KeyTally>;
+}
+
+export async function storedProgress(browser: Browser): Promise<StoredProgress> {
+  await open(browser, '/progress/');
+  await browser.waitUntil(async () =>
+    browser.execute(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready'),
+  );
+  return browser.executeAsync((name: string, done: (found: StoredProgress) => void) => {
+    const request = indexedDB.open(name);
+    request.onsuccess = () => {
+      const tx = request.result.transaction(['sessions', 'keys'], 'readonly');
+      const sessions = tx.objectStore('sessions').getAll();
+      const keys = tx.objectStore('keys').getAll();
+      tx.oncomplete = () => {
+        const tallies: Record<string, KeyTally> = {};
+        for (const { output, ...tally } of keys.result as (KeyTally & { output: string })[]) tallies[output] = tally;
+        request.result.close();
+        done({ sessions: sessions.result as SessionRecord[], keys: tallies });
+      };
+    };
+  }, PROGRESS_DB);
+}
+
+/** What was stored since `before`: the new sessions, and each key's tally grown since. */
+export function storedSince(before: StoredProgress, after: StoredProgress): StoredProgress {
+  const keys: Record<string, KeyTally> = {};
+  for (const [output, tally] of Object.entries(after.keys)) {
+    const old = before.keys[output] ?? { accepted: 0, refused: 0, timed: 0, timeMs: 0 };
+    if (tally.accepted !== old.accepted || tally.refused !== old.refused) {
+      keys[output] = { ...tally, accepted: tally.accepted - old.accepted, refused: tally.refused - old.refused };
+    }
+  }
+  return { sessions: after.sessions.slice(before.sessions.length), keys };
+}
