@@ -1,20 +1,9 @@
-// @vitest-environment happy-dom
-import { render } from 'preact';
 import { describe, expect, it } from 'vitest';
 import type { Bird } from '../bird/rules';
-import { StatusStrip, type StatusStripTheme } from '../keyboard-panel/StatusStrip';
 import { startRound, type LaneRound } from './round';
 import { laneChips, laneTimePercent, type LaneChipTones } from './status';
 
 const TONES: LaneChipTones = { combo: 'amber', hearts: 'rose', typed: { matched: 'green', missed: 'red' } };
-const THEME: StatusStripTheme = {
-  box: '',
-  chip: 'plain',
-  label: '',
-  track: '',
-  bar: { brand: 'bar-brand', amber: 'bar-amber', red: 'bar-red' },
-};
-
 const round = (extra: Partial<LaneRound<Bird>>): LaneRound<Bird> => ({ ...startRound<Bird>(), ...extra });
 
 describe('status strip figures', () => {
@@ -56,20 +45,18 @@ describe('status strip figures', () => {
 });
 
 describe('the time bar', () => {
+  // Its colour steps are the strip's own (see StatusStrip.test.tsx); the round gives its width.
   it.each([
-    ['playing', 60, '100%', 'bar-brand'],
-    ['playing', 19, '32%', 'bar-brand'],
-    ['playing', 18, '30%', 'bar-amber'],
-    ['playing', 7, '12%', 'bar-amber'],
-    ['playing', 6, '10%', 'bar-red'],
-    ['finished', 0, '0%', 'bar-red'],
-    ['menu', 60, '0%', 'bar-red'],
-  ] as const)('%s with %i s left is %s wide in %s', (gameState, timeLeft, width, colour) => {
-    const host = document.createElement('div');
-    const percent = laneTimePercent(round({ gameState, timeLeft }));
-    render(<StatusStrip theme={THEME} chips={[]} percent={percent} />, host);
-    const bar = host.querySelector<HTMLElement>('.h-full')!;
-    expect(bar.style.width).toBe(width);
-    expect(bar.classList.contains(colour)).toBe(true);
+    ['playing', 60, 100],
+    ['playing', 19, 32],
+    ['playing', 18, 30],
+    ['playing', 7, 12],
+    ['playing', 6, 10],
+    ['playing', 1, 2],
+    ['finished', 0, 0],
+    ['finished', 12, 0],
+    ['menu', 60, 0],
+  ] as const)('%s with %i s left is %i percent wide', (gameState, timeLeft, percent) => {
+    expect(laneTimePercent(round({ gameState, timeLeft }))).toBe(percent);
   });
 });
