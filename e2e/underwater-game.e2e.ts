@@ -99,7 +99,7 @@ describe('underwater game', () => {
     try {
       await openMenu();
       expect(await browser.$('[data-testid="ready-count"]').getText()).toBe('2');
-      await start('Hard');
+      await start();
       // The paint is read on an animal whose bubble no other animal covers (the creature box is
       // not selectable, and the web view paints no highlight over text that cannot be selected).
       const clear = () =>
@@ -121,8 +121,17 @@ describe('underwater game', () => {
       });
       await press(browser, (await litKey(browser))!);
       await browser.waitUntil(async () => ((await target())?.progress ?? 0) > 0);
-      // Still from here on: the screenshot and the ranges read back show the same places.
-      await holdFrames(browser, true);
+      // Still from here on, with an animal clear of the others: the screenshot and the ranges
+      // read back show the same places.
+      await browser.waitUntil(
+        async () => {
+          await holdFrames(browser, true);
+          if ((await clear()).length > 0) return true;
+          await holdFrames(browser, false);
+          return false;
+        },
+        { timeout: 15_000, interval: 200 },
+      );
       const progress = new Map(
         await browser.execute(() =>
           [...document.querySelectorAll<HTMLElement>('[data-id]')].map(
