@@ -1,7 +1,18 @@
-// The bird game in the real program: start, birds flying, real key presses, the on-screen Shift,
-// a full game to its results, and screenshots of every screen in both themes and two sizes.
+// The bird game in the real program: start, birds flying, real key presses, the on-screen Shift of
+// both lane games, a full game to its results, and screenshots of every screen in both themes and
+// two sizes.
 import { describe, expect, test } from 'vitest';
-import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from './keyboard-panel';
+import {
+  keyState,
+  legend,
+  litKey,
+  playRoundToTheEnd,
+  positions,
+  press,
+  setTheme,
+  setViewport,
+  waitForLeftward,
+} from './keyboard-panel';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -12,10 +23,11 @@ const birds = () => positions(browser, '[data-bird]');
 const results = () => browser.$('[data-testid="bird-results"]');
 const shot = (name: string) => screenshot(browser, `bird-${name}`);
 
-async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
+async function start(difficulty: 'Easy' | 'Hard' = 'Easy', count = 1) {
   await browser.$(`button=${difficulty}`).click();
   await browser.$('button=Start Bird Typing').click();
-  await browser.waitUntil(async () => (await birds()).length > 0, { timeout: 5000 });
+  // The first bird comes once the page has been open for the time between two birds.
+  await browser.waitUntil(async () => (await birds()).length >= count, { timeout: 15_000 });
 }
 
 describe('bird game', () => {
@@ -26,9 +38,7 @@ describe('bird game', () => {
     expect(await menu.getText()).toMatch(/Ready tokens: \d+/);
     await start('Hard');
 
-    const before = await birds();
-    await browser.pause(400);
-    expect((await birds())[0]).toBeLessThan(before[0]);
+    await waitForLeftward(browser, '[data-bird]');
 
     const lit = await litKey(browser);
     expect(lit).not.toBeNull();
@@ -40,21 +50,8 @@ describe('bird game', () => {
     await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
   });
 
-  test('the on-screen Shift toggles the legends', async () => {
-    const shift = browser.$('button[data-key="Shift"]');
-    expect(await legend(browser, 'q')).toBe('ဆ');
-    await shift.click();
-    expect(await legend(browser, 'q')).toBe('ဈ');
-    expect(await legend(browser, '4')).toBe('$');
-    await shift.click();
-    expect(await legend(browser, 'q')).toBe('ဆ');
-  });
-
   test('a game played to the end by pressing the lit keys shows "Time Up!"', async () => {
-    await open(browser, '/game/bird/');
-    await start();
-    await playUntil(browser, async () => results().isExisting(), 75_000);
-    const text = await results().getText();
+    const text = await playRoundToTheEnd(browser, '/game/bird/', () => start(), 'bird-results');
     expect(text).toContain('Time Up!');
     expect(text).toContain('Your bird typing result');
     await shot('results-played');
@@ -71,8 +68,7 @@ describe('bird game', () => {
       await setTheme(browser, theme);
       const tag = `${width}x${height}-${theme}`;
       await shot(`menu-${tag}`);
-      await start('Hard');
-      await browser.pause(2500);
+      await start('Hard', 2);
       expect(await browser.$('[data-testid="status-strip"]').isDisplayed()).toBe(width >= 1280);
       await shot(`playing-${tag}`);
       // Let the birds go: the hearts run out and the results read "Game Over!".
@@ -80,5 +76,33 @@ describe('bird game', () => {
       expect(await results().getText()).toContain('Game Over!');
       await shot(`results-${tag}`);
     }
+  });
+});
+
+describe('the on-screen Shift of both lane games', () => {
+  // Key, legend, legend with Shift latched.
+  const LEGENDS = [
+    ['q', 'ဆ', 'ဈ'],
+    ['4', '၄', '$'],
+    ['1', '၁', 'ဠ'],
+  ];
+  const legends = async () => Promise.all(LEGENDS.map(([key]) => legend(browser, key)));
+
+  test.each([
+    ['/game/bird/', 'Start Bird Typing'],
+    ['/game/underwater/', 'Start Sea Animal Typing'],
+  ])('on %s toggles the legends', async (route, startLabel) => {
+    await open(browser, route);
+    const startButton = browser.$(`button=${startLabel}`);
+    await browser.waitUntil(async () => startButton.isEnabled());
+    await startButton.click();
+    const shift = browser.$('button[data-key="Shift"]');
+    await shift.waitForExist();
+    expect(await legends()).toEqual(LEGENDS.map(([, plain]) => plain));
+    await shift.click();
+    expect(await shift.getAttribute('aria-pressed')).toBe('true');
+    expect(await legends()).toEqual(LEGENDS.map(([, , shifted]) => shifted));
+    await shift.click();
+    expect(await legends()).toEqual(LEGENDS.map(([, plain]) => plain));
   });
 });

@@ -3,7 +3,7 @@
 // latency benchmark.
 import { shiftedValue } from '../app/core/keyboard/keymap';
 import type { KeyPress } from '../app/game/shared/keyPresses';
-import type { Browser } from './harness';
+import { open, type Browser } from './harness';
 import { pressKeys } from './keys';
 
 export interface LitKey {
@@ -49,6 +49,58 @@ export async function positions(browser: Browser, selector: string): Promise<num
       [...document.querySelectorAll<HTMLElement>(s)].map((el) => new DOMMatrix(getComputedStyle(el).transform).m41),
     selector,
   );
+}
+
+/** Horizontal positions of the moving objects matching `selector` by their data-id, from their transforms. */
+export async function positionsById(browser: Browser, selector: string): Promise<Record<string, number>> {
+  return browser.execute(
+    (s) =>
+      Object.fromEntries(
+        [...document.querySelectorAll<HTMLElement>(s)].map((el) => [
+          el.dataset.id ?? '',
+          new DOMMatrix(getComputedStyle(el).transform).m41,
+        ]),
+      ),
+    selector,
+  );
+}
+
+/** Waits until some object seen at first has moved left, the same object compared by its id. */
+export async function waitForLeftward(browser: Browser, selector: string): Promise<void> {
+  const before = await positionsById(browser, selector);
+  await browser.waitUntil(
+    async () => {
+      const now = await positionsById(browser, selector);
+      return Object.entries(before).some(([id, x]) => id in now && now[id] < x);
+    },
+    { timeout: 5000, timeoutMsg: 'no object moved left' },
+  );
+}
+
+/** Stops (or lets go) the targets of a lane game, for a pixel check of a field that stands still. */
+export async function holdFrames(browser: Browser, held: boolean): Promise<void> {
+  await browser.execute((h) => {
+    if (h) document.documentElement.setAttribute('data-hold-frames', '');
+    else document.documentElement.removeAttribute('data-hold-frames');
+  }, held);
+}
+
+/**
+ * Plays a lane game's round to its end by pressing the lit keys, at a test pace of one target
+ * every 8 s so that the round ends alike however slowly the driver answers; gives the text of
+ * the result card (its test id `results`).
+ */
+export async function playRoundToTheEnd(
+  browser: Browser,
+  route: string,
+  start: () => Promise<void>,
+  results: string,
+): Promise<string> {
+  await open(browser, `${route}?spawn=8000`);
+  await start();
+  const card = browser.$(`[data-testid="${results}"]`);
+  await playUntil(browser, async () => card.isExisting(), 75_000);
+  return card.getText();
 }
 
 /** Sizes the window so that the web view inside it is `width` x `height`. */

@@ -212,6 +212,25 @@ describe('a game round', () => {
     expect(shown.tints[KEY_OF_OUTPUT.get(missed)!.key]).toBe('errors-4');
     expect(shown.weakest[0]).toBe(missed);
   });
+
+  it('records a bird round with mistakes only and no hit as a session', async () => {
+    await openProgress();
+    const sessions = Number((await view()).stats[2] ?? 0);
+    await open(browser, '/game/bird/');
+    await browser.$('button=Hard').click();
+    await browser.$('button=Start Bird Typing').click();
+    await browser.$('[data-testid="bird-playing"]').waitForExist();
+    // No pool holds the backquote: three presses, three mistakes, no bird cleared.
+    for (let i = 0; i < 3; i++) await browser.keys(['`']);
+    // The birds fly out and the hearts run out.
+    const results = browser.$('[data-testid="bird-results"]');
+    await results.waitForExist({ timeout: 60_000, interval: 500 });
+    const figures = await browser.$$('[data-testid="bird-results"] .stat-value').map((v) => v.getText());
+    expect(figures[0]).toBe('0');
+    expect(figures[3]).toBe('3');
+    await openProgress();
+    expect((await view()).stats[2]).toBe(String(sessions + 1));
+  });
 });
 
 describe('a store that cannot be read', () => {

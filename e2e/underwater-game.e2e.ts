@@ -1,16 +1,26 @@
 // The underwater game in the real program: start, animals swimming, real key presses advancing and
-// catching them, a wrong key, Escape, the on-screen Shift, the failed word-list load, a full round
-// to its results, and screenshots of every screen in both themes and two sizes.
+// catching them, a wrong key, Escape, the failed word-list load, a full round to its results, and
+// screenshots of every screen in both themes and two sizes. The on-screen Shift of both lane games
+// is checked in bird-game.e2e.ts.
 import { existsSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
-import { keyState, legend, litKey, playUntil, positions, press, setTheme, setViewport } from './keyboard-panel';
+import {
+  holdFrames,
+  keyState,
+  litKey,
+  playRoundToTheEnd,
+  playUntil,
+  positions,
+  press,
+  setTheme,
+  setViewport,
+  waitForLeftward,
+} from './keyboard-panel';
 import { BUILD, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { paintedRuns, readAllMarks, readMarks } from './marks';
-import { tokenRuns } from '../app/core/markRuns';
-import { renderRuns } from '../app/core/testMarks';
-import { tokenize } from '../app/core/keyboard/tokenize';
+import { WORD_LIST_STORAGE_KEY, serialiseWordList } from '../app/core/wordListStore';
 
 // A test build whose asset table lacks the word list.
 const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');
@@ -47,9 +57,11 @@ async function openMenu() {
 }
 
 async function start(difficulty: 'Easy' | 'Hard' = 'Easy') {
+  await browser.waitUntil(async () => browser.$('button=Start Sea Animal Typing').isEnabled());
   await browser.$(`button=${difficulty}`).click();
   await browser.$('button=Start Sea Animal Typing').click();
-  await browser.waitUntil(async () => (await animals()).length > 0, { timeout: 5000 });
+  // The first animal comes once the page has been open for the time between two animals.
+  await browser.waitUntil(async () => (await animals()).length > 0, { timeout: 15_000 });
 }
 
 describe('underwater game', () => {
@@ -57,9 +69,7 @@ describe('underwater game', () => {
     const menu = await openMenu();
     expect(Number((await menu.getText()).match(/Ready words: (\d+)/)?.[1])).toBeGreaterThan(0);
     await start('Hard');
-    const before = await animals();
-    await browser.pause(400);
-    expect((await animals())[0]).toBeLessThan(before[0]);
+    await waitForLeftward(browser, '[data-creature]');
   });
 
   test('real keys advance the target and catch it; a wrong key is a mistake', async () => {
@@ -76,58 +86,78 @@ describe('underwater game', () => {
     await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
   });
 
-  // Retried: the paint check reads a moving animal's word from a screenshot, and under load a
-  // lone small sign (visarga) can be missed between the screenshot and the range read-back.
-  test('each animal’s word is coloured by its own progress, in one text node', { retry: 2 }, async () => {
-    await browser.waitUntil(async () => (await ids()).length >= 2, { timeout: 5000 });
-    await press(browser, (await litKey(browser))!);
-    const progress = new Map(
-      await browser.execute(() =>
-        [...document.querySelectorAll<HTMLElement>('[data-id]')].map(
-          (el) => [el.dataset.id!, Number(el.dataset.progress)] as const,
+  // Two words of plain consonants, each its own token and its own drawn cluster: the runs of
+  // each progress are known by hand.
+  const RUNS: Record<string, string[]> = {
+    ကခ: ['current:က rest:ခ', 'correct:က current:ခ'],
+    ဂငစ: ['current:ဂ rest:ငစ', 'correct:ဂ current:င rest:စ', 'correct:ဂင current:စ'],
+  };
+
+  test('each animal’s word is coloured by its own progress, in one text node', async () => {
+    const kept = serialiseWordList(Object.keys(RUNS).map((meaning) => ['', meaning, ''] as const));
+    await browser.execute((key: string, text: string) => localStorage.setItem(key, text), WORD_LIST_STORAGE_KEY, kept);
+    try {
+      await openMenu();
+      expect(await browser.$('[data-testid="ready-count"]').getText()).toBe('2');
+      await start();
+      // The paint is read on an animal whose bubble no other animal covers (the creature box is
+      // not selectable, and the web view paints no highlight over text that cannot be selected).
+      const clear = () =>
+        browser.execute(() => {
+          const boxes = [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) =>
+            el.getBoundingClientRect(),
+          );
+          return [...document.querySelectorAll<HTMLElement>('[data-id]')]
+            .filter((el, i) => {
+              const word = el.querySelector('.sea-word')!.getBoundingClientRect();
+              const inField = word.left >= 40 && word.right <= innerWidth - 40;
+              return inField && boxes.every((box, j) => j === i || box.right < word.left || box.left > word.right);
+            })
+            .map((el) => el.dataset.id!);
+        });
+      await browser.waitUntil(async () => (await ids()).length >= 2 && (await clear()).length > 0, {
+        timeout: 15_000,
+        interval: 200,
+      });
+      await press(browser, (await litKey(browser))!);
+      await browser.waitUntil(async () => ((await target())?.progress ?? 0) > 0);
+      // Still from here on, with an animal clear of the others: the screenshot and the ranges
+      // read back show the same places.
+      await browser.waitUntil(
+        async () => {
+          await holdFrames(browser, true);
+          if ((await clear()).length > 0) return true;
+          await holdFrames(browser, false);
+          return false;
+        },
+        { timeout: 15_000, interval: 200 },
+      );
+      const progress = new Map(
+        await browser.execute(() =>
+          [...document.querySelectorAll<HTMLElement>('[data-id]')].map(
+            (el) => [el.dataset.id!, Number(el.dataset.progress)] as const,
+          ),
         ),
-      ),
-    );
-    const drawn = (await readAllMarks(browser, '[data-id] .sea-word')).filter(({ id }) => progress.has(id!));
-    expect(drawn.length).toBeGreaterThanOrEqual(2);
-    expect([...progress.values()].some((p) => p > 0)).toBe(true);
-    for (const { text, id, ...marks } of drawn) {
-      expect(marks).toEqual({
-        runs: renderRuns(text, tokenRuns(tokenize(text)!, progress.get(id!)!)),
-        oneTextNode: true,
-        widthAsPlain: true,
-      });
+      );
+      const drawn = await readAllMarks(browser, '[data-id] .sea-word');
+      expect(drawn.length).toBeGreaterThanOrEqual(2);
+      expect([...progress.values()].some((p) => p > 0)).toBe(true);
+      for (const { text, id, ...marks } of drawn) {
+        expect(marks).toEqual({ runs: RUNS[text][progress.get(id!)!], oneTextNode: true, widthAsPlain: true });
+      }
+      const [id] = await clear();
+      expect(id).toBeDefined();
+      const word = `[data-id="${id}"] .sea-word`;
+      expect(await paintedRuns(browser, word, 'underwater-marks')).toBe((await readMarks(browser, word)).runs);
+    } finally {
+      await holdFrames(browser, false);
+      await browser.execute((key: string) => localStorage.removeItem(key), WORD_LIST_STORAGE_KEY);
     }
-
-    // The paint itself, on an animal whose bubble no other animal covers (the creature box is
-    // not selectable, and the web view paints no highlight over text that cannot be selected).
-    const clear = () =>
-      browser.execute(() => {
-        const boxes = [...document.querySelectorAll<HTMLElement>('[data-id]')].map((el) => el.getBoundingClientRect());
-        return [...document.querySelectorAll<HTMLElement>('[data-id]')]
-          .filter((el, i) => {
-            const word = el.querySelector('.sea-word')!.getBoundingClientRect();
-            const inField = word.left >= 40 && word.right <= innerWidth - 40;
-            return inField && boxes.every((box, j) => j === i || box.right < word.left || box.left > word.right);
-          })
-          .map((el) => el.dataset.id!);
-      });
-    await browser.waitUntil(async () => (await clear()).length > 0, { timeout: 10_000, interval: 200 });
-    const [id] = await clear();
-    const word = `[data-id="${id}"] .sea-word`;
-    expect(await paintedRuns(browser, word, 'underwater-marks')).toBe((await readMarks(browser, word)).runs);
-  });
-
-  test('the on-screen Shift toggles the legends', async () => {
-    const shift = browser.$('button[data-key="Shift"]');
-    expect(await legend(browser, 'q')).toBe('ဆ');
-    await shift.click();
-    expect(await legend(browser, 'q')).toBe('ဈ');
-    await shift.click();
-    expect(await legend(browser, 'q')).toBe('ဆ');
   });
 
   test('Escape lets the leftmost animal go', async () => {
+    await openMenu();
+    await start();
     await browser.waitUntil(async () => (await target()) !== null, { timeout: 5000 });
     const skipped = (await target())!.id;
     await browser.keys(['Escape']);
@@ -135,10 +165,7 @@ describe('underwater game', () => {
   });
 
   test('a round played to the end by pressing the lit keys shows "Time Up!"', async () => {
-    await openMenu();
-    await start();
-    await playUntil(browser, async () => results().isExisting(), 75_000);
-    const text = await results().getText();
+    const text = await playRoundToTheEnd(browser, '/game/underwater/', () => start(), 'sea-results');
     expect(text).toContain('Time Up!');
     expect(text).toContain('Your underwater typing result');
     await shot('results-played');
@@ -156,7 +183,7 @@ describe('underwater game', () => {
       const tag = `${width}x${height}-${theme}`;
       await shot(`menu-${tag}`);
       await start('Hard');
-      await browser.pause(3000);
+      await browser.waitUntil(async () => (await litKey(browser)) !== null, { timeout: 5000 });
       await press(browser, (await litKey(browser))!);
       expect(await browser.$('[data-testid="status-strip"]').isDisplayed()).toBe(width >= 1280);
       await shot(`playing-${tag}`);
@@ -165,8 +192,11 @@ describe('underwater game', () => {
         await browser.waitUntil(async () => (await target()) !== null || (await results().isExisting()), {
           timeout: 5000,
         });
+        const skipped = (await target())?.id;
         await browser.keys(['Escape']);
-        await browser.pause(100);
+        await browser.waitUntil(async () => (await results().isExisting()) || !(await ids()).includes(skipped ?? ''), {
+          timeout: 2000,
+        });
       }
       expect(await results().getText()).toContain('Game Over!');
       await shot(`results-${tag}`);

@@ -1,10 +1,12 @@
 // The settings screen: difficulty, how to play, pool size and the start button.
-import { BIRD_DIFFICULTY_KEYS, BIRD_LEVELS, type BirdDifficulty } from './levels';
+import { DifficultyPicker } from '../lanes/DifficultyPicker';
+import type { Difficulty } from '../lanes/levels';
+import { BIRD_LEVELS } from './levels';
 
 export interface BirdMenuProps {
-  difficulty: BirdDifficulty;
+  difficulty: Difficulty;
   poolSize: number;
-  onDifficulty: (difficulty: BirdDifficulty) => void;
+  onDifficulty: (difficulty: Difficulty) => void;
   onStart: () => void;
 }
 
@@ -14,26 +16,16 @@ export function BirdMenu({ difficulty, poolSize, onDifficulty, onStart }: BirdMe
       <div class="flex flex-col gap-3 rounded-3xl border-2 border-sky-300 bg-white/90 p-5 shadow-lg">
         <h2 class="m-0 text-2xl font-extrabold text-sky-900">Bird Typing</h2>
         <p class="m-0 text-sm text-sky-800">Type Velmora characters before birds reach the left side.</p>
-        <div class="flex flex-col gap-2">
-          <span class="text-xs font-bold tracking-wider text-sky-900 uppercase">Difficulty</span>
-          <div class="grid grid-cols-3 gap-2">
-            {BIRD_DIFFICULTY_KEYS.map((key) => (
-              <button
-                key={key}
-                type="button"
-                aria-pressed={key === difficulty}
-                class={`cursor-pointer rounded-xl border-2 px-3 py-2 text-sm font-bold transition-colors ${
-                  key === difficulty
-                    ? 'border-sky-500 bg-sky-500 text-white shadow-md shadow-sky-200'
-                    : 'border-sky-200 bg-white text-sky-800 hover:border-sky-400'
-                }`}
-                onClick={() => onDifficulty(key)}
-              >
-                {BIRD_LEVELS[key].label}
-              </button>
-            ))}
-          </div>
-        </div>
+        <DifficultyPicker
+          levels={BIRD_LEVELS}
+          difficulty={difficulty}
+          onDifficulty={onDifficulty}
+          classes={{
+            label: 'tracking-wider text-sky-900',
+            chosen: 'border-sky-500 bg-sky-500 text-white shadow-md shadow-sky-200',
+            other: 'border-sky-200 bg-white text-sky-800 hover:border-sky-400',
+          }}
+        />
         <div class="flex flex-col gap-1 rounded-2xl border border-sky-200 bg-sky-50/80 p-3 text-sm text-sky-900">
           <p class="m-0">1. Watch the closest balloon Velmora character.</p>
           <p class="m-0">2. Type physical keys using Velmora keyboard mapping.</p>

@@ -1,15 +1,12 @@
-// The band of sky the birds cross, measured by a resize observer (never per frame).
-import { useEffect, useRef } from 'preact/hooks';
-import { useResizeObserver } from '../shared';
+// The band of sky the birds cross.
+import type { FieldSize } from '../lanes/round';
+import { MovingTarget } from '../lanes/MovingTarget';
+import { useFieldSize } from '../lanes/useFieldSize';
 import { BalloonBird } from './BalloonBird';
-import { measureArea, type AreaSize, type Bird } from './rules';
+import { MIN_AREA_HEIGHT, type Bird } from './rules';
 
-export function BirdSky({ birds, onResize }: { birds: readonly Bird[]; onResize: (area: AreaSize) => void }) {
-  const sky = useRef<HTMLDivElement>(null);
-  const size = useResizeObserver(sky);
-  useEffect(() => {
-    if (size.width > 0) onResize(measureArea(size.width, size.height));
-  }, [size, onResize]);
+export function BirdSky({ birds, onResize }: { birds: readonly Bird[]; onResize: (area: FieldSize) => void }) {
+  const sky = useFieldSize(MIN_AREA_HEIGHT, onResize);
   return (
     <div
       ref={sky}
@@ -20,14 +17,9 @@ export function BirdSky({ birds, onResize }: { birds: readonly Bird[]; onResize:
       <div class="pointer-events-none absolute top-10 left-[42%] h-12 w-40 rounded-full bg-white/50 blur-[2px]" />
       <div class="pointer-events-none absolute top-3 right-[10%] h-9 w-28 rounded-full bg-white/55 blur-[2px]" />
       {birds.map((bird) => (
-        <div
-          key={bird.id}
-          class="absolute top-0 left-0 will-change-transform"
-          style={{ transform: `translate(${bird.x}px, ${bird.y}px) translateX(-50%)` }}
-          data-bird={bird.char}
-        >
+        <MovingTarget key={bird.id} target={bird} data-bird={bird.char}>
           <BalloonBird char={bird.char} color={bird.color} />
-        </div>
+        </MovingTarget>
       ))}
     </div>
   );

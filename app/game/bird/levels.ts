@@ -1,26 +1,14 @@
 // Constant tables of the bird game.
 import { PANEL_KEY_ROWS } from '../keyboard-panel/keys';
+import type { Difficulty, LaneLevel } from '../lanes/levels';
 
-export type BirdDifficulty = 'easy' | 'medium' | 'hard';
-
-export interface BirdLevel {
-  readonly label: string;
-  /** Time between two birds. */
-  readonly spawnMs: number;
-  /** Speeds in px per second. */
-  readonly speedMin: number;
-  readonly speedMax: number;
-}
-
-export const BIRD_DIFFICULTY_KEYS: readonly BirdDifficulty[] = ['easy', 'medium', 'hard'];
-
-export const BIRD_LEVELS: Readonly<Record<BirdDifficulty, BirdLevel>> = Object.freeze({
+export const BIRD_LEVELS: Readonly<Record<Difficulty, LaneLevel>> = Object.freeze({
   easy: { label: 'Easy', spawnMs: 2200, speedMin: 50, speedMax: 70 },
   medium: { label: 'Medium', spawnMs: 1600, speedMin: 70, speedMax: 95 },
   hard: { label: 'Hard', spawnMs: 1200, speedMin: 95, speedMax: 125 },
 });
 
-export type BirdPools = Readonly<Record<BirdDifficulty, readonly string[]>>;
+export type BirdPools = Readonly<Record<Difficulty, readonly string[]>>;
 
 const EASY_CHARS = ['က', 'ခ', 'ဂ', 'င', 'စ', 'ည', 'တ', 'န', 'ပ', 'ဖ', 'ဘ', 'မ', 'လ'];
 const MEDIUM_CHARS = [...EASY_CHARS, 'ဗ', 'သ', 'ဎ', '၊', '။'];
@@ -44,6 +32,3 @@ export const BALLOON_COLORS: readonly string[] = [
 ];
 
 export const BIRD_KEY_ROWS = PANEL_KEY_ROWS;
-
-export const ROUND_SECONDS = 60;
-export const START_LIVES = 5;

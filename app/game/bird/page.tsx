@@ -1,8 +1,17 @@
-import { useState } from 'preact/hooks';
-import { ScreenPage, TopBar } from '../../frame/TopBar';
-import { StatusStrip, type StatusStripTheme } from '../keyboard-panel/StatusStrip';
-import { BirdGame } from './BirdGame';
-import { INITIAL_BIRD_STATUS, type BirdStatus } from './status';
+// The bird game: birds carrying one character each, cleared by the key that types it.
+import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { startGuardedLoad } from '../../core/wordlist';
+import type { KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
+import type { StatusStripTheme } from '../keyboard-panel/StatusStrip';
+import { LanePage } from '../lanes/LanePage';
+import type { Difficulty } from '../lanes/levels';
+import { leftmost, type FieldSize } from '../lanes/round';
+import { laneChips, type LaneChipTones } from '../lanes/status';
+import { useLaneRound } from '../lanes/useLaneRound';
+import { BirdMenu } from './BirdMenu';
+import { BirdSky } from './BirdSky';
+import { BIRD_LEVELS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';
+import { BIRD_RULES, INITIAL_AREA, birdPools, type BirdRound } from './rules';
 
 const STRIP_THEME: StatusStripTheme = {
   box: 'w-full max-w-[620px] 2xl:max-w-[760px]',
@@ -14,42 +23,60 @@ const STRIP_THEME: StatusStripTheme = {
 
 const PILL = 'rounded-full border px-2.5 py-1 text-xs';
 
-function typedTone(status: BirdStatus): string {
-  if (status.typedFeedback === null) return `${PILL} border-sky-200 bg-sky-100 text-sky-900`;
-  return status.typedFeedback.matched
-    ? `${PILL} border-emerald-300 bg-emerald-100 text-emerald-800`
-    : `${PILL} border-rose-300 bg-rose-100 text-rose-800`;
+const CHIP_TONES: LaneChipTones = {
+  combo: `${PILL} border-amber-200 bg-amber-50 text-amber-700`,
+  hearts: `${PILL} border-rose-200 bg-rose-50 text-rose-600`,
+  typed: {
+    none: `${PILL} border-sky-200 bg-sky-100 text-sky-900`,
+    matched: `${PILL} border-emerald-300 bg-emerald-100 text-emerald-800`,
+    missed: `${PILL} border-rose-300 bg-rose-100 text-rose-800`,
+  },
+};
+
+const PANEL_THEME: KeyboardPanelTheme = {
+  panel: 'rounded-2xl border-2 border-sky-300 bg-[#47bce9] p-2 xl:rounded-3xl xl:p-3',
+  title: 'text-sky-50',
+  key: 'border-sky-200 bg-white/90 text-slate-600 shadow-[inset_0_-2px_0_rgba(14,165,233,0.2)]',
+  lit: 'border-sky-700 bg-sky-300 text-sky-950 ring-2 ring-sky-600/25',
+  matched: 'border-emerald-600 bg-emerald-300 text-emerald-950',
+  missed: 'border-rose-600 bg-rose-300 text-rose-950',
+  keyName: 'text-slate-400',
+};
+
+/** The character of the bird nearest the left edge, or "". */
+export function nextTargetChar(round: BirdRound): string {
+  return leftmost(round.targets)?.char ?? '';
 }
 
-function BirdStatusStrip({ status }: { status: BirdStatus }) {
-  return (
-    <StatusStrip
-      theme={STRIP_THEME}
-      percent={status.gameState === 'playing' ? status.timerPercent : 0}
-      chips={[
-        { label: 'Time', value: `${status.timeLeft}s` },
-        { label: 'Score', value: status.score },
-        { label: 'Combo', value: `${status.combo}x`, tone: `${PILL} border-amber-200 bg-amber-50 text-amber-700` },
-        { label: 'Hearts', value: `❤ ${status.lives}/5`, tone: `${PILL} border-rose-200 bg-rose-50 text-rose-600` },
-        { label: 'Next', value: status.nextTargetChar || '-' },
-        { label: 'Typed', value: status.typedFeedback?.mappedChar ?? '-', tone: typedTone(status) },
-        { label: 'Missed', value: status.missedBirds },
-      ]}
-    />
-  );
-}
-
-/** The bird game under a top bar whose right side is the game's status strip. */
 export default function BirdGamePage() {
-  const [status, setStatus] = useState<BirdStatus>(INITIAL_BIRD_STATUS);
+  const [difficulty, setDifficulty] = useState<Difficulty>('easy');
+  const [pools, setPools] = useState<BirdPools>(BUILTIN_BIRD_CHARS);
+  const area = useRef<FieldSize>(INITIAL_AREA);
+  const pool = pools[difficulty];
+  const level = BIRD_LEVELS[difficulty];
+  const lane = useLaneRound(BIRD_RULES, () => ({ pool, level, area: area.current, random: Math.random }));
+
+  useEffect(() => startGuardedLoad({ derive: birdPools, apply: setPools }).cancel, []);
+
+  const start = () => {
+    if (pool.length > 0) lane.start();
+  };
+  const onResize = useCallback((size: FieldSize) => {
+    area.current = size;
+  }, []);
+  const next = nextTargetChar(lane.round);
+
   return (
-    <ScreenPage>
-      <TopBar backHref="/game/" backLabel="Games" title="Bird Typing">
-        <BirdStatusStrip status={status} />
-      </TopBar>
-      <div class="page-body">
-        <BirdGame onStatusChange={setStatus} />
-      </div>
-    </ScreenPage>
+    <LanePage
+      title="Bird Typing"
+      testId="bird"
+      lane={lane}
+      strip={{ theme: STRIP_THEME, chips: laneChips(lane.round, next, CHIP_TONES) }}
+      next={next}
+      panel={{ title: 'Velmora Keyboard', theme: PANEL_THEME }}
+      result={{ message: 'Your bird typing result', class: 'max-w-lg', missedLabel: 'Missed Birds' }}
+      menu={<BirdMenu difficulty={difficulty} poolSize={pool.length} onDifficulty={setDifficulty} onStart={start} />}
+      field={() => <BirdSky birds={lane.round.targets} onResize={onResize} />}
+    />
   );
 }

@@ -1,15 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
 import { BIRD_LEVELS, BUILTIN_BIRD_CHARS } from './levels';
+import { pressOf } from '../../core/input/press';
+import { measureField, pressLane, startRound, stepLanes } from '../lanes/round';
 import {
+  BIRD_RULES,
+  MIN_AREA_HEIGHT,
   birdPools,
-  classifyKey,
-  judgeKey,
-  measureArea,
   spawnBird,
-  startRound,
-  stepFrame,
-  tickClock,
   type Bird,
   type BirdRound,
   type SpawnContext,
@@ -22,8 +20,15 @@ function bird(id: number, char: string, x: number, speed = 60): Bird {
 }
 
 function playing(birds: Bird[], extra: Partial<BirdRound> = {}): BirdRound {
-  return { ...startRound(), birds, birdSeq: birds.length, ...extra };
+  return { ...startRound<Bird>(), targets: birds, seq: birds.length, ...extra };
 }
+
+const stepFrame = (round: BirdRound, now: number, dt: number, context: SpawnContext) =>
+  stepLanes(round, now, dt, BIRD_RULES, context);
+
+/** A key press while playing, by its US key value. */
+const judge = (round: BirdRound, key: string) => pressLane(round, pressOf(key), BIRD_RULES);
+const judgeKey = (round: BirdRound, key: string) => judge(round, key).round;
 
 const context = (random: Random, height = 370, pool: readonly string[] = BUILTIN_BIRD_CHARS.easy): SpawnContext => ({
   pool,
@@ -33,7 +38,7 @@ const context = (random: Random, height = 370, pool: readonly string[] = BUILTIN
 });
 
 /** A compact rendering of the birds: char@x. */
-const flock = (round: BirdRound) => round.birds.map((b) => `${b.char}@${Math.round(b.x)}`).join(' ');
+const flock = (round: BirdRound) => round.targets.map((b) => `${b.char}@${Math.round(b.x)}`).join(' ');
 
 describe('built-in pools', () => {
   it('hold only characters a key types', () => {
@@ -63,13 +68,16 @@ describe('spawnBird', () => {
     [188, 0.999999, 12],
     [180, 0.5, 10],
   ])('a %i px sky with draw %f starts the bird at y %f', (height, draw, y) => {
-    const round = spawnBird(startRound(), context(draws(0, draw, 0, 0), measureArea(800, height).height));
-    expect(round.birds[0].y).toBeCloseTo(y, 3);
+    const round = spawnBird(
+      startRound<Bird>(),
+      context(draws(0, draw, 0, 0), measureField(800, height, MIN_AREA_HEIGHT).height),
+    );
+    expect(round.targets[0].y).toBeCloseTo(y, 3);
   });
 
   it('places the bird past the right edge with a speed and colour from the draws', () => {
-    const round = spawnBird(startRound(), context(draws(0.5, 0, 0.5, 0.99)));
-    expect(round.birds).toEqual([
+    const round = spawnBird(startRound<Bird>(), context(draws(0.5, 0, 0.5, 0.99)));
+    expect(round.targets).toEqual([
       {
         id: 1,
         char: BUILTIN_BIRD_CHARS.easy[6],
@@ -79,7 +87,7 @@ describe('spawnBird', () => {
         color: 'from-emerald-300 to-emerald-500 border-emerald-500',
       },
     ]);
-    expect(round.birdSeq).toBe(1);
+    expect(round.seq).toBe(1);
   });
 
   it('never carries the character of the bird nearest the left edge', () => {
@@ -88,23 +96,23 @@ describe('spawnBird', () => {
     for (let i = 0; i < 300; i++) {
       const nearest = pool[i % 3];
       const round = spawnBird(playing([bird(1, 'ဂ', 300), bird(2, nearest, 100)]), context(random, 370, pool));
-      expect(round.birds[2].char).not.toBe(nearest);
+      expect(round.targets[2].char).not.toBe(nearest);
     }
   });
 
   it('takes the only item of a one-item pool, or nothing from an empty one', () => {
-    expect(spawnBird(playing([bird(1, 'က', 0)]), context(draws(0), 370, ['က'])).birds[1].char).toBe('က');
-    expect(spawnBird(startRound(), context(draws(0), 370, [])).birds[0].char).toBe('');
+    expect(spawnBird(playing([bird(1, 'က', 0)]), context(draws(0), 370, ['က'])).targets[1].char).toBe('က');
+    expect(spawnBird(startRound<Bird>(), context(draws(0), 370, [])).targets[0].char).toBe('');
   });
 });
 
 describe('stepFrame', () => {
   it('spawns on the first frame of a game, then every spawnMs, and moves the new bird too', () => {
-    let round = stepFrame(startRound(), 5000, 0.05, context(draws(0)));
+    let round = stepFrame(startRound<Bird>(), 5000, 0.05, context(draws(0)));
     expect(round.lastSpawnAt).toBe(5000);
     expect(flock(round)).toBe('က@1188');
     round = stepFrame(round, 7199, 0.1, context(draws(0.1)));
-    expect(round.birds).toHaveLength(1);
+    expect(round.targets).toHaveLength(1);
     round = stepFrame(round, 7200, 0, context(draws(0.1)));
     expect(flock(round)).toBe('က@1183 ခ@1190');
   });
@@ -117,7 +125,7 @@ describe('stepFrame', () => {
       context(draws(0)),
     );
     expect(flock(round)).toBe('ဂ@394');
-    expect(round).toMatchObject({ lives: 3, combo: 0, missedBirds: 2, gameState: 'playing' });
+    expect(round).toMatchObject({ lives: 3, combo: 0, missed: 2, gameState: 'playing' });
   });
 
   it('ends the game when the hearts run out', () => {
@@ -127,53 +135,30 @@ describe('stepFrame', () => {
       0.1,
       context(draws(0)),
     );
-    expect(round).toMatchObject({ lives: 0, missedBirds: 2, gameState: 'finished' });
-  });
-});
-
-describe('tickClock', () => {
-  it.each([
-    [60, 59, 'playing'],
-    [2, 1, 'playing'],
-    [1, 0, 'finished'],
-  ])('at %i seconds left gives %i (%s)', (before, after, state) => {
-    expect(tickClock(playing([], { timeLeft: before }))).toMatchObject({ timeLeft: after, gameState: state });
+    expect(round).toMatchObject({ lives: 0, missed: 2, gameState: 'finished' });
   });
 });
 
 describe('keys', () => {
-  it.each([
-    ['Shift', 'shift'],
-    ['Control', 'pass'],
-    ['Tab', 'pass'],
-    ['Escape', 'pass'],
-    ['Enter', 'pass'],
-    ['Backspace', 'pass'],
-    ['ArrowLeft', 'pass'],
-    ['CapsLock', 'pass'],
-    [' ', 'judge'],
-    ['$', 'judge'],
-    ['Y', 'judge'],
-  ])('%j is %s', (key, kind) => {
-    expect(classifyKey(key)).toBe(kind);
-  });
-
   it('clears the leftmost bird with the typed character and scores the run', () => {
     let round = playing([bird(1, 'က', 500), bird(2, 'က', 200), bird(3, 'ခ', 100), bird(4, '\u102B\u1032', 300)]);
-    round = judgeKey(round, 'u');
+    const first = judge(round, 'u');
+    round = first.round;
+    expect(first.step).toEqual({ kind: 'accepted', output: 'က', completed: true });
     expect(flock(round)).toBe('က@500 ခ@100 ါဲ@300');
-    expect(round.typedFeedback).toEqual({ keyToken: 'u', mappedChar: 'က', matched: true });
+    expect(round.typedFeedback).toEqual({ keyToken: 'u', mapped: 'က', matched: true });
     round = judgeKey(round, 'Y');
     expect(flock(round)).toBe('က@500 ခ@100');
-    expect(round.typedFeedback).toEqual({ keyToken: 'y', mappedChar: '\u102B\u1032', matched: true });
+    expect(round.typedFeedback).toEqual({ keyToken: 'y', mapped: '\u102B\u1032', matched: true });
     expect(round).toMatchObject({ score: 22, combo: 2, bestCombo: 2, hits: 2 });
   });
 
   it('counts a press that clears nothing as a mistake without a heart', () => {
-    const round = judgeKey(playing([bird(1, 'က', 100)], { combo: 3, bestCombo: 3 }), '!');
+    const { round, step } = judge(playing([bird(1, 'က', 100)], { combo: 3, bestCombo: 3 }), '!');
+    expect(step).toEqual({ kind: 'refused', output: 'ဠ', due: null });
     expect(round).toMatchObject({ combo: 0, bestCombo: 3, mistakes: 1, lives: 5, hits: 0 });
     expect(flock(round)).toBe('က@100');
-    expect(round.typedFeedback).toEqual({ keyToken: '1', mappedChar: 'ဠ', matched: false });
+    expect(round.typedFeedback).toEqual({ keyToken: '1', mapped: 'ဠ', matched: false });
   });
 
   it('pays 10, 12, 14 ... and 30 from the eleventh hit on', () => {
@@ -190,6 +175,6 @@ describe('keys', () => {
   it('breaks the run on a space', () => {
     const round = judgeKey(playing([bird(1, 'က', 100)], { combo: 2 }), ' ');
     expect(round).toMatchObject({ combo: 0, mistakes: 1 });
-    expect(round.typedFeedback).toEqual({ keyToken: ' ', mappedChar: ' ', matched: false });
+    expect(round.typedFeedback).toEqual({ keyToken: ' ', mapped: ' ', matched: false });
   });
 });

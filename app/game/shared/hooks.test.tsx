@@ -3,7 +3,6 @@ import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useInterval, useTimeout, type OneShot } from './timers';
-import { useWindowKeys } from './useWindowKeys';
 import { useFrameLoop } from './useFrameLoop';
 
 const root = document.createElement('div');
@@ -16,60 +15,6 @@ afterEach(() => {
 function mount(node: preact.VNode) {
   act(() => render(node, root));
 }
-
-describe('useWindowKeys', () => {
-  function Keys({ enabled, seen }: { enabled: boolean; seen: string[] }) {
-    useWindowKeys(
-      enabled,
-      (e, key) => {
-        seen.push(key);
-        e.preventDefault();
-      },
-      (_e, key) => seen.push(`up ${key}`),
-    );
-    return null;
-  }
-  const press = (key: string, init: KeyboardEventInit = {}) => {
-    const event = new KeyboardEvent('keydown', { key, cancelable: true, ...init });
-    window.dispatchEvent(event);
-    return event.defaultPrevented;
-  };
-
-  it('delivers keys only while enabled and outside a composition', () => {
-    const seen: string[] = [];
-    mount(<Keys enabled={false} seen={seen} />);
-    press('a');
-    mount(<Keys enabled seen={seen} />);
-    expect(press('b')).toBe(true);
-    window.dispatchEvent(new CompositionEvent('compositionstart'));
-    expect(press('c')).toBe(false);
-    window.dispatchEvent(new CompositionEvent('compositionend'));
-    press('d');
-    expect(seen).toEqual(['b', 'd']);
-  });
-
-  it('hands over the US key value of the physical key', () => {
-    const seen: string[] = [];
-    mount(<Keys enabled seen={seen} />);
-    press('q', { code: 'KeyA' });
-    press('Z', { code: 'KeyY', shiftKey: true });
-    press('AltGraph', { code: 'AltRight' });
-    press('Enter', { code: 'Enter' });
-    window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift', code: 'ShiftLeft' }));
-    expect(seen).toEqual(['a', 'Y', 'Alt', 'Enter', 'up Shift']);
-  });
-
-  it('tracks a composition that began while disabled', () => {
-    const seen: string[] = [];
-    mount(<Keys enabled={false} seen={seen} />);
-    window.dispatchEvent(new CompositionEvent('compositionstart'));
-    mount(<Keys enabled seen={seen} />);
-    press('x');
-    window.dispatchEvent(new CompositionEvent('compositionend'));
-    press('y');
-    expect(seen).toEqual(['y']);
-  });
-});
 
 describe('timers', () => {
   it('useInterval ticks with the latest callback and stops on null', () => {

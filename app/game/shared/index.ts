@@ -1,9 +1,8 @@
-// The pieces every game page shares: timers, frame loop, size and key hooks,
+// The pieces every game page shares: timers, frame loop, size hooks,
 // the HUD, stat cards and the result card.
 export { useInterval, useTimeout, type OneShot } from './timers';
 export { useFrameLoop, MAX_FRAME_STEP_MS } from './useFrameLoop';
 export { useResizeObserver, type ElementSize } from './useResizeObserver';
-export { useWindowKeys, useComposing } from './useWindowKeys';
 export { useLatestState } from './useLatestState';
 export { timerPercent, timeBarTone } from './clock';
 export { Hud, HudStat, TimeBar } from './Hud';

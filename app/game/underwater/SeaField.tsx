@@ -1,8 +1,9 @@
-// The sea the animals swim through, measured by a resize observer (never per frame).
-import { useEffect, useRef } from 'preact/hooks';
-import { useResizeObserver } from '../shared';
+// The sea the animals swim through.
+import type { FieldSize } from '../lanes/round';
+import { MovingTarget } from '../lanes/MovingTarget';
+import { useFieldSize } from '../lanes/useFieldSize';
 import { SeaCreature } from './SeaCreature';
-import { measureField, type Creature, type FieldSize } from './rules';
+import { MIN_FIELD_HEIGHT, type Creature } from './rules';
 
 function Decoration() {
   return (
@@ -26,11 +27,7 @@ export interface SeaFieldProps {
 }
 
 export function SeaField({ creatures, targetId, onResize }: SeaFieldProps) {
-  const sea = useRef<HTMLDivElement>(null);
-  const size = useResizeObserver(sea);
-  useEffect(() => {
-    if (size.width > 0) onResize(measureField(size.width, size.height));
-  }, [size, onResize]);
+  const sea = useFieldSize(MIN_FIELD_HEIGHT, onResize);
   return (
     <div
       ref={sea}
@@ -39,11 +36,9 @@ export function SeaField({ creatures, targetId, onResize }: SeaFieldProps) {
     >
       <Decoration />
       {creatures.map((creature) => (
-        <div
+        <MovingTarget
           key={creature.id}
-          class="absolute top-0 left-0 will-change-transform"
-          style={{ transform: `translate(${creature.x}px, ${creature.y}px) translateX(-50%)` }}
-          data-id={creature.id}
+          target={creature}
           data-creature={creature.word}
           data-progress={creature.progress}
         >
@@ -55,7 +50,7 @@ export function SeaField({ creatures, targetId, onResize }: SeaFieldProps) {
             colorIndex={creature.colorIndex}
             variant={creature.variant}
           />
-        </div>
+        </MovingTarget>
       ))}
     </div>
   );

@@ -1,12 +1,14 @@
 // The settings screen: how to play, difficulty, word count, load state and the start button.
-import { SEA_DIFFICULTIES, SEA_DIFFICULTY_KEYS, type SeaDifficulty } from './data';
+import { DifficultyPicker } from '../lanes/DifficultyPicker';
+import type { Difficulty } from '../lanes/levels';
+import { SEA_DIFFICULTIES } from './data';
 
 export interface SeaMenuProps {
-  readonly difficulty: SeaDifficulty;
+  readonly difficulty: Difficulty;
   readonly wordCount: number;
   readonly loading: boolean;
   readonly loadError: string | null;
-  readonly onDifficulty: (difficulty: SeaDifficulty) => void;
+  readonly onDifficulty: (difficulty: Difficulty) => void;
   readonly onStart: () => void;
 }
 
@@ -22,26 +24,16 @@ export function SeaMenu({ difficulty, wordCount, loading, loadError, onDifficult
           <p class="m-0">2. Type using Velmora keyboard mapping.</p>
           <p class="m-0">3. `Esc = Skip` one animal and lose one heart.</p>
         </div>
-        <div class="flex flex-col gap-2">
-          <span class="text-xs font-bold tracking-widest text-[#155e75] uppercase">Difficulty</span>
-          <div class="grid grid-cols-3 gap-2">
-            {SEA_DIFFICULTY_KEYS.map((key) => (
-              <button
-                key={key}
-                type="button"
-                aria-pressed={key === difficulty}
-                class={`cursor-pointer rounded-xl border-2 px-3 py-2 text-sm font-bold transition-colors ${
-                  key === difficulty
-                    ? 'border-[#06b6d4] bg-[#06b6d4] text-white shadow-md shadow-cyan-200'
-                    : 'border-[#a5f3fc] bg-white text-[#155e75] hover:border-[#67e8f9]'
-                }`}
-                onClick={() => onDifficulty(key)}
-              >
-                {SEA_DIFFICULTIES[key].label}
-              </button>
-            ))}
-          </div>
-        </div>
+        <DifficultyPicker
+          levels={SEA_DIFFICULTIES}
+          difficulty={difficulty}
+          onDifficulty={onDifficulty}
+          classes={{
+            label: 'tracking-widest text-[#155e75]',
+            chosen: 'border-[#06b6d4] bg-[#06b6d4] text-white shadow-md shadow-cyan-200',
+            other: 'border-[#a5f3fc] bg-white text-[#155e75] hover:border-[#67e8f9]',
+          }}
+        />
         <p class="m-0 rounded-lg bg-[#cffafe]/70 px-3 py-1.5 text-xs font-semibold text-[#155e75]">
           Word source: `public/englishtopwo.json` • Ready words: <span data-testid="ready-count">{wordCount}</span>
         </p>

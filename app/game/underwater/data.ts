@@ -1,20 +1,8 @@
 // Constant tables of the underwater game.
 import { PANEL_KEY_ROWS } from '../keyboard-panel/keys';
+import type { Difficulty, LaneLevel } from '../lanes/levels';
 
-export type SeaDifficulty = 'easy' | 'medium' | 'hard';
-
-export interface SeaLevel {
-  readonly label: string;
-  /** Time between two animals. */
-  readonly spawnMs: number;
-  /** Speeds in px per second. */
-  readonly speedMin: number;
-  readonly speedMax: number;
-}
-
-export const SEA_DIFFICULTY_KEYS: readonly SeaDifficulty[] = ['easy', 'medium', 'hard'];
-
-export const SEA_DIFFICULTIES: Readonly<Record<SeaDifficulty, SeaLevel>> = Object.freeze({
+export const SEA_DIFFICULTIES: Readonly<Record<Difficulty, LaneLevel>> = Object.freeze({
   easy: { label: 'Easy', spawnMs: 2500, speedMin: 40, speedMax: 60 },
   medium: { label: 'Medium', spawnMs: 1800, speedMin: 55, speedMax: 80 },
   hard: { label: 'Hard', spawnMs: 1400, speedMin: 75, speedMax: 100 },
@@ -39,6 +27,3 @@ export const CREATURE_PALETTES: readonly CreaturePalette[] = [
   { fill: '#f59e0b', stroke: '#92400e', accent: '#ffedd5' },
   { fill: '#60a5fa', stroke: '#1e3a8a', accent: '#dbeafe' },
 ];
-
-export const ROUND_SECONDS = 60;
-export const START_LIVES = 5;

@@ -1,8 +1,20 @@
-import { useState } from 'preact/hooks';
-import { ScreenPage, TopBar } from '../../frame/TopBar';
-import { StatusStrip, type StatusStripTheme } from '../keyboard-panel/StatusStrip';
-import { INITIAL_SEA_STATUS, type SeaStatus } from './status';
-import { UnderwaterGame } from './UnderwaterGame';
+// The underwater game: sea animals carrying a word each, typed token by token.
+import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
+import type { KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
+import type { StatusStripTheme } from '../keyboard-panel/StatusStrip';
+import { LanePage } from '../lanes/LanePage';
+import type { Difficulty } from '../lanes/levels';
+import { leftmost, type FieldSize } from '../lanes/round';
+import { laneChips, type LaneChipTones } from '../lanes/status';
+import { useLaneRound } from '../lanes/useLaneRound';
+import { SEA_DIFFICULTIES } from './data';
+import { underwaterWords, type TypableWord } from '../../core/words/content';
+import { INITIAL_FIELD, SEA_RULES, nextToken } from './rules';
+import { SeaField } from './SeaField';
+import { SeaMenu } from './SeaMenu';
+
+const NO_WORDS = 'No typable Velmora words found in dictionary data.';
 
 const STRIP_THEME: StatusStripTheme = {
   box: 'w-full max-w-[980px] rounded-xl border border-[#a5f3fc] bg-white/[0.92] px-2.5 py-1.5 shadow-sm',
@@ -14,41 +26,89 @@ const STRIP_THEME: StatusStripTheme = {
 
 const CHIP = 'rounded-md px-2 py-0.5 text-[10px]';
 
-function typedTone(status: SeaStatus): string | undefined {
-  if (status.typedFeedback === null) return undefined;
-  return status.typedFeedback.matched ? `${CHIP} bg-emerald-100 text-emerald-800` : `${CHIP} bg-rose-100 text-rose-700`;
+const CHIP_TONES: LaneChipTones = {
+  combo: `${CHIP} bg-[#ecfeff] text-amber-600`,
+  hearts: `${CHIP} bg-[#ecfeff] text-rose-600`,
+  typed: { matched: `${CHIP} bg-emerald-100 text-emerald-800`, missed: `${CHIP} bg-rose-100 text-rose-700` },
+};
+
+const PANEL_THEME: KeyboardPanelTheme = {
+  panel:
+    'rounded-2xl border-2 border-[#67e8f9] bg-[#43c0ee] p-2 shadow-[inset_0_1px_0_rgba(255,255,255,0.6)] xl:rounded-3xl xl:p-3',
+  title: 'text-[#cffafe]',
+  key: 'border-[#a5f3fc] bg-white/90 text-[#64748b] shadow-[inset_0_-2px_0_rgba(14,116,144,0.18)]',
+  lit: 'border-[#0891b2] bg-[#67e8f9] text-[#083344] ring-2 ring-[rgba(8,145,178,0.24)]',
+  matched: 'border-[#059669] bg-[#6ee7b7] text-[#022c22]',
+  missed: 'border-[#e11d48] bg-[#fda4af] text-[#4c0519]',
+  keyName: 'text-[#94a3b8]',
+};
+
+function failureText(failure: LoadFailure): string {
+  if (failure.kind === 'status') return `Failed to load words (${failure.status})`;
+  return failure.message ?? 'Failed to load words';
 }
 
-function SeaStatusStrip({ status }: { status: SeaStatus }) {
-  return (
-    <StatusStrip
-      theme={STRIP_THEME}
-      percent={status.gameState === 'playing' ? status.timerPercent : 0}
-      chips={[
-        { label: 'Time', value: `${status.timeLeft}s` },
-        { label: 'Score', value: status.score },
-        { label: 'Combo', value: `${status.combo}x`, tone: `${CHIP} bg-[#ecfeff] text-amber-600` },
-        { label: 'Hearts', value: `❤ ${status.lives}/5`, tone: `${CHIP} bg-[#ecfeff] text-rose-600` },
-        { label: 'Next', value: status.nextTargetToken || '-' },
-        { label: 'Typed', value: status.typedFeedback?.mappedToken ?? '-', tone: typedTone(status) },
-        { label: 'Missed', value: status.missedCreatures },
-        { label: 'Target:', value: status.nextTargetWord || '-', truncate: true },
-      ]}
-    />
-  );
-}
-
-/** The underwater game under a top bar whose right side is the game's status strip. */
 export default function UnderwaterPage() {
-  const [status, setStatus] = useState<SeaStatus>(INITIAL_SEA_STATUS);
+  const [difficulty, setDifficulty] = useState<Difficulty>('easy');
+  const [words, setWords] = useState<readonly TypableWord[]>([]);
+  const [loading, setLoading] = useState(true);
+  const [loadError, setLoadError] = useState<string | null>(null);
+  const field = useRef<FieldSize>(INITIAL_FIELD);
+  const level = SEA_DIFFICULTIES[difficulty];
+  const lane = useLaneRound(SEA_RULES, () => ({ words, level, field: field.current, random: Math.random }));
+
+  useEffect(
+    () =>
+      startGuardedLoad({
+        derive: underwaterWords,
+        apply: (found) => {
+          setWords(found);
+          setLoadError(found.length === 0 ? NO_WORDS : null);
+          setLoading(false);
+        },
+        onFailure: (failure) => {
+          setLoadError(failureText(failure));
+          setLoading(false);
+        },
+      }).cancel,
+    [],
+  );
+
+  const start = () => {
+    if (words.length > 0) lane.start();
+  };
+  const onResize = useCallback((size: FieldSize) => {
+    field.current = size;
+  }, []);
+  const target = leftmost(lane.round.targets);
+  const next = nextToken(target);
+
   return (
-    <ScreenPage>
-      <TopBar backHref="/game/" backLabel="Games" title="Underwater Sea Animal Typing">
-        <SeaStatusStrip status={status} />
-      </TopBar>
-      <div class="page-body">
-        <UnderwaterGame onStatusChange={setStatus} />
-      </div>
-    </ScreenPage>
+    <LanePage
+      title="Underwater Sea Animal Typing"
+      testId="sea"
+      lane={lane}
+      strip={{
+        theme: STRIP_THEME,
+        chips: [
+          ...laneChips(lane.round, next, CHIP_TONES),
+          { label: 'Target:', value: target?.word || '-', truncate: true },
+        ],
+      }}
+      next={next}
+      panel={{ title: 'Velmora Keyboard • Esc = Skip', theme: PANEL_THEME }}
+      result={{ message: 'Your underwater typing result', class: 'max-w-[36rem]', missedLabel: 'Missed' }}
+      menu={
+        <SeaMenu
+          difficulty={difficulty}
+          wordCount={words.length}
+          loading={loading}
+          loadError={loadError}
+          onDifficulty={setDifficulty}
+          onStart={start}
+        />
+      }
+      field={() => <SeaField creatures={lane.round.targets} targetId={target?.id} onResize={onResize} />}
+    />
   );
 }

@@ -1,17 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { SEA_DIFFICULTIES } from './data';
+import { pressOf } from '../../core/input/press';
+import { leftmost, measureField, pressLane, startRound, stepLanes } from '../lanes/round';
 import {
-  classifyKey,
-  judgeKey,
-  measureField,
+  MIN_FIELD_HEIGHT,
+  SEA_RULES,
   pickDifferent,
-  skipLeftmost,
   spawnCreature,
-  startRound,
-  stepFrame,
-  targetCreature,
-  tickClock,
   type Creature,
   type SeaRound,
   type SpawnContext,
@@ -26,8 +22,16 @@ function creature(id: number, tokens: string[], x: number, progress = 0, speed =
 }
 
 function playing(creatures: Creature[], extra: Partial<SeaRound> = {}): SeaRound {
-  return { ...startRound(), creatures, creatureSeq: creatures.length, ...extra };
+  return { ...startRound<Creature>(), targets: creatures, seq: creatures.length, ...extra };
 }
+
+const stepFrame = (round: SeaRound, now: number, dt: number, context: SpawnContext) =>
+  stepLanes(round, now, dt, SEA_RULES, context);
+
+/** A key press while playing, by its US key value. */
+const judge = (round: SeaRound, key: string) => pressLane(round, pressOf(key), SEA_RULES);
+const judgeKey = (round: SeaRound, key: string) => judge(round, key).round;
+const skipLeftmost = (round: SeaRound) => judgeKey(round, 'Escape');
 
 const WORDS: TypableWord[] = [
   { word: 'ကခ', tokens: ['က', 'ခ'] },
@@ -43,7 +47,7 @@ const context = (random: Random, words: readonly TypableWord[] = WORDS, height =
 });
 
 /** A compact rendering of the field: word[progress]@x. */
-const field = (round: SeaRound) => round.creatures.map((c) => `${c.word}[${c.progress}]@${Math.round(c.x)}`).join(' ');
+const field = (round: SeaRound) => round.targets.map((c) => `${c.word}[${c.progress}]@${Math.round(c.x)}`).join(' ');
 
 describe('typable words', () => {
   it('offers distinct trimmed meanings of 2 to 9 tokens', () => {
@@ -64,8 +68,8 @@ describe('typable words', () => {
 
 describe('spawnCreature', () => {
   it('enters past the right edge with its draws', () => {
-    const round = spawnCreature(startRound(), context(draws(0.5, 0.5, 0.5, 0.99, 0.4)));
-    expect(round.creatures).toEqual([
+    const round = spawnCreature(startRound<Creature>(), context(draws(0.5, 0.5, 0.5, 0.99, 0.4)));
+    expect(round.targets).toEqual([
       {
         id: 1,
         word: 'ဂင',
@@ -84,21 +88,24 @@ describe('spawnCreature', () => {
     [190, 0.999999, 38],
     [320, 0.999999, 168],
   ])('in a %i px field the top edge stays within %f', (height, draw, top) => {
-    const round = spawnCreature(startRound(), context(draws(0, draw, 0), WORDS, measureField(700, height).height));
-    expect(round.creatures[0].y).toBeCloseTo(top, 3);
+    const round = spawnCreature(
+      startRound<Creature>(),
+      context(draws(0, draw, 0), WORDS, measureField(700, height, MIN_FIELD_HEIGHT).height),
+    );
+    expect(round.targets[0].y).toBeCloseTo(top, 3);
   });
 
   it('avoids the word of the target animal and does nothing without words', () => {
     const round = spawnCreature(playing([creature(1, ['က', 'ခ'], 100)]), context(draws(0, 0, 0.5)));
-    expect(round.creatures[1].word).toBe('ဂင');
-    expect(spawnCreature(startRound(), context(draws(0), []))).toEqual(startRound());
+    expect(round.targets[1].word).toBe('ဂင');
+    expect(spawnCreature(startRound<Creature>(), context(draws(0), []))).toEqual(startRound<Creature>());
     expect(pickDifferent(WORDS.slice(0, 1), 'ကခ', draws(0))).toBe(WORDS[0]);
   });
 });
 
 describe('stepFrame', () => {
   it('spawns on the first frame and once every spawnMs', () => {
-    let round = stepFrame(startRound(), 3000, 0, context(draws(0)));
+    let round = stepFrame(startRound<Creature>(), 3000, 0, context(draws(0)));
     expect(field(round)).toBe('ကခ[0]@1232');
     round = stepFrame(round, 5499, 0.1, context(draws(0.4)));
     expect(field(round)).toBe('ကခ[0]@1228');
@@ -117,7 +124,7 @@ describe('stepFrame', () => {
         ],
         {
           lives: 2,
-          missedCreatures: 1,
+          missed: 1,
           combo: 3,
           lastSpawnAt: 1000,
         },
@@ -127,51 +134,32 @@ describe('stepFrame', () => {
       context(draws(0)),
     );
     expect(field(round)).toBe('ပဖ[0]@295');
-    expect(round).toMatchObject({ lives: 0, missedCreatures: 4, combo: 0, gameState: 'finished' });
-  });
-});
-
-describe('tickClock', () => {
-  it.each([
-    [60, 59, 'playing'],
-    [1, 0, 'finished'],
-  ])('at %i seconds left gives %i (%s)', (before, after, state) => {
-    expect(tickClock(playing([], { timeLeft: before }))).toMatchObject({ timeLeft: after, gameState: state });
+    expect(round).toMatchObject({ lives: 0, missed: 4, combo: 0, gameState: 'finished' });
   });
 });
 
 describe('keys', () => {
-  it.each([
-    ['Shift', 'shift'],
-    ['Escape', 'escape'],
-    ['Tab', 'pass'],
-    ['Meta', 'pass'],
-    ['Backspace', 'pass'],
-    ['Enter', 'pass'],
-    [' ', 'judge'],
-    ['u', 'judge'],
-  ])('%j is %s', (key, kind) => {
-    expect(classifyKey(key)).toBe(kind);
-  });
-
   it('advances the leftmost animal whose next token matches, even when another is the target', () => {
     const round = judgeKey(
       playing([creature(1, ['ခ', 'က'], 50), creature(2, ['က', 'ခ'], 400), creature(3, ['က', 'ဂ'], 200)]),
       'u',
     );
-    expect(targetCreature(round.creatures)?.id).toBe(1);
+    expect(leftmost(round.targets)?.id).toBe(1);
     expect(field(round)).toBe('ခက[0]@50 ကခ[0]@400 ကဂ[1]@200');
     expect(round).toMatchObject({
       score: 3,
       combo: 0,
-      typedFeedback: { keyToken: 'u', mappedToken: 'က', matched: true },
+      typedFeedback: { keyToken: 'u', mapped: 'က', matched: true },
     });
   });
 
   it('scores 3 + 16 + 6 + 2 = 27 for a first word of two tokens', () => {
-    let round = playing([creature(1, ['က', 'ခ'], 100)]);
-    round = judgeKey(judgeKey(round, 'u'), 'c');
-    expect(round.creatures).toEqual([]);
+    const first = judge(playing([creature(1, ['က', 'ခ'], 100)]), 'u');
+    expect(first.step).toEqual({ kind: 'accepted', output: 'က', completed: false });
+    const caught = judge(first.round, 'c');
+    expect(caught.step).toEqual({ kind: 'accepted', output: 'ခ', completed: true });
+    const round = caught.round;
+    expect(round.targets).toEqual([]);
     expect(round).toMatchObject({ score: 27, combo: 1, bestCombo: 1, hits: 2 });
   });
 
@@ -185,13 +173,14 @@ describe('keys', () => {
     round = judgeKey(judgeKey(round, 'g'), 'J');
     expect(field(round)).toBe('ဝါဲ[1]@100');
     expect(round).toMatchObject({ mistakes: 2, score: 0, hits: 0 });
-    expect(judgeKey(round, 'Y').creatures).toEqual([]);
+    expect(judgeKey(round, 'Y').targets).toEqual([]);
   });
 
   it('counts a key that matches nothing as a mistake without a heart', () => {
-    const round = judgeKey(playing([creature(1, ['က', 'ခ'], 100)], { combo: 4 }), ' ');
+    const { round, step } = judge(playing([creature(1, ['က', 'ခ'], 100)], { combo: 4 }), ' ');
+    expect(step).toEqual({ kind: 'refused', output: ' ', due: null });
     expect(round).toMatchObject({ combo: 0, mistakes: 1, lives: 5 });
-    expect(round.typedFeedback).toEqual({ keyToken: ' ', mappedToken: ' ', matched: false });
+    expect(round.typedFeedback).toEqual({ keyToken: ' ', mapped: ' ', matched: false });
   });
 
   it('Escape lets the leftmost animal go for a heart, and changes nothing on an empty field', () => {
@@ -199,8 +188,8 @@ describe('keys', () => {
     expect(skipLeftmost(empty)).toBe(empty);
     const round = skipLeftmost(playing([creature(1, ['က', 'ခ'], 300), creature(2, ['ဂ', 'င'], 100)], { combo: 2 }));
     expect(field(round)).toBe('ကခ[0]@300');
-    expect(round).toMatchObject({ lives: 4, missedCreatures: 1, combo: 0 });
-    expect(round.typedFeedback).toEqual({ keyToken: 'esc', mappedToken: 'skip', matched: false });
+    expect(round).toMatchObject({ lives: 4, missed: 1, combo: 0 });
+    expect(round.typedFeedback).toEqual({ keyToken: 'esc', mapped: 'skip', matched: false });
     expect(skipLeftmost({ ...round, lives: 1 }).gameState).toBe('finished');
   });
 });

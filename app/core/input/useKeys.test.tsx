@@ -1,0 +1,100 @@
+// @vitest-environment happy-dom
+import { render } from 'preact';
+import { act } from 'preact/test-utils';
+import { afterEach, describe, expect, it } from 'vitest';
+import { useKeys } from './useKeys';
+
+const root = document.createElement('div');
+document.body.append(root);
+afterEach(() => {
+  act(() => render(null, root));
+  window.dispatchEvent(new CompositionEvent('compositionend'));
+});
+
+function Keys({ enabled, seen }: { enabled: boolean; seen: string[] }) {
+  useKeys(enabled, {
+    onPress: (press, event) => {
+      seen.push(`${press.kind} ${press.value}`);
+      event.preventDefault();
+    },
+    onRelease: (press) => seen.push(`up ${press.value}`),
+  });
+  return null;
+}
+
+function mount(node: preact.VNode) {
+  act(() => render(node, root));
+}
+
+/** Dispatches a key-down on `target`; true when the page cancelled its default. */
+function press(key: string, init: KeyboardEventInit = {}, target: EventTarget = window): boolean {
+  const event = new KeyboardEvent('keydown', { key, cancelable: true, bubbles: true, ...init });
+  target.dispatchEvent(event);
+  return event.defaultPrevented;
+}
+
+describe('useKeys', () => {
+  it('delivers presses only while enabled and outside a composition', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled={false} seen={seen} />);
+    press('a', { code: 'KeyA' });
+    mount(<Keys enabled seen={seen} />);
+    expect(press('b', { code: 'KeyB' })).toBe(true);
+    window.dispatchEvent(new CompositionEvent('compositionstart'));
+    expect(press('c', { code: 'KeyC' })).toBe(false);
+    window.dispatchEvent(new CompositionEvent('compositionend'));
+    press('d', { code: 'KeyD' });
+    expect(seen).toEqual(['character b', 'character d']);
+  });
+
+  it('skips the presses of a composition that began while disabled', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled={false} seen={seen} />);
+    window.dispatchEvent(new CompositionEvent('compositionstart'));
+    mount(<Keys enabled seen={seen} />);
+    press('x', { code: 'KeyX' });
+    window.dispatchEvent(new CompositionEvent('compositionend'));
+    press('y', { code: 'KeyY' });
+    expect(seen).toEqual(['character y']);
+  });
+
+  it('hands over the US key value of the physical key, and releases even while composing', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled seen={seen} />);
+    press('q', { code: 'KeyA' });
+    press('Z', { code: 'KeyY', shiftKey: true });
+    press('AltGraph', { code: 'AltRight' });
+    press('Enter', { code: 'Enter' });
+    window.dispatchEvent(new CompositionEvent('compositionstart'));
+    window.dispatchEvent(new KeyboardEvent('keyup', { key: 'Shift', code: 'ShiftLeft' }));
+    expect(seen).toEqual(['character a', 'character Y', 'modifier Alt', 'enter Enter', 'up Shift']);
+  });
+
+  it('leaves Enter and Space to a focused button, and Enter to a link', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled seen={seen} />);
+    const button = document.createElement('button');
+    const link = Object.assign(document.createElement('a'), { href: '/learn/' });
+    document.body.append(button, link);
+    expect(press('Enter', { code: 'Enter' }, button)).toBe(false);
+    expect(press(' ', { code: 'Space' }, button)).toBe(false);
+    press('Enter', { code: 'Enter' }, link);
+    press(' ', { code: 'Space' }, link);
+    press('u', { code: 'KeyU' }, button);
+    expect(seen).toEqual(['character  ', 'character u']);
+    button.remove();
+    link.remove();
+  });
+
+  it('gives the focus back to the page after a pointer click on a button, not after a key click', () => {
+    mount(<Keys enabled seen={[]} />);
+    const button = document.createElement('button');
+    document.body.append(button);
+    button.focus();
+    button.dispatchEvent(new MouseEvent('click', { bubbles: true, detail: 0 }));
+    expect(document.activeElement).toBe(button);
+    button.dispatchEvent(new MouseEvent('click', { bubbles: true, detail: 1 }));
+    expect(document.activeElement).not.toBe(button);
+    button.remove();
+  });
+});
