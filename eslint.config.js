@@ -5,6 +5,74 @@ import reactHooks from 'eslint-plugin-react-hooks';
 import globals from 'globals';
 import tseslint from 'typescript-eslint';
 
+// The direction of imports: pages -> shared pieces (app/shared, app/frame) -> core, and
+// inside core each layer only on the ones before it. Written as patterns on the import
+// path, so each folder's depth is spelled out here once.
+const CORE_LAYERS = ['keyboard', 'input', 'typing', 'words', 'progress', 'ui'];
+const PAGES = ['learn', 'learn-typing', 'dictionary', 'game', 'progress', 'not-found'];
+const GAMES = ['bird', 'car', 'dictionary', 'fruit-ninja', 'normal', 'underwater'];
+
+const alternatives = (names) => `(${names.join('|')})(/|$)`;
+const restrict = (files, patterns) => ({
+  files,
+  ignores: ['**/*.test.ts', '**/*.test.tsx'],
+  rules: { 'no-restricted-imports': ['error', { patterns }] },
+});
+
+const layerRules = [
+  ...CORE_LAYERS.map((layer, i) =>
+    restrict(
+      [`app/core/${layer}/**/*.{ts,tsx}`],
+      [
+        ...(i + 1 < CORE_LAYERS.length
+          ? [
+              {
+                regex: `^\\.\\./${alternatives(CORE_LAYERS.slice(i + 1))}`,
+                message: `core/${layer} comes before that layer.`,
+              },
+            ]
+          : []),
+        { regex: '^\\.\\./\\.\\./[^.]', message: 'Core imports nothing outside core.' },
+      ],
+    ),
+  ),
+  restrict(
+    ['app/shared/*/*.{ts,tsx}'],
+    [{ regex: `^\\.\\./\\.\\./${alternatives(PAGES)}`, message: 'Shared pieces import core, never a page.' }],
+  ),
+  restrict(
+    ['app/frame/*.{ts,tsx}'],
+    [{ regex: `^\\.\\./${alternatives(PAGES)}`, message: 'The frame imports core, never a page.' }],
+  ),
+  ...PAGES.map((page) => {
+    const others = PAGES.filter((p) => p !== page);
+    return restrict(
+      [`app/${page}/*.{ts,tsx}`, `app/${page}/**/*.{ts,tsx}`],
+      [
+        {
+          regex: `^(\\.\\./)+${alternatives(others)}`,
+          message: `A page imports core and shared pieces, never another page.`,
+        },
+      ],
+    );
+  }),
+  ...GAMES.map((game) =>
+    restrict(
+      [`app/game/${game}/**/*.{ts,tsx}`],
+      [
+        {
+          regex: `^\\.\\./${alternatives(GAMES.filter((g) => g !== game))}`,
+          message: 'A game never imports another game.',
+        },
+        {
+          regex: `^\\.\\./\\.\\./${alternatives(PAGES)}`,
+          message: 'A game imports core and shared pieces, never a page.',
+        },
+      ],
+    ),
+  ),
+];
+
 export default tseslint.config(
   { ignores: ['node_modules/', 'build/', 'build-*/', 'out/', '.ssr/', '.toolchain/', 'e2e/artifacts/'] },
   js.configs.recommended,
@@ -39,6 +107,7 @@ export default tseslint.config(
       '@typescript-eslint/prefer-promise-reject-errors': 'off',
     },
   },
+  ...layerRules,
   { files: ['**/*.js', '**/*.mjs'], extends: [tseslint.configs.disableTypeChecked] },
   prettier,
 );

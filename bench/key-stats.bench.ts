@@ -9,7 +9,7 @@ import { pressOf } from '../app/core/input/press';
 import { INITIAL_STATS, applyStatsEvent, type StatsState } from '../app/core/progress/keyStats';
 import { statsEventOf } from '../app/core/progress/progressRecorder';
 import { pressTyping, startTyping, type KeyStep, type TypingState } from '../app/core/typing/typing';
-import { distinctMeanings, toRecords } from '../app/core/wordlist';
+import { distinctMeanings, toRecords } from '../app/core/words/wordlist';
 
 const ROUNDS = 7;
 const WRONG_EVERY = 7;

@@ -10,9 +10,9 @@ import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { ROOT, launch, open, shutdown, type Browser } from '../e2e/harness';
-import { checkWordListFile } from '../app/core/wordListImport';
-import { parseKeptWordList } from '../app/core/wordListStore';
-import { loadZawgyiScore } from '../app/core/zawgyi';
+import { checkWordListFile } from '../app/core/words/wordListImport';
+import { parseKeptWordList } from '../app/core/words/wordListStore';
+import { loadZawgyiScore } from '../app/core/words/zawgyi';
 
 const RUNS = Number(process.argv[2] ?? 7);
 const RECORDS = 20_000;

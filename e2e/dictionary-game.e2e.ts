@@ -3,7 +3,7 @@ import { beforeAll, describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from './keys';
-import { serialiseWordList, WORD_LIST_STORAGE_KEY, type KeptRecord } from '../app/core/wordListStore';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY, type KeptRecord } from '../app/core/words/wordListStore';
 import { paintedRuns, readMarks } from './marks';
 import { storedProgress } from './stored-progress';
 

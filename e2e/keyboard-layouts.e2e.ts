@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { KEY_TABLE } from '../app/core/keyboard/keymap';
 import { codeOfKey } from '../app/core/input/usKey';
-import { keyPressesFor } from '../app/game/shared/keyPresses';
+import { keyPressesFor } from '../app/shared/game/keyPresses';
 import { BUILD, currentDisplay, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 

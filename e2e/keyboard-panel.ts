@@ -2,7 +2,7 @@
 // keyboard and presses it, and sizes the window. Shared by their end-to-end tests and the
 // latency benchmark.
 import { shiftedValue } from '../app/core/keyboard/keymap';
-import type { KeyPress } from '../app/game/shared/keyPresses';
+import type { KeyPress } from '../app/shared/game/keyPresses';
 import { open, type Browser } from './harness';
 import { pressKeys } from './keys';
 

@@ -1,7 +1,7 @@
 // Real key presses through WebDriver, for the end-to-end tests and the latency benchmark.
 import { Key } from 'webdriverio';
 import type { Browser } from './harness';
-import { keyPressesFor, type KeyPress } from '../app/game/shared/keyPresses';
+import { keyPressesFor, type KeyPress } from '../app/shared/game/keyPresses';
 
 // WebDriver takes one code point per key: named keys go by their private-use codes.
 const NAMED: Readonly<Record<string, string>> = {

@@ -3,8 +3,8 @@
 import { join } from 'node:path';
 import { ARTIFACTS, screenshot, type Browser } from './harness';
 import { readPng } from './png';
-import { MARK_HIGHLIGHTS } from '../app/core/MarkedText';
-import type { MarkState } from '../app/core/markRuns';
+import { MARK_HIGHLIGHTS } from '../app/core/ui/MarkedText';
+import type { MarkState } from '../app/core/ui/markRuns';
 
 export interface DrawnMarks {
   text: string;

@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/wordListStore';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
 import { BUILD, currentDisplay, open, type Browser } from './harness';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';

@@ -20,7 +20,7 @@ import {
 import { BUILD, open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { paintedRuns, readAllMarks, readMarks } from './marks';
-import { WORD_LIST_STORAGE_KEY, serialiseWordList } from '../app/core/wordListStore';
+import { WORD_LIST_STORAGE_KEY, serialiseWordList } from '../app/core/words/wordListStore';
 
 // A test build whose asset table lacks the word list.
 const NO_WORD_LIST_BINARY = join(BUILD, 'velmora-typing-tutor-test-nowordlist');

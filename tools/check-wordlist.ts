@@ -2,7 +2,7 @@
 // Exits 1 when the list breaks a rule (or, with --strict, falls short of what the pages want).
 // --quiet prints only the errors and notes, for the build.
 import { readFileSync } from 'node:fs';
-import { loadZawgyiScore } from '../app/core/zawgyi';
+import { loadZawgyiScore } from '../app/core/words/zawgyi';
 import { checkWordList, formatFigures } from './wordlist-check';
 
 const args = process.argv.slice(2);

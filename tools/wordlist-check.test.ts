@@ -4,9 +4,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { ZawgyiConverter } from 'myanmar-tools/build_node/zawgyi_converter.js';
-import { distinctMeanings } from '../app/core/wordlist';
-import { tokenize } from '../app/core/wordRules';
-import { loadZawgyiScore } from '../app/core/zawgyi';
+import { distinctMeanings } from '../app/core/words/wordlist';
+import { tokenize } from '../app/core/words/wordRules';
+import { loadZawgyiScore } from '../app/core/words/zawgyi';
 import { checkWordList } from './wordlist-check';
 
 const SHIPPED = 'assets/englishtopwo.json';

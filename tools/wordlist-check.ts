@@ -1,8 +1,8 @@
 // Validates a word list file and works out the figures the pages depend on.
 // Errors are rule breaks (the build fails on them); notes are shortfalls the pages survive.
-import { pageFigures, type PageFigures } from '../app/core/wordFigures';
-import { describeMeaningProblem, meaningProblems } from '../app/core/wordRules';
-import { toRecords, type WordRecord } from '../app/core/wordlist';
+import { pageFigures, type PageFigures } from '../app/core/words/wordFigures';
+import { describeMeaningProblem, meaningProblems } from '../app/core/words/wordRules';
+import { toRecords, type WordRecord } from '../app/core/words/wordlist';
 import {
   DICTIONARY_POOL_LIMITS,
   LESSON_BAND_LIMITS,
@@ -10,7 +10,7 @@ import {
   fullInventory,
   unshiftedInventory,
 } from '../app/core/words/content';
-import { looksZawgyi, type ZawgyiScore } from '../app/core/zawgyi';
+import { looksZawgyi, type ZawgyiScore } from '../app/core/words/zawgyi';
 
 export const CATEGORIES: readonly string[] = [
   'Bulbs',

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
-import type { ImportSummary } from '../core/wordListImport';
+import type { ImportSummary } from '../core/words/wordListImport';
 import { RefusalBody, SummaryBody } from './WordListMessages';
 import type { Refusal } from './wordListCommands';
 

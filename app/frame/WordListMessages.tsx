@@ -2,9 +2,9 @@
 // fills, that the built-in list is back, and (once) that a kept list was found damaged.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { toast } from 'react-toastify';
-import type { ImportSummary } from '../core/wordListImport';
+import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
-import { onDamagedWordList, takeDamagedNotice } from '../core/wordListStore';
+import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
 import { Toasts } from './Toasts';
 import { WordListDialog } from './WordListDialog';
 import { onRefusedImport, takeAfterReload, type Refusal } from './wordListCommands';

@@ -7,9 +7,9 @@
 // The host hands over bytes, never text, and decides nothing: every rule is page code. An
 // accepted list is kept and the page reloads, so it is in use everywhere from then on; the
 // confirmation waits in session storage for the reloaded page to show.
-import type { ImportOutcome, ImportSummary } from '../core/wordListImport';
-import { forgetWordList, keepWordList } from '../core/wordListStore';
-import { loadZawgyiScore } from '../core/zawgyi';
+import type { ImportOutcome, ImportSummary } from '../core/words/wordListImport';
+import { forgetWordList, keepWordList } from '../core/words/wordListStore';
+import { loadZawgyiScore } from '../core/words/zawgyi';
 
 declare global {
   interface Window {
@@ -104,7 +104,7 @@ async function checkAndKeep(file: string, size: number, data: string, error: str
     return refuse(failed(file, 'the file did not arrive whole'));
   }
   // The import's code and the detector load only now, so page loads never pay for them.
-  const [{ checkWordListFile }, score] = await Promise.all([import('../core/wordListImport'), loadZawgyiScore()]);
+  const [{ checkWordListFile }, score] = await Promise.all([import('../core/words/wordListImport'), loadZawgyiScore()]);
   const outcome = checkWordListFile(
     { name: file, size: Number(size), bytes, ...(error ? { error: String(error) } : {}) },
     score,

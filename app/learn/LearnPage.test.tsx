@@ -4,10 +4,10 @@ import { resolve } from 'node:path';
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installHighlights } from '../core/testMarks';
+import { installHighlights } from '../../test/marks';
 import { BUILTIN_LESSONS } from './lessons';
 import LearnPage from './page';
-import { weakLessonHref } from './weakLink';
+import { weakLessonHref } from '../shared/practice/weakLink';
 
 const SHIPPED = readFileSync(resolve(import.meta.dirname, '../../assets/englishtopwo.json'), 'utf8');
 const root = document.createElement('div');

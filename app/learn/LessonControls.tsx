@@ -1,5 +1,5 @@
 // The lesson page's controls in the top bar: progress, level, exercise, retry.
-import { RetryIcon } from './icons';
+import { RetryIcon } from '../shared/practice/icons';
 import type { PageLevel } from './lessons';
 
 export interface LessonControlsProps {

@@ -1,15 +1,15 @@
 // One exercise as the learner sees it: the text coloured by what is typed,
 // the card's mark and the keyboard lighting the next key. The page owns the typing.
 import { useRef } from 'preact/hooks';
-import { ScaledKeyboard } from './ScaledKeyboard';
-import { MarkedText } from '../core/MarkedText';
-import { KEYBOARD_BOX_HEIGHT } from '../core/keyboardLayout';
-import { markRuns } from '../core/markRuns';
+import { ScaledKeyboard } from '../shared/practice/ScaledKeyboard';
+import { MarkedText } from '../core/ui/MarkedText';
+import { KEYBOARD_BOX_HEIGHT } from '../core/ui/keyboardLayout';
+import { markRuns } from '../core/ui/markRuns';
 import { expectedNextChar } from '../core/typing/target';
 import type { TypingState } from '../core/typing/typing';
-import { CompleteMessage } from './CompleteMessage';
+import { CompleteMessage } from '../shared/practice/CompleteMessage';
 import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
-import { useKeyboardScale, type BoxSize } from './useKeyboardScale';
+import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardScale';
 
 export interface LessonExerciseProps {
   exercise: string;

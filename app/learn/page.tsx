@@ -1,6 +1,6 @@
 // Lesson practice: four levels of exercises typed on the Velmora mapping.
 import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
-import { distinctMeanings, startGuardedLoad } from '../core/wordlist';
+import { distinctMeanings, startGuardedLoad } from '../core/words/wordlist';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { LessonControls } from './LessonControls';
 import { LessonExercise } from './LessonExercise';
@@ -8,7 +8,7 @@ import { BUILTIN_LESSONS, LESSON_LEVELS, WEAK_LEVEL, type ExerciseLists, type Pa
 import { buildExerciseLists, exerciseAt } from './rules';
 import { useLesson } from './useLesson';
 import { weakExercises } from './weakExercise';
-import { parseWeakLesson, type WeakLessonRequest } from './weakLink';
+import { parseWeakLesson, type WeakLessonRequest } from '../shared/practice/weakLink';
 import './learn.css';
 
 export default function LearnPage() {

@@ -1,9 +1,9 @@
 import { readFileSync } from 'node:fs';
 import { resolve } from 'node:path';
 import { describe, expect, it } from 'vitest';
-import type { WordRecord } from '../core/wordlist';
+import type { WordRecord } from '../core/words/wordlist';
 import { BUILTIN_LESSONS } from './lessons';
-import { correctPrefixLength, progressPercent } from './progress';
+import { correctPrefixLength, progressPercent } from '../shared/practice/progress';
 import { lengthBands } from '../core/words/content';
 import { buildExerciseLists, exerciseAt, keyDrills, lessonKeyboardScale } from './rules';
 

@@ -1,8 +1,8 @@
 // Lesson rules: the exercise lists built from the word list, the exercise
 // shown for a choice, and the keyboard scale. No DOM, no Preact.
-import { KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
+import { KEYBOARD_BOX_WIDTH, nextScale } from '../core/ui/keyboardLayout';
 import { mapKey } from '../core/keyboard/keymap';
-import type { WordRecord } from '../core/wordlist';
+import type { WordRecord } from '../core/words/wordlist';
 import { lessonWords } from '../core/words/content';
 import { BUILTIN_LESSONS, KEY_GROUPS, type ExerciseLists, type LessonLevel } from './lessons';
 

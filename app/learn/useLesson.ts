@@ -3,7 +3,7 @@
 import { useEffect } from 'preact/hooks';
 import { useActivity } from '../core/progress/useActivity';
 import { useTypingTarget, type TypingTarget } from '../core/typing/useTypingTarget';
-import { progressPercent } from './progress';
+import { progressPercent } from '../shared/practice/progress';
 
 export interface LessonTyping extends TypingTarget {
   readonly percent: number;

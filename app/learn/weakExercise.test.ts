@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
 import type { KeyTallies } from '../core/progress/keyStats';
-import { weakestOutputs } from '../progress/analysis';
-import { cleanWeakKeys, drill, rankWeakWords, weakExercises, WEAK_EXERCISE_COUNT } from './weakExercise';
-import { parseWeakLesson, weakLessonHref } from './weakLink';
+import { weakestOutputs } from '../core/progress/analysis';
+import { drill, rankWeakWords, weakExercises, WEAK_EXERCISE_COUNT } from './weakExercise';
+import { cleanWeakKeys, parseWeakLesson, weakLessonHref } from '../shared/practice/weakLink';
 
 const KA = '\u1000';
 const KHA = '\u1001';

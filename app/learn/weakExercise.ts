@@ -2,7 +2,8 @@
 // the most of those keys, and drills of the keys alone when too few words do.
 // Pure: the same weak keys, words and seed give the same exercises.
 import { isKeyOutput } from '../core/keyboard/keymap';
-import { seeded } from '../game/shared/random';
+import { cleanWeakKeys } from '../shared/practice/weakLink';
+import { seeded } from '../shared/game/random';
 
 export const WEAK_EXERCISE_COUNT = 4;
 export const WORDS_PER_EXERCISE = 10;
@@ -10,7 +11,6 @@ export const WORDS_PER_EXERCISE = 10;
 export const MIN_WEAK_WORDS = 6;
 /** Longer meanings are phrases rather than words. */
 export const MAX_WORD_LENGTH = 14;
-export const MAX_WEAK_KEYS = 5;
 const DRILL_REPEATS = 3;
 
 /** Every character is typed by some key (the two-character output is typed as its two halves too). */
@@ -32,11 +32,6 @@ function shuffled<T>(items: readonly T[], random: () => number): T[] {
     [result[i], result[j]] = [result[j], result[i]];
   }
   return result;
-}
-
-/** The weak outputs kept: Karen outputs only, each once, at most MAX_WEAK_KEYS. */
-export function cleanWeakKeys(outputs: readonly string[]): string[] {
-  return [...new Set(outputs.filter(isKeyOutput))].slice(0, MAX_WEAK_KEYS);
 }
 
 /**

@@ -1,11 +1,11 @@
 // The on-screen keyboard coloured by the learner's error rate or speed per key,
 // with the switch between the two and the legend.
 import { useMemo, useRef, useState } from 'preact/hooks';
-import { OnScreenKeyboard, type KeyTint } from '../core/OnScreenKeyboard';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../core/keyboardLayout';
+import { OnScreenKeyboard, type KeyTint } from '../core/ui/OnScreenKeyboard';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../core/ui/keyboardLayout';
 import type { KeyTallies } from '../core/progress/keyStats';
-import { useKeyboardScale, type BoxSize } from '../learn/useKeyboardScale';
-import { HEAT_LEGEND, keyHeat, type HeatMode } from './analysis';
+import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardScale';
+import { HEAT_LEGEND, keyHeat, type HeatMode } from '../core/progress/analysis';
 
 /** From good to poor; translucent, so each key keeps its theme's ground beneath. */
 export const HEAT_COLORS: readonly string[] = [

@@ -6,7 +6,7 @@ import { useEffect, useRef } from 'preact/hooks';
 import './chartLocale';
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
-import { useResizeObserver } from '../game/shared/useResizeObserver';
+import { useResizeObserver } from '../shared/game/useResizeObserver';
 
 export interface SessionChartProps {
   title: string;

@@ -1,7 +1,7 @@
 // The five weakest keys with their figures, and the way to practise them.
 import { useState } from 'preact/hooks';
-import { weakLessonHref } from '../learn/weakLink';
-import type { OutputFigures } from './analysis';
+import { weakLessonHref } from '../shared/practice/weakLink';
+import type { OutputFigures } from '../core/progress/analysis';
 
 function keyName({ key, shift }: OutputFigures): string {
   const name = key.toUpperCase();

@@ -2,7 +2,7 @@
 // accuracy per session over time, and a reset.
 import { useMemo } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../frame/TopBar';
-import { formatDuration, hasProgress, sessionSeries, totals, weakestOutputs } from './analysis';
+import { formatDuration, hasProgress, sessionSeries, totals, weakestOutputs } from '../core/progress/analysis';
 import { HeatMap } from './HeatMap';
 import { ResetProgress } from './ResetProgress';
 import { SessionChart } from './SessionChart';

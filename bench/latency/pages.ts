@@ -1,6 +1,6 @@
 // The pages the latency benchmark types on: how each is readied and started, and which key a
 // player would press next. Games are played on their busiest difficulty.
-import { keyPressFor, keyPressesFor, type KeyPress } from '../../app/game/shared/keyPresses';
+import { keyPressFor, keyPressesFor, type KeyPress } from '../../app/shared/game/keyPresses';
 import type { Browser } from '../../e2e/harness';
 import { litKey, litPress } from '../../e2e/keyboard-panel';
 

@@ -1,7 +1,7 @@
 import { describe, expect, it } from 'vitest';
 import { buildExerciseLists, keyDrills } from '../../learn/rules';
-import { pageFigures } from '../wordFigures';
-import { keptEntries, startGuardedLoad, startPlainLoad, type KeptEntry, type WordRecord } from '../wordlist';
+import { pageFigures } from './wordFigures';
+import { keptEntries, startGuardedLoad, startPlainLoad, type KeptEntry, type WordRecord } from './wordlist';
 import {
   birdPools,
   dictionaryPool,

@@ -3,8 +3,8 @@
 // texts. The pages draw their content here, and the import's confirmation and the build's
 // checker count it here, so a list is confirmed to give exactly what the pages show.
 import { KEY_TABLE } from '../keyboard/keymap';
-import { tokenize } from '../wordRules';
-import { distinctMeanings, keyOutputInventory, type KeptEntry, type WordRecord } from '../wordlist';
+import { tokenize } from './wordRules';
+import { distinctMeanings, keyOutputInventory, type KeptEntry, type WordRecord } from './wordlist';
 import {
   BEGINNER_MIN_LENGTH,
   BEGINNER_WORDS,

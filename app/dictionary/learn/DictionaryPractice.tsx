@@ -1,14 +1,14 @@
 // The word being typed, as the learner sees it, and the keyboard; the page
 // owns the model.
 import { useRef } from 'preact/hooks';
-import { ScaledKeyboard } from '../../learn/ScaledKeyboard';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
+import { ScaledKeyboard } from '../../shared/practice/ScaledKeyboard';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
 import { expectedNextChar } from '../../core/typing/target';
-import { useKeyboardScale, type BoxSize } from '../../learn/useKeyboardScale';
+import { useKeyboardScale, type BoxSize } from '../../shared/practice/useKeyboardScale';
 import { dictionaryKeyboardScale } from './rules';
 import type { DictionaryPracticeModel } from './useDictionaryPractice';
 import { WordCard } from './WordCard';
-import { useCompact } from '../../core/useCompact';
+import { useCompact } from '../../core/ui/useCompact';
 
 export interface DictionaryPracticeProps {
   model: DictionaryPracticeModel;

@@ -1,6 +1,6 @@
 // The top bar's word navigation and counter, driven by the practice's controls.
 import { ChevronLeftIcon } from '../../frame/icons';
-import { ChevronRightIcon, RetryIcon, ShuffleIcon } from '../../learn/icons';
+import { ChevronRightIcon, RetryIcon, ShuffleIcon } from '../../shared/practice/icons';
 import type { NavigationControls } from './useDictionaryPractice';
 
 export function NavControls({ controls }: { controls: NavigationControls }) {

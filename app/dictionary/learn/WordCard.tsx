@@ -1,8 +1,8 @@
 // The card of the word being typed: the word, one box per character, the
 // typed text and two counts.
-import { CompleteMessage } from '../../learn/CompleteMessage';
-import { CheckIcon, ClockIcon } from '../../learn/icons';
-import { correctPrefixLength, progressPercent } from '../../learn/progress';
+import { CompleteMessage } from '../../shared/practice/CompleteMessage';
+import { CheckIcon, ClockIcon } from '../../shared/practice/icons';
+import { correctPrefixLength, progressPercent } from '../../shared/practice/progress';
 
 export interface WordCardProps {
   target: string;

@@ -1,6 +1,6 @@
 // Dictionary practice rules: moving between words, the random pick and the
 // keyboard scale. No DOM, no Preact.
-import { COMPACT_MAX_HEIGHT, KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
+import { COMPACT_MAX_HEIGHT, KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
 
 export function canGoPrev(index: number): boolean {
   return index > 0;

@@ -4,7 +4,7 @@ import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { WORD_RUN_WORDS } from '../../core/progress/keyStats';
 import { useActivity } from '../../core/progress/useActivity';
 import { useTypingTarget, type TypingTarget } from '../../core/typing/useTypingTarget';
-import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
+import { startPlainLoad, type KeptEntry } from '../../core/words/wordlist';
 import { canGoNext, canGoPrev, randomOtherIndex, stepIndex } from './rules';
 
 export interface NavigationControls {

@@ -1,6 +1,6 @@
 // The settings screen: difficulty, how to play, pool size and the start button.
-import { DifficultyPicker } from '../lanes/DifficultyPicker';
-import type { Difficulty } from '../lanes/levels';
+import { DifficultyPicker } from '../../shared/lanes/DifficultyPicker';
+import type { Difficulty } from '../../shared/lanes/levels';
 import { BIRD_LEVELS } from './levels';
 
 export interface BirdMenuProps {

@@ -1,7 +1,7 @@
 // The band of sky the birds cross.
-import type { FieldSize } from '../lanes/round';
-import { MovingTarget } from '../lanes/MovingTarget';
-import { useFieldSize } from '../lanes/useFieldSize';
+import type { FieldSize } from '../../shared/lanes/round';
+import { MovingTarget } from '../../shared/lanes/MovingTarget';
+import { useFieldSize } from '../../shared/lanes/useFieldSize';
 import { BalloonBird } from './BalloonBird';
 import { MIN_AREA_HEIGHT, type Bird } from './rules';
 

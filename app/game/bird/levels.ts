@@ -1,6 +1,6 @@
 // Constant tables of the bird game.
-import { PANEL_KEY_ROWS } from '../keyboard-panel/keys';
-import type { Difficulty, LaneLevel } from '../lanes/levels';
+import { PANEL_KEY_ROWS } from '../../shared/keyboard-panel/keys';
+import type { Difficulty, LaneLevel } from '../../shared/lanes/levels';
 
 export const BIRD_LEVELS: Readonly<Record<Difficulty, LaneLevel>> = Object.freeze({
   easy: { label: 'Easy', spawnMs: 2200, speedMin: 50, speedMax: 70 },

@@ -1,13 +1,13 @@
 // The bird game: birds carrying one character each, cleared by the key that types it.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { startGuardedLoad } from '../../core/wordlist';
-import type { KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
-import type { StatusStripTheme } from '../keyboard-panel/StatusStrip';
-import { LanePage } from '../lanes/LanePage';
-import type { Difficulty } from '../lanes/levels';
-import { leftmost, type FieldSize } from '../lanes/round';
-import { laneChips, type LaneChipTones } from '../lanes/status';
-import { useLaneRound } from '../lanes/useLaneRound';
+import { startGuardedLoad } from '../../core/words/wordlist';
+import type { KeyboardPanelTheme } from '../../shared/keyboard-panel/KeyboardPanel';
+import type { StatusStripTheme } from '../../shared/keyboard-panel/StatusStrip';
+import { LanePage } from '../../shared/lanes/LanePage';
+import type { Difficulty } from '../../shared/lanes/levels';
+import { leftmost, type FieldSize } from '../../shared/lanes/round';
+import { laneChips, type LaneChipTones } from '../../shared/lanes/status';
+import { useLaneRound } from '../../shared/lanes/useLaneRound';
 import { BirdMenu } from './BirdMenu';
 import { BirdSky } from './BirdSky';
 import { BIRD_LEVELS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';

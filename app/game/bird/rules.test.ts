@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { KEY_OF_OUTPUT } from '../../core/keyboard/keymap';
 import { BIRD_LEVELS, BUILTIN_BIRD_CHARS } from './levels';
 import { pressOf } from '../../core/input/press';
-import { measureField, pressLane, startRound, stepLanes } from '../lanes/round';
+import { measureField, pressLane, startRound, stepLanes } from '../../shared/lanes/round';
 import {
   BIRD_RULES,
   MIN_AREA_HEIGHT,
@@ -12,8 +12,8 @@ import {
   type BirdRound,
   type SpawnContext,
 } from './rules';
-import type { Random } from '../shared/random';
-import { draws, seeded } from '../shared/testRandom';
+import type { Random } from '../../shared/game/random';
+import { draws, seeded } from '../../../test/random';
 
 function bird(id: number, char: string, x: number, speed = 60): Bird {
   return { id, char, x, y: 10, speed, color: 'c' };

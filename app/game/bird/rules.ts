@@ -1,10 +1,17 @@
 // Rules of the bird game: pools, spawning and which bird a key clears, for the lane engine.
 // Pure and deterministic given the random source passed in.
-import type { WordRecord } from '../../core/wordlist';
+import type { WordRecord } from '../../core/words/wordlist';
 import { birdPools as poolsFromList } from '../../core/words/content';
-import type { LaneLevel } from '../lanes/levels';
-import { catchTarget, leftmost, type FieldSize, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
-import { drawAvoiding, type Random } from '../shared/random';
+import type { LaneLevel } from '../../shared/lanes/levels';
+import {
+  catchTarget,
+  leftmost,
+  type FieldSize,
+  type LaneRound,
+  type LaneRules,
+  type LaneTarget,
+} from '../../shared/lanes/round';
+import { drawAvoiding, type Random } from '../../shared/game/random';
 import { BALLOON_COLORS, BUILTIN_BIRD_CHARS, type BirdPools } from './levels';
 
 export interface Bird extends LaneTarget {

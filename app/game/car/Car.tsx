@@ -1,5 +1,5 @@
 // The car picture and its place on a road.
-import { GameIcon } from '../shared';
+import { GameIcon } from '../../shared/game';
 import { carPercent } from './rules';
 
 const LOOKS = {

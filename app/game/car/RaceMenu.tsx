@@ -1,6 +1,6 @@
 // The race menu: difficulty with its facts, a preview of the track, how to play
 // and the start button.
-import { InfoIcon, PlayIcon, StarIcon } from '../shared';
+import { InfoIcon, PlayIcon, StarIcon } from '../../shared/game';
 import { CarDrawing, CarIcon, type CarKind } from './Car';
 import { RACE_DIFFICULTIES, RACE_DIFFICULTY_ORDER, type RaceDifficulty } from './data';
 import { aiSpeedWord, penaltyText } from './rules';

@@ -1,5 +1,5 @@
 // The race itself: HUD, track and the prompt box.
-import { Hud, HudStat, TimeBar, timerPercent } from '../shared';
+import { Hud, HudStat, TimeBar, timerPercent } from '../../shared/game';
 import { RoadCar, type CarKind } from './Car';
 import { LaneLabel } from './RaceMenu';
 import type { RaceLevel } from './data';

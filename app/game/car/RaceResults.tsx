@@ -1,5 +1,5 @@
 // The closing card of a race: result, the two progress bars and the figures.
-import { ResultCard } from '../shared';
+import { ResultCard } from '../../shared/game';
 import { raceResult, type RaceState } from './rules';
 
 function ProgressBar(props: { label: string; labelClass: string; fillClass: string; progress: number }) {

@@ -2,10 +2,10 @@
 // its timers. Each timer and the key listener exist only in their phase.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { useKeys } from '../../core/input/useKeys';
-import { startGuardedLoad } from '../../core/wordlist';
-import { useInterval, useTimeout } from '../shared';
-import { useLatestState } from '../shared/useLatestState';
-import { useRoundActivity } from '../shared/useRoundActivity';
+import { startGuardedLoad } from '../../core/words/wordlist';
+import { useInterval, useTimeout } from '../../shared/game';
+import { useLatestState } from '../../shared/game/useLatestState';
+import { useRoundActivity } from '../../shared/game/useRoundActivity';
 import {
   AI_TICK_MS,
   BUILTIN_CHAR_POOLS,
@@ -28,7 +28,7 @@ import {
   tickClock,
   type RaceState,
 } from './rules';
-import type { Random } from '../shared/random';
+import type { Random } from '../../shared/game/random';
 
 const random: Random = Math.random;
 

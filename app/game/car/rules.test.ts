@@ -17,7 +17,7 @@ import {
   tickClock,
   type RaceState,
 } from './rules';
-import { seeded } from '../shared/testRandom';
+import { seeded } from '../../../test/random';
 
 const POOL = ['က', 'ခ', 'ဂ'];
 

@@ -3,11 +3,11 @@
 import type { Press } from '../../core/input/press';
 import { awaitedOutput } from '../../core/typing/target';
 import type { KeyStep } from '../../core/typing/typing';
-import type { WordRecord } from '../../core/wordlist';
+import type { WordRecord } from '../../core/words/wordlist';
 import { racePools } from '../../core/words/content';
 import { BUILTIN_CHAR_POOLS, COUNTDOWN_START, type RaceLevel, type RacePools } from './data';
-import { tickSeconds } from '../shared/clock';
-import { drawAvoiding, type Random } from '../shared/random';
+import { tickSeconds } from '../../shared/game/clock';
+import { drawAvoiding, type Random } from '../../shared/game/random';
 
 export type RacePhase = 'menu' | 'countdown' | 'playing' | 'finished';
 export type Feedback = 'correct' | 'wrong' | 'none';

@@ -2,13 +2,13 @@
 // the game rules.
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { useKeys } from '../../core/input/useKeys';
-import { startPlainLoad, type KeptEntry } from '../../core/wordlist';
+import { startPlainLoad, type KeptEntry } from '../../core/words/wordlist';
 import { dictionaryPool } from '../../core/words/content';
-import { ResultCard } from '../shared/ResultCard';
-import { timerPercent } from '../shared/clock';
-import { useInterval, useTimeout } from '../shared/timers';
-import { useLatestState } from '../shared/useLatestState';
-import { useRoundActivity } from '../shared/useRoundActivity';
+import { ResultCard } from '../../shared/game/ResultCard';
+import { timerPercent } from '../../shared/game/clock';
+import { useInterval, useTimeout } from '../../shared/game/timers';
+import { useLatestState } from '../../shared/game/useLatestState';
+import { useRoundActivity } from '../../shared/game/useRoundActivity';
 import { Menu } from './Menu';
 import { Playing } from './Playing';
 import {

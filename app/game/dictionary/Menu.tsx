@@ -1,6 +1,6 @@
 // The settings screen: difficulty with its pool size, the hint switch, how to
 // play, and Start Game.
-import { PlayIcon, StarIcon, InfoIcon } from '../shared/icons';
+import { PlayIcon, StarIcon, InfoIcon } from '../../shared/game/icons';
 import { DICT_GAME_LEVELS, DIFFICULTIES, type Difficulty } from './rules';
 
 const SELECTED_CLASS: Record<Difficulty, string> = {

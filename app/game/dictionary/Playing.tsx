@@ -1,9 +1,9 @@
 // The playing screen: HUD with the time bar, the word card and the skip hint.
-import { Hud, HudStat, TimeBar } from '../shared/Hud';
-import { InfoIcon } from '../shared/icons';
-import { MarkedText } from '../../core/MarkedText';
-import { markRuns } from '../../core/markRuns';
-import { wordOf } from '../../core/wordlist';
+import { Hud, HudStat, TimeBar } from '../../shared/game/Hud';
+import { InfoIcon } from '../../shared/game/icons';
+import { MarkedText } from '../../core/ui/MarkedText';
+import { markRuns } from '../../core/ui/markRuns';
+import { wordOf } from '../../core/words/wordlist';
 import { wordProgress, type GameState } from './rules';
 
 export interface PlayingProps {

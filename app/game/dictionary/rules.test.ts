@@ -1,8 +1,8 @@
 import { describe, expect, it } from 'vitest';
-import type { KeptEntry } from '../../core/wordlist';
+import type { KeptEntry } from '../../core/words/wordlist';
 import { pressOf } from '../../core/input/press';
 import { dictionaryPool } from '../../core/words/content';
-import { keyPressesFor } from '../shared/keyPresses';
+import { keyPressesFor } from '../../shared/game/keyPresses';
 import {
   INITIAL_GAME,
   accuracy,
@@ -13,7 +13,7 @@ import {
   wordPoints,
   type GameState,
 } from './rules';
-import { replay } from '../shared/testRandom';
+import { replay } from '../../../test/random';
 
 const entry = (meaning: string, word = ''): KeptEntry => ({ meaning, word });
 

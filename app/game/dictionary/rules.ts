@@ -4,10 +4,10 @@ import type { Press } from '../../core/input/press';
 import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme } from '../../core/typing/text';
 import type { KeyStep } from '../../core/typing/typing';
-import type { KeptEntry } from '../../core/wordlist';
+import type { KeptEntry } from '../../core/words/wordlist';
 import { DICTIONARY_POOL_LIMITS, type DictionaryDifficulty } from '../../core/words/content';
-import { tickPlayingClock } from '../shared/clock';
-import { drawAvoiding, type Random } from '../shared/random';
+import { tickPlayingClock } from '../../shared/game/clock';
+import { drawAvoiding, type Random } from '../../shared/game/random';
 
 export type Difficulty = DictionaryDifficulty;
 

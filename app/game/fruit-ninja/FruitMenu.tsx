@@ -1,5 +1,5 @@
 // The fruit game's menu: difficulty, speed, how to play and the start button.
-import { PlayIcon } from '../shared';
+import { PlayIcon } from '../../shared/game';
 import {
   FRUIT_DIFFICULTIES,
   FRUIT_DIFFICULTY_ORDER,

@@ -2,7 +2,7 @@
 // key listener and arena observer start and stop with the game.
 import { useRef } from 'preact/hooks';
 import type { StateUpdater, Dispatch } from 'preact/hooks';
-import { StatCard, TimeBar, timerPercent, useFrameLoop, useInterval, useResizeObserver } from '../shared';
+import { StatCard, TimeBar, timerPercent, useFrameLoop, useInterval, useResizeObserver } from '../../shared/game';
 import { useKeys } from '../../core/input/useKeys';
 import type { KeyStep } from '../../core/typing/typing';
 import { ROUND_SECONDS, START_LIVES } from './data';
@@ -16,7 +16,7 @@ import {
   type BackgroundDot,
   type FruitRound,
 } from './rules';
-import type { Random } from '../shared/random';
+import type { Random } from '../../shared/game/random';
 
 export interface FruitPlayingProps {
   round: FruitRound;

@@ -2,10 +2,10 @@
 import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
 import type { StateUpdater } from 'preact/hooks';
 import { pressAccuracy } from '../../core/progress/keyStats';
-import { startGuardedLoad } from '../../core/wordlist';
-import { ResultCard, StarIcon } from '../shared';
-import { useLatestState } from '../shared/useLatestState';
-import { useRoundActivity } from '../shared/useRoundActivity';
+import { startGuardedLoad } from '../../core/words/wordlist';
+import { ResultCard, StarIcon } from '../../shared/game';
+import { useLatestState } from '../../shared/game/useLatestState';
+import { useRoundActivity } from '../../shared/game/useRoundActivity';
 import {
   BUILTIN_FRUIT_CHARS,
   FRUIT_DIFFICULTIES,
@@ -28,7 +28,7 @@ import {
   type BackgroundDot,
   type FruitRound,
 } from './rules';
-import type { Random } from '../shared/random';
+import type { Random } from '../../shared/game/random';
 
 const random: Random = Math.random;
 const now = () => performance.now();

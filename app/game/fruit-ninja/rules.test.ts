@@ -17,7 +17,7 @@ import {
   type Fruit,
   type FruitRound,
 } from './rules';
-import { replay } from '../shared/testRandom';
+import { replay } from '../../../test/random';
 
 const judge = (state: FruitRound, key: string, points: number, now: number) =>
   judgeKey(state, pressOf(key), points, now).round;

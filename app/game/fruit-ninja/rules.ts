@@ -2,7 +2,7 @@
 // and the key judgement. Pure: the caller passes the random source and times.
 import type { Press } from '../../core/input/press';
 import type { KeyStep } from '../../core/typing/typing';
-import type { WordRecord } from '../../core/wordlist';
+import type { WordRecord } from '../../core/words/wordlist';
 import { fruitPools } from '../../core/words/content';
 import {
   BUILTIN_FRUIT_CHARS,
@@ -15,8 +15,8 @@ import {
   type FruitPools,
   type SpeedKey,
 } from './data';
-import { tickPlayingClock } from '../shared/clock';
-import type { Random } from '../shared/random';
+import { tickPlayingClock } from '../../shared/game/clock';
+import type { Random } from '../../shared/game/random';
 
 export type FruitGameState = 'menu' | 'playing' | 'finished';
 

@@ -1,9 +1,9 @@
 // The middle row of the typing panel: the keyboard drawn at its box size and
 // scaled from its top centre to fit the region.
 import { useLayoutEffect, useRef, useState } from 'preact/hooks';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/keyboardLayout';
-import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../../core/OnScreenKeyboard';
-import { useResizeObserver } from '../shared/useResizeObserver';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
+import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../../core/ui/OnScreenKeyboard';
+import { useResizeObserver } from '../../shared/game/useResizeObserver';
 import { fittedScale } from './panel';
 
 export function KeyboardRegion(props: OnScreenKeyboardProps) {

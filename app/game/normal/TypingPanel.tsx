@@ -2,7 +2,7 @@
 // target card, the keyboard and the field draw the result.
 import { useCallback, useMemo, useRef } from 'preact/hooks';
 import { toast } from 'react-toastify';
-import { useLatestState } from '../shared/useLatestState';
+import { useLatestState } from '../../shared/game/useLatestState';
 import { useKeys } from '../../core/input/useKeys';
 import type { Activity } from '../../core/progress/useActivity';
 import { awaitedOutput } from '../../core/typing/target';
@@ -20,9 +20,9 @@ import {
   targetRuns,
   type PanelState,
 } from './panel';
-import { MarkedText } from '../../core/MarkedText';
-import { useCompact } from '../../core/useCompact';
-import { shownValue } from '../../core/shownValue';
+import { MarkedText } from '../../core/ui/MarkedText';
+import { useCompact } from '../../core/ui/useCompact';
+import { shownValue } from '../../core/ui/shownValue';
 
 export interface TypingPanelProps {
   exercise: string;

@@ -1,5 +1,5 @@
 // Small line icons of the normal game's panel.
-import { GameIcon } from '../shared/icons';
+import { GameIcon } from '../../shared/game/icons';
 
 export function ClockIcon() {
   return (

@@ -1,17 +1,17 @@
 // The normal timed game: a 60-second round of dictionary texts.
 import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { startGuardedLoad } from '../../core/wordlist';
+import { startGuardedLoad } from '../../core/words/wordlist';
 import { normalGameTexts } from '../../core/words/content';
 import { TopBarLead } from '../../frame/TopBar';
-import { TimeBar } from '../shared/Hud';
-import { timerPercent } from '../shared/clock';
-import { PlayIcon, RestartIcon } from '../shared/icons';
-import { useInterval } from '../shared/timers';
-import { useRoundActivity } from '../shared/useRoundActivity';
+import { TimeBar } from '../../shared/game/Hud';
+import { timerPercent } from '../../shared/game/clock';
+import { PlayIcon, RestartIcon } from '../../shared/game/icons';
+import { useInterval } from '../../shared/game/timers';
+import { useRoundActivity } from '../../shared/game/useRoundActivity';
 import { RoundArea } from './RoundArea';
 import { Toasts } from '../../frame/Toasts';
-import { shownValue } from '../../core/shownValue';
+import { shownValue } from '../../core/ui/shownValue';
 import {
   INITIAL_ROUND,
   ROUND_SECONDS,

@@ -3,8 +3,8 @@
 import type { Press } from '../../core/input/press';
 import { KEY_MAP } from '../../core/keyboard/keymap';
 import { tokenize } from '../../core/keyboard/tokenize';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/keyboardLayout';
-import { markRuns, type MarkRun } from '../../core/markRuns';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
+import { markRuns, type MarkRun } from '../../core/ui/markRuns';
 import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme, mapGraphemes, splitGraphemes } from '../../core/typing/text';
 import type { KeyStep } from '../../core/typing/typing';

@@ -25,8 +25,8 @@ import {
   targetRuns,
   type PanelState,
 } from './panel';
-import { replay } from '../shared/testRandom';
-import { renderRuns } from '../../core/testMarks';
+import { replay } from '../../../test/random';
+import { renderRuns } from '../../../test/marks';
 
 /** The key value that types a character. */
 function keyFor(char: string): string {

@@ -1,7 +1,7 @@
 // The round of the normal timed game: its texts, drawing, clock and scoring.
 // No DOM here: the random source is passed in.
-import { tickSeconds } from '../shared/clock';
-import { drawAvoiding, type Random } from '../shared/random';
+import { tickSeconds } from '../../shared/game/clock';
+import { drawAvoiding, type Random } from '../../shared/game/random';
 
 export const ROUND_SECONDS = 60;
 export const POINTS_PER_TEXT = 10;

@@ -1,8 +1,8 @@
 // A sea animal with its word bubble. Redrawn only when its progress or target mark changes.
 import { memo } from 'preact/compat';
 import { CREATURE_PALETTES, type CreaturePalette, type CreatureVariant } from './data';
-import { MarkedText } from '../../core/MarkedText';
-import { tokenRuns } from '../../core/markRuns';
+import { MarkedText } from '../../core/ui/MarkedText';
+import { tokenRuns } from '../../core/ui/markRuns';
 
 const EYE = '#111827';
 

@@ -1,7 +1,7 @@
 // The sea the animals swim through.
-import type { FieldSize } from '../lanes/round';
-import { MovingTarget } from '../lanes/MovingTarget';
-import { useFieldSize } from '../lanes/useFieldSize';
+import type { FieldSize } from '../../shared/lanes/round';
+import { MovingTarget } from '../../shared/lanes/MovingTarget';
+import { useFieldSize } from '../../shared/lanes/useFieldSize';
 import { SeaCreature } from './SeaCreature';
 import { MIN_FIELD_HEIGHT, type Creature } from './rules';
 

@@ -1,6 +1,6 @@
 // The settings screen: how to play, difficulty, word count, load state and the start button.
-import { DifficultyPicker } from '../lanes/DifficultyPicker';
-import type { Difficulty } from '../lanes/levels';
+import { DifficultyPicker } from '../../shared/lanes/DifficultyPicker';
+import type { Difficulty } from '../../shared/lanes/levels';
 import { SEA_DIFFICULTIES } from './data';
 
 export interface SeaMenuProps {

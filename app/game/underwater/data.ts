@@ -1,6 +1,6 @@
 // Constant tables of the underwater game.
-import { PANEL_KEY_ROWS } from '../keyboard-panel/keys';
-import type { Difficulty, LaneLevel } from '../lanes/levels';
+import { PANEL_KEY_ROWS } from '../../shared/keyboard-panel/keys';
+import type { Difficulty, LaneLevel } from '../../shared/lanes/levels';
 
 export const SEA_DIFFICULTIES: Readonly<Record<Difficulty, LaneLevel>> = Object.freeze({
   easy: { label: 'Easy', spawnMs: 2500, speedMin: 40, speedMax: 60 },

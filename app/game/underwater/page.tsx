@@ -1,13 +1,13 @@
 // The underwater game: sea animals carrying a word each, typed token by token.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { startGuardedLoad, type LoadFailure } from '../../core/wordlist';
-import type { KeyboardPanelTheme } from '../keyboard-panel/KeyboardPanel';
-import type { StatusStripTheme } from '../keyboard-panel/StatusStrip';
-import { LanePage } from '../lanes/LanePage';
-import type { Difficulty } from '../lanes/levels';
-import { leftmost, type FieldSize } from '../lanes/round';
-import { laneChips, type LaneChipTones } from '../lanes/status';
-import { useLaneRound } from '../lanes/useLaneRound';
+import { startGuardedLoad, type LoadFailure } from '../../core/words/wordlist';
+import type { KeyboardPanelTheme } from '../../shared/keyboard-panel/KeyboardPanel';
+import type { StatusStripTheme } from '../../shared/keyboard-panel/StatusStrip';
+import { LanePage } from '../../shared/lanes/LanePage';
+import type { Difficulty } from '../../shared/lanes/levels';
+import { leftmost, type FieldSize } from '../../shared/lanes/round';
+import { laneChips, type LaneChipTones } from '../../shared/lanes/status';
+import { useLaneRound } from '../../shared/lanes/useLaneRound';
 import { SEA_DIFFICULTIES } from './data';
 import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { INITIAL_FIELD, SEA_RULES, nextToken } from './rules';

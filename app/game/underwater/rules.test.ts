@@ -2,7 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { SEA_DIFFICULTIES } from './data';
 import { pressOf } from '../../core/input/press';
-import { leftmost, measureField, pressLane, startRound, stepLanes } from '../lanes/round';
+import { leftmost, measureField, pressLane, startRound, stepLanes } from '../../shared/lanes/round';
 import {
   MIN_FIELD_HEIGHT,
   SEA_RULES,
@@ -12,8 +12,8 @@ import {
   type SeaRound,
   type SpawnContext,
 } from './rules';
-import type { Random } from '../shared/random';
-import { draws } from '../shared/testRandom';
+import type { Random } from '../../shared/game/random';
+import { draws } from '../../../test/random';
 
 const SHARK = 'ယးကါဝါဲ';
 

@@ -1,9 +1,16 @@
 // Rules of the underwater game: words, spawning and which animal a key advances, for the lane
 // engine. Pure and deterministic given the random source passed in.
 import type { TypableWord } from '../../core/words/content';
-import type { LaneLevel } from '../lanes/levels';
-import { catchTarget, leftmost, type FieldSize, type LaneRound, type LaneRules, type LaneTarget } from '../lanes/round';
-import { drawAvoiding, type Random } from '../shared/random';
+import type { LaneLevel } from '../../shared/lanes/levels';
+import {
+  catchTarget,
+  leftmost,
+  type FieldSize,
+  type LaneRound,
+  type LaneRules,
+  type LaneTarget,
+} from '../../shared/lanes/round';
+import { drawAvoiding, type Random } from '../../shared/game/random';
 import { CREATURE_PALETTES, CREATURE_VARIANTS, type CreatureVariant } from './data';
 
 export interface Creature extends TypableWord, LaneTarget {

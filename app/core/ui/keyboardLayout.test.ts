@@ -1,0 +1,127 @@
+import { readFileSync } from 'node:fs';
+import { resolve } from 'node:path';
+import { describe, expect, it } from 'vitest';
+import {
+  KEYBOARD_BOX_HEIGHT,
+  KEYBOARD_BOX_WIDTH,
+  KEYBOARD_ROWS,
+  LEFT_HAND_KEYS,
+  isCompact,
+  keyboardLighting,
+  nextScale,
+} from './keyboardLayout';
+import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
+
+const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
+
+describe('keyboardLighting', () => {
+  it.each<[string, LightingInput, Partial<Lighting>]>([
+    ['nothing to type', {}, {}],
+    ['Shift with Q', { currentKey: '\u1008' }, { charKey: 'q', rightShift: true }],
+    ['Shift with U', { currentKey: '\u1025' }, { charKey: 'u', leftShift: true }],
+    ['Shift with 4', { currentKey: '$' }, { charKey: '4', rightShift: true }],
+    ['U alone', { currentKey: '\u1000' }, { charKey: 'u' }],
+    ['space', { currentKey: ' ' }, { space: true }],
+    ['Shift with Y, two characters', { currentKey: '\u102B\u1032' }, { charKey: 'y', leftShift: true }],
+    ['the first of them alone is G', { currentKey: '\u102B' }, { charKey: 'g' }],
+    ['grave accent on the far left', { currentKey: '~' }, { charKey: '`', rightShift: true }],
+    ['a cluster no key types', { currentKey: '\u1000', compositeExpected: '\u103E\u102F' }, {}],
+    ['a space is lit even under a cluster', { currentKey: ' ', compositeExpected: '\u103E\u102F' }, { space: true }],
+    ['a single output given as a unit', { compositeExpected: '\u1008' }, { charKey: 'q', rightShift: true }],
+    ['left Shift asked for', { currentKey: '\u1000', highlightLeftShift: true }, { charKey: 'u', leftShift: true }],
+    ['right Shift asked for', { highlightRightShift: true }, { rightShift: true }],
+    ['a sign no key types', { currentKey: '\u104F' }, {}],
+  ])('%s', (_name, input, lit) => {
+    expect(keyboardLighting(input)).toEqual({ ...NOTHING, ...lit });
+  });
+
+  it('does not depend on Shift being held', () => {
+    const held = { currentKey: '\u1025', shiftPressed: true };
+    expect(keyboardLighting(held)).toEqual(keyboardLighting({ currentKey: '\u1025' }));
+  });
+});
+
+describe('LEFT_HAND_KEYS', () => {
+  it('are 21 keys of the layout', () => {
+    // The five columns of each row a touch typist's left hand covers.
+    expect([...LEFT_HAND_KEYS].sort()).toEqual(
+      ['`', '1', '2', '3', '4', '5', 'q', 'w', 'e', 'r', 't', 'a', 's', 'd', 'f', 'g', 'z', 'x', 'c', 'v', 'b'].sort(),
+    );
+  });
+});
+
+const label = (cap: KeyCap) => (cap.kind === 'char' ? cap.key : cap.label);
+
+// The keyboard's sizes as the style sheet sets them, so a change there is measured here.
+const KEYBOARD_CSS = readFileSync(resolve(import.meta.dirname, '../../styles/keyboard.css'), 'utf8');
+
+/** The px value of `property` in the style sheet's own rule for `selector`. */
+function cssPx(selector: string, property: string): number {
+  const rule = KEYBOARD_CSS.match(new RegExp(`^${selector.replace('.', '\\.')} \\{([^}]*)\\}`, 'm'));
+  const value = rule?.[1].match(new RegExp(`^\\s*${property}:\\s*(\\d+)px`, 'm'));
+  if (!value) throw new Error(`${selector} sets no ${property} in px`);
+  return Number(value[1]);
+}
+
+describe('KEYBOARD_ROWS', () => {
+  it('lays out five rows of keys', () => {
+    expect(KEYBOARD_ROWS.map((row) => row.map(label).join(' '))).toEqual([
+      '` 1 2 3 4 5 6 7 8 9 0 - = Backspace',
+      'Tab q w e r t y u i o p [ ] \\',
+      "Caps a s d f g h j k l ; ' Enter",
+      'Shift z x c v b n m , . / Shift',
+      'Ctrl System Alt Space Alt Fn Ctrl',
+    ]);
+    expect(KEYBOARD_ROWS.map((row) => row.map((cap) => cap.width).join(' '))).toEqual([
+      '40 40 40 40 40 40 40 40 40 40 40 40 40 76',
+      '58 40 40 40 40 40 40 40 40 40 40 40 40 40',
+      '68 40 40 40 40 40 40 40 40 40 40 40 76',
+      '68 40 40 40 40 40 40 40 40 40 40 68',
+      '56 56 56 200 56 56 56',
+    ]);
+  });
+
+  it('measures 686 by 282 pixels with padding and border, inside the box the pages reserve', () => {
+    const margin = cssPx('.osk-key', 'margin');
+    const frame = 2 * cssPx('.osk', 'padding') + 2 * cssPx('.osk', 'border');
+    const rowWidths = KEYBOARD_ROWS.map((row) => row.reduce((sum, cap) => sum + cap.width + 2 * margin, 0));
+    const width = Math.max(...rowWidths) + frame;
+    const height =
+      KEYBOARD_ROWS.length * (cssPx('.osk-key', 'height') + 2 * margin) +
+      (KEYBOARD_ROWS.length - 1) * cssPx('.osk', 'gap') +
+      frame;
+    expect([width, height]).toEqual([686, 282]);
+    expect(width).toBeLessThanOrEqual(KEYBOARD_BOX_WIDTH);
+    expect(height).toBeLessThanOrEqual(KEYBOARD_BOX_HEIGHT);
+  });
+
+  it.each([
+    ['`', '~', '`'],
+    ['q', 'Q', 'q'],
+    ['7', '&', '7'],
+    ['\\', '|', '\\'],
+    ["'", '"', "'"],
+    ['/', '?', '/'],
+  ])('key %j shows %j over %j', (key, top, bottom) => {
+    const cap = KEYBOARD_ROWS.flat().find((c) => c.kind === 'char' && c.key === key);
+    expect(cap).toMatchObject({ latinUpper: top, latinLower: bottom });
+  });
+});
+
+describe('nextScale', () => {
+  it.each([
+    [1, 1.005, 1],
+    [1, 1.01, 1.01],
+    [0.46, 0.47, 0.47],
+    [1.1, 1.091, 1.1],
+    [1.1, 0.5, 0.5],
+  ])('from %d measuring %d applies %d', (current, measured, applied) => {
+    expect(nextScale(current, measured)).toBe(applied);
+  });
+});
+
+describe('isCompact', () => {
+  it('switches to the compact layout up to 1080 px', () => {
+    expect([isCompact(600), isCompact(1080), isCompact(1081)]).toEqual([true, true, false]);
+  });
+});
