@@ -6,6 +6,7 @@ import { afterEach, beforeAll, describe, expect, it } from 'vitest';
 import { KEY_TABLE } from '../app/core/keyboard/keymap';
 import { codeOfKey } from '../app/core/input/usKey';
 import { keyPressesFor } from '../app/shared/game/keyPresses';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
 import { BUILD, currentDisplay, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -131,19 +132,30 @@ describe('typing by physical key under other desktop layouts', () => {
     await browser.execute(() => (document.activeElement as HTMLElement | null)?.blur());
     const target = (await text('[data-target]'))!;
     typePhysical(target);
-    await browser.waitUntil(
-      async () =>
-        (await browser.execute(() => document.querySelectorAll('.normal-game-chip-value')[2]?.textContent)) === '1',
-    );
+    const completed = () => browser.execute(() => document.querySelectorAll('.normal-game-chip-value')[2]?.textContent);
+    await browser.waitUntil(async () => (await completed()) === '1');
     expect(await text('[data-figure="errors"]')).toBe('0 errors');
 
-    // On a German layout Shift with the key at Y gives "Z", which the field would turn into "ဇ".
+    // A text that ends in "ါဲ", typed in the field. On a German layout Shift with the key at Y
+    // gives "Z", which would read as "ဇ": the text is finished only if the key reads as Y.
+    await browser.execute(
+      (key, list) => localStorage.setItem(key, list),
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList([['shark', 'ယးကါဝါဲ', '']]),
+    );
+    await open(browser, '/game/normal/');
+    await browser.execute(() => (document.querySelector('.normal-game-action') as HTMLElement).click());
+    await browser.waitUntil(async () => (await text('[data-target]')) === 'ယးကါဝါဲ');
     await setLayout('de');
-    await record();
-    const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
     await browser.execute(() => document.getElementById('input-box')!.focus());
+    typePhysical('ယးကါဝ');
+    const field = () => browser.execute(() => (document.getElementById('input-box') as HTMLTextAreaElement).value);
+    await browser.waitUntil(async () => (await field()) === 'ယးကါဝ');
+    await record();
     pressPhysical('Shift', 'y');
-    await browser.waitUntil(async () => (await field()) === 'ါဲ');
+    await browser.waitUntil(async () => (await completed()) === '1');
+    expect(await text('[data-figure="errors"]')).toBe('0 errors');
     expect(await recorded()).toEqual(['ShiftLeft=Shift', 'KeyY=Z']);
+    await browser.execute((key) => localStorage.removeItem(key), WORD_LIST_STORAGE_KEY);
   });
 });
