@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { debianLicenseOf } from '../tools/notices';
 import { FONT_COPYRIGHT, NOTICES_PAGE, bundledPackages } from '../tools/vite-notices';
-import { ROOT, launch, open, screenshot, shutdown, type Session } from './harness';
+import { ORIGIN, ROOT, launch, open, screenshot, shutdown, type Session } from './harness';
 
 afterAll(shutdown);
 
@@ -36,7 +36,9 @@ describe('the notices page', () => {
   });
 
   test('opened in the window it shows as plain text decoded as UTF-8', async () => {
-    await open(s.browser, `/${NOTICES_PAGE}`);
+    // A text file, not a page: loaded, but there is no script to hydrate anything.
+    await s.browser.url(`${ORIGIN}/${NOTICES_PAGE}`);
+    await s.browser.waitUntil(() => s.browser.execute(() => document.readyState === 'complete'));
     const shown = await s.browser.execute(() => ({
       type: document.contentType,
       charset: document.characterSet,
