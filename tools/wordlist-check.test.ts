@@ -5,7 +5,7 @@ import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { ZawgyiConverter } from 'myanmar-tools/build_node/zawgyi_converter.js';
 import { distinctMeanings } from '../app/core/words/wordlist';
-import { tokenize } from '../app/core/words/wordRules';
+import { tokenize } from '../app/core/keyboard/tokenize';
 import { loadZawgyiScore } from '../app/core/words/zawgyi';
 import { checkWordList } from './wordlist-check';
 

@@ -65,6 +65,14 @@ export function classifyPress(value: string): PressKind {
   return 'other';
 }
 
+/**
+ * Keys every page and game passes over with their default action: modifiers (Shift is
+ * still tracked where a page draws it), Tab, which moves the focus, and function keys.
+ */
+export function isPassedOver(press: Press): boolean {
+  return press.kind === 'modifier' || press.kind === 'tab' || press.kind === 'function';
+}
+
 /** The press of a US key value at a time. */
 export function pressOf(value: string, at = 0): Press {
   const kind = classifyPress(value);

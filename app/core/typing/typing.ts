@@ -1,7 +1,7 @@
 // How the practice pages judge key presses against a target text. Pure: a
 // press and the state before it give the state after it and the step, which
 // says what the press did, for the page and for the learner's statistics.
-import type { Press } from '../input/press';
+import { isPassedOver, type Press } from '../input/press';
 import { acceptsOutput, awaitedOutput, givenAt } from './target';
 import { deleteLastGrapheme } from './text';
 
@@ -62,15 +62,7 @@ function withShift(state: TypingState, shiftHeld: boolean): TypingState {
 
 /** A key press on the target. */
 export function pressTyping(state: TypingState, target: string, press: Press): TypingResult {
-  switch (press.kind) {
-    case 'modifier':
-      return result(press.value === 'Shift' ? withShift(state, true) : state, PASSED, false);
-    case 'tab':
-    case 'function':
-      return result(state, PASSED, false);
-    default:
-      break;
-  }
+  if (isPassedOver(press)) return result(press.value === 'Shift' ? withShift(state, true) : state, PASSED, false);
   if (state.done) {
     const advance = press.kind === 'enter' || press.kind === 'escape';
     return result(state, advance ? { kind: 'advanced' } : PASSED, advance);

@@ -4,8 +4,6 @@ import type { VNode } from 'preact';
 import { KEYBOARD_ROWS, keyboardLighting } from './keyboardLayout';
 import type { KeyCap, Lighting } from './keyboardLayout';
 
-export { LEFT_HAND_KEYS } from './keyboardLayout';
-
 export interface OnScreenKeyboardProps {
   /** The next character to type. */
   currentKey?: string | null;

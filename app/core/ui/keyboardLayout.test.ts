@@ -5,12 +5,12 @@ import {
   KEYBOARD_BOX_HEIGHT,
   KEYBOARD_BOX_WIDTH,
   KEYBOARD_ROWS,
-  LEFT_HAND_KEYS,
   isCompact,
   keyboardLighting,
   nextScale,
 } from './keyboardLayout';
 import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
+import { LEFT_HAND_KEYS } from '../keyboard/keymap';
 
 const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
 

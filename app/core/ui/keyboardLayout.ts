@@ -2,8 +2,6 @@
 // No DOM and no Preact here; OnScreenKeyboard.tsx renders it.
 import { KEYBOARD_LAYOUT, KEY_OF_OUTPUT, KEY_TABLE, LEFT_HAND_KEYS } from '../keyboard/keymap';
 
-export { LEFT_HAND_KEYS } from '../keyboard/keymap';
-
 export type SpecialKeyId =
   | 'backspace'
   | 'tab'

@@ -3,7 +3,7 @@
 // texts. The pages draw their content here, and the import's confirmation and the build's
 // checker count it here, so a list is confirmed to give exactly what the pages show.
 import { KEY_TABLE } from '../keyboard/keymap';
-import { tokenize } from './wordRules';
+import { tokenize } from '../keyboard/tokenize';
 import { distinctMeanings, keyOutputInventory, type KeptEntry, type WordRecord } from './wordlist';
 import {
   BEGINNER_MIN_LENGTH,
@@ -15,14 +15,7 @@ import {
   type DictionaryDifficulty,
 } from './limits';
 
-export {
-  BEGINNER_WORDS,
-  DICTIONARY_POOL_LIMITS,
-  LESSON_BAND_LIMITS,
-  NORMAL_TEXT_MIN_LENGTH,
-  UNDERWATER_TOKENS,
-  type DictionaryDifficulty,
-};
+export * from './limits';
 
 /** Meanings sorted into four bands by length, keeping their order. */
 export function lengthBands(meanings: readonly string[]): [string[], string[], string[], string[]] {

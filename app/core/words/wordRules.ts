@@ -20,8 +20,6 @@ export const MEANING_CHARACTERS: ReadonlySet<string> = new Set([
   '/',
 ]);
 
-export { tokenize } from '../keyboard/tokenize';
-
 // Normalisation sorts the dot below (combining class 7) ahead of asat and virama (class 9),
 // and composes U+1025 U+102E into U+1026, which no key types. The lessons type asat or virama
 // first and the two parts of U+1026 one after the other. Other Myanmar marks the keys type

@@ -1,6 +1,6 @@
 // The racing car game: difficulty and pools for the visit, the race's phases and
 // its timers. Each timer and the key listener exist only in their phase.
-import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
+import { useEffect, useRef, useState } from 'preact/hooks';
 import { useKeys } from '../../core/input/useKeys';
 import { startGuardedLoad } from '../../core/words/wordlist';
 import { useInterval, useTimeout } from '../../shared/game';
@@ -35,11 +35,7 @@ const random: Random = Math.random;
 export function RacingCarGame() {
   const [difficulty, setDifficulty] = useState<RaceDifficulty>('beginner');
   const [charPools, setCharPools] = useState<RacePools>(BUILTIN_CHAR_POOLS);
-  const [race, latestRace, commitRace] = useLatestState<RaceState>(MENU_STATE);
-  const setRace = useCallback(
-    (update: (s: RaceState) => RaceState) => commitRace(update(latestRace.current)),
-    [commitRace, latestRace],
-  );
+  const [race, latestRace, setRace] = useLatestState<RaceState>(MENU_STATE);
   const level = RACE_DIFFICULTIES[difficulty];
   const pool = charPools[difficulty];
   const playing = race.phase === 'playing';
@@ -71,7 +67,7 @@ export function RacingCarGame() {
       const judged = judgeKey(latestRace.current, press, now, targets, random);
       if (judged.outcome === 'ignored') return;
       event.preventDefault();
-      commitRace(judged.state);
+      setRace(judged.state);
       activity.step(judged.step, press.at);
       if (judged.outcome !== 'skip')
         feedbackTimer.start(() => setRace((s) => ({ ...s, feedback: 'none' })), FEEDBACK_MS);

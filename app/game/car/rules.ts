@@ -1,6 +1,6 @@
 // Rules of the racing car game: pools, target choice, countdown, clock, AI car,
 // key judgement and the result. Pure: the caller passes the random source.
-import type { Press } from '../../core/input/press';
+import { isPassedOver, type Press } from '../../core/input/press';
 import { awaitedOutput } from '../../core/typing/target';
 import type { KeyStep } from '../../core/typing/typing';
 import type { WordRecord } from '../../core/words/wordlist';
@@ -114,7 +114,7 @@ export function judgeKey(
   pool: readonly string[],
   random: Random,
 ): { state: RaceState; outcome: KeyOutcome; step: KeyStep } {
-  if (state.phase !== 'playing' || press.kind === 'modifier' || press.kind === 'tab' || press.kind === 'function') {
+  if (state.phase !== 'playing' || isPassedOver(press)) {
     return { state, outcome: 'ignored', step: PASSED };
   }
   if (press.kind === 'escape') {

@@ -1,6 +1,6 @@
 // The dictionary typing game: difficulty, word pool, drawing, key judging,
 // scoring and the clock. No DOM here: the random source is passed in.
-import type { Press } from '../../core/input/press';
+import { isPassedOver, type Press } from '../../core/input/press';
 import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme } from '../../core/typing/text';
 import type { KeyStep } from '../../core/typing/typing';
@@ -117,7 +117,7 @@ const PASSED: KeyStep = { kind: 'passed' };
 export function gameKeyDown(game: GameState, pool: readonly KeptEntry[], press: Press, random: Random): GameKeyResult {
   const unchanged = { game, cancelDefault: false, completed: false, step: PASSED };
   if (game.gameState !== 'playing' || game.currentEntry === null) return unchanged;
-  if (press.kind === 'modifier' || press.kind === 'tab' || press.kind === 'function') return unchanged;
+  if (isPassedOver(press)) return unchanged;
   const target = game.currentEntry.meaning;
   if (press.kind === 'escape') {
     const next = { ...game, streak: 0, currentEntry: pickWord(pool, target, random), typed: '', lastKeyOk: true };

@@ -1,6 +1,5 @@
 // The fruit-slicing game: settings and pools for the visit, and one round at a time.
-import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
-import type { StateUpdater } from 'preact/hooks';
+import { useEffect, useMemo, useState } from 'preact/hooks';
 import { pressAccuracy } from '../../core/progress/keyStats';
 import { startGuardedLoad } from '../../core/words/wordlist';
 import { ResultCard, StarIcon } from '../../shared/game';
@@ -38,12 +37,7 @@ export function FruitSliceGame() {
   const [speedSetting, setSpeedSetting] = useState<SpeedKey>('normal');
   const [charPools, setCharPools] = useState<FruitPools>(BUILTIN_FRUIT_CHARS);
   const [backgroundDots, setBackgroundDots] = useState<readonly BackgroundDot[]>([]);
-  const [round, latestRound, commitRound] = useLatestState<FruitRound>(MENU_ROUND);
-  const setRound = useCallback(
-    (update: StateUpdater<FruitRound>) =>
-      commitRound(typeof update === 'function' ? update(latestRound.current) : update),
-    [commitRound, latestRound],
-  );
+  const [round, latestRound, setRound] = useLatestState<FruitRound>(MENU_ROUND);
 
   // Random placement and the request wait for the browser, so the prerendered markup stays stable.
   useEffect(() => setBackgroundDots(placeBackgroundDots(random)), []);

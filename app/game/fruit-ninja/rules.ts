@@ -1,6 +1,6 @@
 // Rules of the fruit-slicing game: pools, spawning, the frame step, the clock
 // and the key judgement. Pure: the caller passes the random source and times.
-import type { Press } from '../../core/input/press';
+import { isPassedOver, type Press } from '../../core/input/press';
 import type { KeyStep } from '../../core/typing/typing';
 import type { WordRecord } from '../../core/words/wordlist';
 import { fruitPools } from '../../core/words/content';
@@ -203,7 +203,7 @@ export function tickClock(state: FruitRound): FruitRound {
 /** Whether a key press belongs to the game; the others keep their default action. */
 /** Keys the game leaves alone, with their default action: Escape, modifiers, Tab, function keys. */
 export function isGameKey(press: Press): boolean {
-  return press.kind !== 'escape' && press.kind !== 'modifier' && press.kind !== 'tab' && press.kind !== 'function';
+  return press.kind !== 'escape' && !isPassedOver(press);
 }
 
 /** The lowest tile showing exactly `typed`; on a tie the earlier one. */
