@@ -18,7 +18,7 @@ const rows = () =>
 
 describe('keyboard chart', () => {
   test('lists all 47 keys with what each types alone and with Shift, Shift+Y giving two signs', async () => {
-    await open(browser, '/keyboard-chart/');
+    await open(browser, '/help/keyboard-chart/');
     const table = await rows();
     expect(table).toHaveLength(47);
     // Written out from the mapping the lessons teach, one key of each row and the odd ones.
@@ -40,7 +40,7 @@ describe('keyboard chart', () => {
   });
 
   test('shows in both themes and prints light', async () => {
-    await open(browser, '/keyboard-chart/');
+    await open(browser, '/help/keyboard-chart/');
     for (const theme of ['light', 'dark'] as const) {
       await setTheme(browser, theme);
       await screenshot(browser, `keyboard-chart-${theme}.png`);

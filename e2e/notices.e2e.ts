@@ -51,7 +51,7 @@ describe('the notices page', () => {
   });
 
   test('the notices page shows the same text in a page with a way back', async () => {
-    await open(s.browser, '/notices/');
+    await open(s.browser, '/help/notices/');
     const text = s.browser.$('.notices-text');
     await text.waitForExist();
     const shown = await s.browser.execute(() => document.querySelector('.notices-text')?.textContent ?? '');

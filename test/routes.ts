@@ -10,5 +10,5 @@ export const KAREN_FONT_ROUTES = [
   '/game/car/',
   '/game/bird/',
   '/game/underwater/',
-  '/keyboard-chart/',
+  '/help/keyboard-chart/',
 ] as const;

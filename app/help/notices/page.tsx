@@ -1,7 +1,7 @@
 // The licence and third-party notices the program carries, shown as a page with a way back:
 // the text file itself opens with no menu and no Back.
 import { useEffect, useState } from 'preact/hooks';
-import { ScreenPage, TopBar } from '../frame/TopBar';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
 import './notices.css';
 
 const NOTICES_FILE = '/third-party-notices.txt';

@@ -1,11 +1,11 @@
 // The Velmora keyboard as a chart to keep beside the keyboard: the drawn keyboard with both
 // layers, then every key with what it types alone and with Shift. Prints on one page, light.
 import { useEffect, useRef } from 'preact/hooks';
-import { KEY_TABLE } from '../core/keyboard/keymap';
-import { OnScreenKeyboard } from '../core/ui/OnScreenKeyboard';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../core/ui/keyboardLayout';
-import { ScreenPage, TopBar } from '../frame/TopBar';
-import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardScale';
+import { KEY_TABLE } from '../../core/keyboard/keymap';
+import { OnScreenKeyboard } from '../../core/ui/OnScreenKeyboard';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
+import { ScreenPage, TopBar } from '../../frame/TopBar';
+import { useKeyboardScale, type BoxSize } from '../../shared/practice/useKeyboardScale';
 import './chart.css';
 
 const ROW_NAMES = ['', 'Number row', 'Top row', 'Home row', 'Bottom row'] as const;

@@ -1,4 +1,0 @@
-import { mountPage } from '../frame/mount';
-import Page from './page';
-
-mountPage('/keyboard-chart/', Page);
