@@ -89,7 +89,7 @@ export function LessonControls(props: LessonControlsProps) {
       </select>
       <button
         type="button"
-        class="modern-button bg-orange-500 px-3.5 text-white shadow-sm hover:bg-orange-600"
+        class="modern-button bg-orange-700 px-3.5 text-white shadow-sm hover:bg-orange-800"
         onClick={(e) => {
           props.onRetry();
           blurTarget(e);

@@ -57,8 +57,15 @@ function faceOf(cap: KeyCap): VNode {
       </span>
     );
   }
-  if (cap.id === 'backspace') return BACKSPACE_ICON;
-  if (cap.id === 'system') return SYSTEM_ICON;
+  // Drawn keys are a picture, not controls: an icon key's name is text for screen readers.
+  if (cap.id === 'backspace' || cap.id === 'system') {
+    return (
+      <>
+        {cap.id === 'backspace' ? BACKSPACE_ICON : SYSTEM_ICON}
+        <span class="sr-only">{cap.label}</span>
+      </>
+    );
+  }
   return <span class="osk-label">{cap.label}</span>;
 }
 
@@ -76,7 +83,6 @@ function keyNode(cap: KeyCap, lit: boolean, face: VNode, tint?: KeyTint): VNode 
       data-key={cap.kind === 'char' ? cap.key : cap.id}
       data-tint={tint?.name}
       title={tint?.title}
-      aria-label={cap.kind === 'special' ? cap.label : undefined}
     >
       {face}
     </div>

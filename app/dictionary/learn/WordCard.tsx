@@ -51,7 +51,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
           <span class="h-2 w-2 rounded-full bg-brand-500 animate-pulse-soft" />
           Target Word
         </span>
-        <span class="dict-learn-percent text-sm font-bold text-brand-700">{progressPercent(target, typed)}%</span>
+        <span class="dict-learn-percent text-sm font-bold">{progressPercent(target, typed)}%</span>
       </header>
       <div class={`dict-target-alt ${compact ? 'p-3 pt-4' : ''}`}>
         <div class="flex flex-wrap items-center justify-center gap-2">

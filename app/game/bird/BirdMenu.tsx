@@ -22,7 +22,7 @@ export function BirdMenu({ difficulty, poolSize, onDifficulty, onStart }: BirdMe
           onDifficulty={onDifficulty}
           classes={{
             label: 'tracking-wider text-sky-900',
-            chosen: 'border-sky-500 bg-sky-500 text-white shadow-md shadow-sky-200',
+            chosen: 'border-sky-700 bg-sky-700 text-white shadow-md shadow-sky-200',
             other: 'border-sky-200 bg-white text-sky-800 hover:border-sky-400',
           }}
         />

@@ -4,9 +4,9 @@ import { PlayIcon, StarIcon, InfoIcon } from '../../shared/game/icons';
 import { DICT_GAME_LEVELS, DIFFICULTIES, type Difficulty } from './rules';
 
 const SELECTED_CLASS: Record<Difficulty, string> = {
-  easy: 'border-transparent bg-emerald-500 text-white shadow-md',
-  medium: 'border-transparent bg-amber-500 text-white shadow-md',
-  hard: 'border-transparent bg-rose-500 text-white shadow-md',
+  easy: 'border-transparent bg-emerald-700 text-white shadow-md',
+  medium: 'border-transparent bg-amber-700 text-white shadow-md',
+  hard: 'border-transparent bg-rose-700 text-white shadow-md',
 };
 
 const HOW_TO_PLAY = [

@@ -10,9 +10,9 @@ import {
 } from './data';
 
 const SELECTED_DIFFICULTY: Record<FruitDifficulty, string> = {
-  easy: 'bg-emerald-500 border-emerald-500',
-  medium: 'bg-amber-500 border-amber-500',
-  hard: 'bg-rose-500 border-rose-500',
+  easy: 'bg-emerald-700 border-emerald-700',
+  medium: 'bg-amber-700 border-amber-700',
+  hard: 'bg-rose-700 border-rose-700',
 };
 
 const NEUTRAL = 'border-surface-200 bg-white text-surface-600 hover:bg-surface-50';
@@ -70,7 +70,7 @@ export function FruitMenu({ difficulty, speedSetting, onDifficulty, onSpeed, onS
               key={key}
               label={SPEED_SETTINGS[key].label}
               selected={key === speedSetting}
-              selectedClass="bg-brand-600 border-brand-600"
+              selectedClass="bg-brand-700 border-brand-700"
               onClick={() => onSpeed(key)}
             />
           ))}

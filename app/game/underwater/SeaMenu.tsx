@@ -30,7 +30,7 @@ export function SeaMenu({ difficulty, wordCount, loading, loadError, onDifficult
           onDifficulty={onDifficulty}
           classes={{
             label: 'tracking-widest text-[#155e75]',
-            chosen: 'border-[#06b6d4] bg-[#06b6d4] text-white shadow-md shadow-cyan-200',
+            chosen: 'border-cyan-700 bg-cyan-700 text-white shadow-md shadow-cyan-200',
             other: 'border-[#a5f3fc] bg-white text-[#155e75] hover:border-[#67e8f9]',
           }}
         />

@@ -83,7 +83,8 @@ export default function KeyboardChartPage() {
           Print…
         </button>
       </TopBar>
-      <div class="page-body chart-body">
+      {/* Focusable, so that a keyboard alone scrolls the chart where the window is too small for it. */}
+      <div class="page-body chart-body" tabIndex={0} role="region" aria-label="Keyboard chart">
         <p class="chart-note">
           Each key shows what it types with Shift above and alone below. Shift with Y types two signs at once,
           <span class="karen-font"> ါဲ</span>.
