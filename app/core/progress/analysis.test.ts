@@ -52,19 +52,27 @@ describe('keyHeat', () => {
 });
 
 describe('totals, series and durations', () => {
-  const session = (startedAt: number, durationMs: number, chars: number, wpm: number): SessionRecord => ({
+  const session = (
+    startedAt: number,
+    activeMs: number,
+    chars: number,
+    wpm: number,
+    finished = true,
+  ): SessionRecord => ({
     page: '/learn/',
     startedAt,
-    durationMs,
+    durationMs: activeMs + 150_000,
+    activeMs,
+    finished,
     chars,
     accuracy: 90,
     wpm,
   });
 
-  it('sums the kept sessions and orders the series by start', () => {
-    const sessions = [session(3000, 60000, 100, 20), session(1000, 30000, 40, 16)];
-    expect(totals(sessions)).toEqual({ durationMs: 90000, chars: 140, sessions: 2 });
-    expect(sessionSeries(sessions)).toEqual({ wpm: [16, 20], accuracy: [90, 90] });
+  it('sums the kept sessions, unfinished ones too, over active time, and orders the series by start', () => {
+    const sessions = [session(3000, 60000, 100, 20), session(1000, 30000, 40, 16), session(2000, 20000, 52, 31, false)];
+    expect(totals(sessions)).toEqual({ activeMs: 110000, chars: 192, sessions: 3, unfinished: 1 });
+    expect(sessionSeries(sessions)).toEqual({ wpm: [16, 31, 20], accuracy: [90, 90, 90] });
     expect([hasProgress({}, []), hasProgress({}, sessions), hasProgress({ [KA]: tally(0, 1) }, [])]).toEqual([
       false,
       true,
@@ -76,7 +84,8 @@ describe('totals, series and durations', () => {
     [0, '0 s'],
     [44_600, '45 s'],
     [60_000, '1 min'],
-    [3_599_000, '59 min'],
+    [99_000, '1 min 39 s'],
+    [3_599_000, '59 min 59 s'],
     [7_500_000, '2 h 05 min'],
   ])('%i ms reads %s', (ms, text) => {
     expect(formatDuration(ms)).toBe(text);

@@ -3,7 +3,14 @@
 // Pure: no DOM, no storage.
 import { KEY_OF_OUTPUT } from '../keyboard/keymap';
 import { KEY_TABLE } from '../keyboard/keymap';
-import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally, type SessionRecord } from './keyStats';
+import {
+  addTallies,
+  EMPTY_TALLY,
+  WORD_RUN_WORDS,
+  type KeyTallies,
+  type KeyTally,
+  type SessionRecord,
+} from './keyStats';
 
 export interface OutputFigures {
   readonly output: string;
@@ -98,26 +105,42 @@ export function keyHeat(keys: KeyTallies, mode: HeatMode): Map<string, KeyHeat> 
 }
 
 export interface Totals {
-  readonly durationMs: number;
+  /** Active time: pauses left out. */
+  readonly activeMs: number;
   readonly chars: number;
   readonly sessions: number;
+  /** Of those, the ones left part-way. */
+  readonly unfinished: number;
 }
 
+/** Every session counts, finished or not. */
 export function totals(sessions: readonly SessionRecord[]): Totals {
   return sessions.reduce(
-    (sum, s) => ({ durationMs: sum.durationMs + s.durationMs, chars: sum.chars + s.chars, sessions: sum.sessions + 1 }),
-    { durationMs: 0, chars: 0, sessions: 0 },
+    (sum, s) => ({
+      activeMs: sum.activeMs + s.activeMs,
+      chars: sum.chars + s.chars,
+      sessions: sum.sessions + 1,
+      unfinished: sum.unfinished + (s.finished ? 0 : 1),
+    }),
+    { activeMs: 0, chars: 0, sessions: 0, unfinished: 0 },
   );
 }
 
-/** "45 s", "12 min", "2 h 05 min". */
+/** "45 s", "1 min 39 s", "12 min", "2 h 05 min". */
 export function formatDuration(ms: number): string {
   const seconds = Math.round(ms / 1000);
   if (seconds < 60) return `${seconds} s`;
   const minutes = Math.floor(seconds / 60);
-  if (minutes < 60) return `${minutes} min`;
+  if (minutes < 60) return seconds % 60 === 0 ? `${minutes} min` : `${minutes} min ${seconds % 60} s`;
   return `${Math.floor(minutes / 60)} h ${String(minutes % 60).padStart(2, '0')} min`;
 }
+
+/** What one session is, for each activity, as the progress page explains it. */
+export const SESSION_MEANINGS: readonly { readonly activity: string; readonly session: string }[] = [
+  { activity: 'Lessons', session: 'one exercise' },
+  { activity: 'Dictionary practice', session: `a run of ${WORD_RUN_WORDS} words` },
+  { activity: 'Games', session: 'one round or race' },
+];
 
 export interface SessionSeries {
   readonly wpm: number[];
