@@ -1,6 +1,6 @@
 // Learner progress in the real program: a lesson typed with wrong keys shows on
-// the progress page (keyboard heat map, weakest keys, charts), survives a
-// restart, opens a weak-key lesson, resets, and a store that cannot be read
+// the progress page (keyboard heat map, weakest keys, charts), one left part-way
+// counts as an unfinished session, it all survives a restart, opens a weak-key lesson, resets, and a store that cannot be read
 // gives a one-time notice and an empty page.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -152,7 +152,12 @@ describe('learner progress', () => {
     await follow('.back-button', 'Learn Back');
     await follow('.menu-card', 'My Progress');
     await waitReady();
-    expect((await view()).tints.j).toBe('errors-4');
+    const shown = await view();
+    expect(shown.tints.j).toBe('errors-4');
+    // It is a session of its own, in the totals: 19 + 2 characters, two sessions.
+    expect(shown.stats.slice(1)).toEqual(['21', '2']);
+    expect(await browser.execute(() => document.querySelector('.prog-stat-note')?.textContent)).toBe('1 unfinished');
+    expect(shown.charts.map((c) => c.points)).toEqual(['2', '2']);
   });
 
   it('is all still there after a restart', async () => {
