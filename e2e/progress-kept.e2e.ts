@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
+import { SAVE_INTERVAL_MS } from '../app/core/progress/progressRecorder';
 import { BUILD, currentDisplay, launch, open, shutdown, waitFor, type Browser, type Session } from './harness';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
@@ -48,6 +49,17 @@ const TEN_PRESSES = ['f', ' ', 'j', ' ', 'x', 'x', 'd', ' ', 'q', 'k'];
 async function typeTenPresses(browser: Browser) {
   await press(browser, ...TEN_PRESSES);
   expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('37%');
+}
+
+/**
+ * Holds back the page's once-a-second save, so that what it typed can reach the store
+ * only through the closing of the window.
+ */
+async function holdBackSaves(browser: Browser) {
+  await browser.execute((interval: number) => {
+    const real = window.setTimeout.bind(window);
+    window.setTimeout = ((run: () => void, ms?: number) => (ms === interval ? 0 : real(run, ms))) as typeof setTimeout;
+  }, SAVE_INTERVAL_MS);
 }
 
 function alive(pid: number): boolean {
@@ -110,6 +122,7 @@ describe('a lesson cut short by closing the window', () => {
     const session = await launch({ home });
     const host = hostOf(session);
     await openLesson(session.browser);
+    await holdBackSaves(session.browser);
     await typeTenPresses(session.browser);
     await run(join(BUILD, 'x11-window'), x11, { env: { ...process.env, DISPLAY: currentDisplay() } });
     await ended(host);
@@ -117,6 +130,25 @@ describe('a lesson cut short by closing the window', () => {
     const shown = await progressAfterRestart(home);
     expect([shown.stats[1], shown.stats[2], shown.note]).toEqual(['7', '1', '1 unfinished']);
     expect(shown.charts.Accuracy).toBe('70');
+  });
+});
+
+describe('a page that does not answer', () => {
+  it('does not keep the program from quitting', async () => {
+    const session = await launch({ home: freshHome() });
+    const host = hostOf(session);
+    await open(session.browser, '/learn/');
+    // The page's script runs on and on from a moment after the call has returned.
+    await session.browser.execute(() => {
+      setTimeout(() => {
+        for (;;) performance.now();
+      }, 50);
+    });
+    await run(join(BUILD, 'x11-window'), ['keys', TITLE, 'Control_L', 'q'], {
+      env: { ...process.env, DISPLAY: currentDisplay() },
+    });
+    await ended(host);
+    await session.close();
   });
 });
 
