@@ -238,6 +238,52 @@ describe('a game round', () => {
   });
 });
 
+describe('the arcade games', () => {
+  const chartValues = () =>
+    browser.execute(() =>
+      Object.fromEntries(
+        [...document.querySelectorAll<HTMLElement>('.prog-chart')].map((c) => [
+          c.querySelector('.prog-card-title')?.textContent ?? '',
+          c.querySelector<HTMLElement>('.prog-chart-box')?.dataset.values,
+        ]),
+      ),
+    );
+
+  it('count wrong fruit presses against accuracy, and chart apart from the typing pages', async () => {
+    await openProgress();
+    expect(await chartValues()).toMatchObject({ 'Arcade Accuracy of Presses': '0' });
+    await open(browser, '/game/fruit-ninja/');
+    await browser.$('button=Start Game').click();
+    const tiles = () =>
+      browser.execute(() =>
+        [...document.querySelectorAll<HTMLElement>('.fn-word')]
+          .map((el) => ({ char: el.dataset.char ?? '', y: new DOMMatrix(getComputedStyle(el).transform).m42 }))
+          .sort((a, b) => b.y - a.y)
+          .map((t) => t.char),
+      );
+    await browser.waitUntil(async () => (await tiles()).length > 0, { timeout: 5000 });
+    const [lowest] = await tiles();
+    const keyFor = (text: string) => Object.keys(KEY_MAP).find((key) => KEY_MAP[key] === text)!;
+    // One slice, then two presses of "`", which no tile holds.
+    await browser.keys([keyFor(lowest)]);
+    await browser.keys(['`']);
+    await browser.keys(['`']);
+    await browser.waitUntil(async () =>
+      browser.execute(() => document.querySelector('[data-game-state]')?.getAttribute('data-game-state') === 'playing'),
+    );
+    // Left mid-round: an unfinished round of 1 hit in 3 presses, after the bird round's 0 in 3;
+    // the typing charts hold the race alone.
+    await openProgress();
+    expect(await chartValues()).toEqual({
+      'Words per Minute': expect.stringMatching(/^\d+$/) as unknown,
+      Accuracy: expect.stringMatching(/^\d+$/) as unknown,
+      'Arcade Hits per Round': '0,1',
+      'Arcade Accuracy of Presses': '0,33',
+    });
+    await screenshot(browser, 'progress-arcade-800x600.png');
+  });
+});
+
 describe('a store that cannot be read', () => {
   /** Makes the program's database in a given state, as a damaged profile or a newer program would leave it. */
   const rawOpen = (version: number, store: string | null) =>

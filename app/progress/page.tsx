@@ -41,7 +41,8 @@ function SessionMeaning() {
         </span>
       ))}
       . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
-      practice time or in the speed.
+      practice time or in the speed. The fruit, bird and underwater games are charted apart, by hits and the accuracy of
+      every press.
     </p>
   );
 }
@@ -66,10 +67,24 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
         <HeatMap keys={progress.keys} />
         {weakest.length > 0 && <WeakKeys weakest={weakest} />}
       </div>
-      <div class="prog-charts">
-        <SessionChart title="Words per Minute" values={series.wpm} color="#4c6ef5" floorMax={20} unit="" />
-        <SessionChart title="Accuracy" values={series.accuracy} color="#10b981" floorMax={100} unit="%" />
-      </div>
+      {series.wpm.length > 0 && (
+        <div class="prog-charts">
+          <SessionChart title="Words per Minute" values={series.wpm} color="#4c6ef5" floorMax={20} unit="" />
+          <SessionChart title="Accuracy" values={series.accuracy} color="#10b981" floorMax={100} unit="%" />
+        </div>
+      )}
+      {series.hits.length > 0 && (
+        <div class="prog-charts">
+          <SessionChart title="Arcade Hits per Round" values={series.hits} color="#f59e0b" floorMax={20} unit="" />
+          <SessionChart
+            title="Arcade Accuracy of Presses"
+            values={series.arcadeAccuracy}
+            color="#db2777"
+            floorMax={100}
+            unit="%"
+          />
+        </div>
+      )}
       <div class="prog-foot">
         <ResetProgress onReset={onReset} />
       </div>

@@ -142,17 +142,39 @@ export const SESSION_MEANINGS: readonly { readonly activity: string; readonly se
   { activity: 'Games', session: 'one round or race' },
 ];
 
-export interface SessionSeries {
-  readonly wpm: number[];
-  readonly accuracy: number[];
+/**
+ * The kind of a page's activity. Speed and accuracy mean the same on the typing-target pages
+ * (lessons, dictionary practice, the normal, dictionary and car games), where every key has
+ * one right answer; the arcade games, where a key may hit any of several targets or none,
+ * are measured by their hits and the accuracy of their presses.
+ */
+export type ActivityKind = 'typing' | 'arcade';
+
+const ARCADE_PAGES: ReadonlySet<string> = new Set(['/game/fruit-ninja/', '/game/bird/', '/game/underwater/']);
+
+export function activityKind(page: string): ActivityKind {
+  return ARCADE_PAGES.has(page) ? 'arcade' : 'typing';
 }
 
-/** Words a minute and accuracy per session, oldest first. */
+export interface SessionSeries {
+  /** Words a minute and accuracy per session of the typing-target pages. */
+  readonly wpm: number[];
+  readonly accuracy: number[];
+  /** Hits and accuracy of presses per round of the arcade games. */
+  readonly hits: number[];
+  readonly arcadeAccuracy: number[];
+}
+
+/** The chart series, each oldest first. */
 export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries {
   const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
+  const typing = sorted.filter((s) => activityKind(s.page) === 'typing');
+  const arcade = sorted.filter((s) => activityKind(s.page) === 'arcade');
   return {
-    wpm: sorted.map((s) => s.wpm),
-    accuracy: sorted.map((s) => s.accuracy),
+    wpm: typing.map((s) => s.wpm),
+    accuracy: typing.map((s) => s.accuracy),
+    hits: arcade.map((s) => s.chars),
+    arcadeAccuracy: arcade.map((s) => s.accuracy),
   };
 }
 
