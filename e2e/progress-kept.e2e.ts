@@ -166,6 +166,9 @@ describe('the program killed part-way', () => {
         session.browser
           .executeAsync((done: (chars: number) => void) => {
             const request = indexedDB.open('velmora-progress');
+            // Not made yet: it is left for the page to make, and nothing is stored.
+            request.onupgradeneeded = () => request.transaction!.abort();
+            request.onerror = () => done(0);
             request.onsuccess = () => {
               const db = request.result;
               const all = db.transaction('sessions').objectStore('sessions').getAll();
@@ -174,7 +177,6 @@ describe('the program killed part-way', () => {
                 done((all.result as { chars: number }[]).reduce((sum, s) => sum + s.chars, 0));
               };
             };
-            request.onerror = () => done(-1);
           })
           .then((chars) => chars === 7),
       { timeout: 2500, interval: 100, timeoutMsg: 'the typing was not in the store two seconds after it' },
