@@ -281,6 +281,8 @@ describe('the arcade games', () => {
       'Arcade Accuracy of Presses': '0,33',
     });
     await screenshot(browser, 'progress-arcade-800x600.png');
+    await browser.execute(() => document.querySelector('.prog-body')!.scrollTo(0, 10_000));
+    await screenshot(browser, 'progress-arcade-charts-800x600.png');
   });
 });
 
