@@ -251,7 +251,7 @@ describe('the arcade games', () => {
 
   it('count wrong fruit presses against accuracy, and chart apart from the typing pages', async () => {
     await openProgress();
-    expect(await chartValues()).toMatchObject({ 'Arcade Accuracy of Presses': '0' });
+    expect(await chartValues()).toMatchObject({ 'Arcade Accuracy': '0' });
     await open(browser, '/game/fruit-ninja/');
     await browser.$('button=Start Game').click();
     const tiles = () =>
@@ -277,8 +277,8 @@ describe('the arcade games', () => {
     expect(await chartValues()).toEqual({
       'Words per Minute': expect.stringMatching(/^\d+$/) as unknown,
       Accuracy: expect.stringMatching(/^\d+$/) as unknown,
-      'Arcade Hits per Round': '0,1',
-      'Arcade Accuracy of Presses': '0,33',
+      'Arcade Hits': '0,1',
+      'Arcade Accuracy': '0,33',
     });
     await screenshot(browser, 'progress-arcade-800x600.png');
     await browser.execute(() => document.querySelector('.prog-body')!.scrollTo(0, 10_000));

@@ -75,9 +75,9 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
       )}
       {series.hits.length > 0 && (
         <div class="prog-charts">
-          <SessionChart title="Arcade Hits per Round" values={series.hits} color="#f59e0b" floorMax={20} unit="" />
+          <SessionChart title="Arcade Hits" values={series.hits} color="#f59e0b" floorMax={20} unit="" />
           <SessionChart
-            title="Arcade Accuracy of Presses"
+            title="Arcade Accuracy"
             values={series.arcadeAccuracy}
             color="#db2777"
             floorMax={100}
