@@ -9,7 +9,7 @@ import tseslint from 'typescript-eslint';
 // inside core each layer only on the ones before it. Written as patterns on the import
 // path, so each folder's depth is spelled out here once.
 const CORE_LAYERS = ['keyboard', 'input', 'typing', 'words', 'progress', 'ui'];
-const PAGES = ['learn', 'learn-typing', 'dictionary', 'game', 'progress', 'not-found'];
+const PAGES = ['learn', 'learn-typing', 'dictionary', 'game', 'progress', 'not-found', 'help'];
 const GAMES = ['bird', 'car', 'dictionary', 'fruit-ninja', 'normal', 'underwater'];
 
 const alternatives = (names) => `(${names.join('|')})(/|$)`;

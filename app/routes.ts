@@ -13,6 +13,8 @@ export const ROUTES = [
   '/game/car/',
   '/game/bird/',
   '/game/underwater/',
+  '/help/keyboard-chart/',
+  '/help/notices/',
 ] as const;
 
 export type Route = (typeof ROUTES)[number] | '/404/';
@@ -20,8 +22,8 @@ export type Route = (typeof ROUTES)[number] | '/404/';
 /** Every route that has an HTML file: the pages and the not-found page. */
 export const DOCUMENT_ROUTES: readonly Route[] = [...ROUTES, '/404/'];
 
-// The menus and the not-found page show no Karen text, so they do without the font.
-const WITHOUT_KAREN_FONT: ReadonlySet<Route> = new Set(['/', '/learn-typing/', '/game/', '/404/']);
+// The menus, the notices and the not-found page show no Karen text, so they do without the font.
+const WITHOUT_KAREN_FONT: ReadonlySet<Route> = new Set(['/', '/learn-typing/', '/game/', '/help/notices/', '/404/']);
 
 /** Whether a route's page sets Karen text: its head then loads the Karen-script font. */
 export function usesKarenFont(route: Route): boolean {

@@ -6,7 +6,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DOCUMENT_ROUTES, routePath } from '../app/routes';
-import { ARTIFACTS, ORIGIN, launch, open, screenshot, shutdown, type Browser, type Session } from './harness';
+import {
+  ARTIFACTS,
+  ORIGIN,
+  launch,
+  open,
+  pageReady,
+  screenshot,
+  shutdown,
+  type Browser,
+  type Session,
+} from './harness';
 import { KAREN_FONT_ROUTES, karenFaces } from './fonts';
 import { readPng, type Pixels } from './png';
 
@@ -199,7 +209,9 @@ describe('theme', () => {
         'light system',
       ).toBe(false);
       expect((await settledTheme(light.browser)).theme, 'later light run').toBe('dark');
-      // A damaged stored value counts as none.
+      // A damaged stored value counts as none. Written once the page has hydrated: its own
+      // store of the theme it applied would otherwise come after it.
+      await pageReady(light.browser);
       await light.browser.execute(() => localStorage.setItem('velmora-theme', 'Dark'));
       await open(light.browser, '/game/');
       await light.browser.waitUntil(async () => (await themeState(light.browser)).stored !== 'Dark', {

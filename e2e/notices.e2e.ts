@@ -49,4 +49,15 @@ describe('the notices page', () => {
     expect(shown.text).toContain(font.licenseText.split('\n')[0]);
     await screenshot(s.browser, 'notices');
   });
+
+  test('the notices page shows the same text in a page with a way back', async () => {
+    await open(s.browser, '/help/notices/');
+    const text = s.browser.$('.notices-text');
+    await text.waitForExist();
+    const shown = await s.browser.execute(() => document.querySelector('.notices-text')?.textContent ?? '');
+    expect(shown).toContain(font.copyright);
+    expect(shown).toContain(`Velmora Typing Tutor: MIT`);
+    expect(await s.browser.execute(() => document.querySelector('a.back-button')?.getAttribute('href'))).toBe('/');
+    await screenshot(s.browser, 'notices-page.png');
+  });
 });

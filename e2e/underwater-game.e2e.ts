@@ -73,14 +73,20 @@ describe('underwater game', () => {
   });
 
   test('real keys advance the target and catch it; a wrong key is a mistake', async () => {
-    const first = await target();
-    expect(first).not.toBeNull();
-    await press(browser, (await litKey(browser))!);
-    await browser.waitUntil(async () => ((await target())?.progress ?? 0) > 0 || !(await ids()).includes(first!.id), {
-      timeout: 2000,
-    });
-    await playUntil(browser, async () => !(await ids()).includes(first!.id), 10_000);
-    expect(await ids()).not.toContain(first!.id);
+    // Held still, so that the animal waits for the keys however slowly the driver answers.
+    await holdFrames(browser, true);
+    try {
+      const first = await target();
+      expect(first).not.toBeNull();
+      await press(browser, (await litKey(browser))!);
+      await browser.waitUntil(async () => ((await target())?.progress ?? 0) > 0 || !(await ids()).includes(first!.id));
+      await playUntil(browser, async () => !(await ids()).includes(first!.id), 30_000);
+      expect(await ids()).not.toContain(first!.id);
+      // Caught, not ended with the round.
+      expect(await browser.$('[data-testid="sea-playing"]').isExisting()).toBe(true);
+    } finally {
+      await holdFrames(browser, false);
+    }
 
     await browser.keys(['`']);
     await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });

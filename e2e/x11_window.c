@@ -6,6 +6,7 @@
  *   x11-window text TITLE TEXT       focuses the window and types the ASCII text, with Shift where needed
  *   x11-window full-screen-manager   plays the window manager's part for full screen only, until killed
  *   x11-window shown TITLE           exits 0 when a window with that title is on the screen now, 1 when none is
+ *   x11-window wheel TITLE up|down   turns the mouse wheel one notch over the window's middle with Control held
  * Exits 1 when no window has that title. */
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
@@ -152,6 +153,28 @@ static int manage_full_screen(Display* d) {
   return 0;
 }
 
+/* One notch of the wheel (button 4 up, 5 down) with Control held, the pointer over the window. */
+static int control_wheel(Display* d, Window w, const char* direction) {
+  unsigned int button = strcmp(direction, "up") == 0 ? 4 : strcmp(direction, "down") == 0 ? 5 : 0;
+  KeyCode control = XKeysymToKeycode(d, XK_Control_L);
+  XWindowAttributes a;
+  Window child;
+  int x, y;
+  if (!button || !control || !XGetWindowAttributes(d, w, &a)) return 2;
+  XTranslateCoordinates(d, w, DefaultRootWindow(d), a.width / 2, a.height / 2, &x, &y, &child);
+  XRaiseWindow(d, w);
+  XSetInputFocus(d, w, RevertToParent, CurrentTime);
+  XTestFakeMotionEvent(d, -1, x, y, CurrentTime);
+  XSync(d, False);
+  usleep(100000);
+  XTestFakeKeyEvent(d, control, True, CurrentTime);
+  XTestFakeButtonEvent(d, button, True, CurrentTime);
+  XTestFakeButtonEvent(d, button, False, CurrentTime);
+  XTestFakeKeyEvent(d, control, False, CurrentTime);
+  XSync(d, False);
+  return 0;
+}
+
 int main(int argc, char** argv) {
   if (argc == 2 && strcmp(argv[1], "full-screen-manager") == 0) {
     Display* d = XOpenDisplay(NULL);
@@ -162,11 +185,12 @@ int main(int argc, char** argv) {
   int typing = argc >= 3 && strcmp(argv[1], "type") == 0;
   int text = argc == 4 && strcmp(argv[1], "text") == 0;
   int shown = argc == 3 && strcmp(argv[1], "shown") == 0;
-  if (!closing && !by_code && !typing && !text && !shown && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
+  int wheel = argc == 4 && strcmp(argv[1], "wheel") == 0;
+  if (!closing && !by_code && !typing && !text && !shown && !wheel && (argc < 3 || strcmp(argv[1], "keys") != 0)) {
     fprintf(
         stderr,
         "usage: x11-window close TITLE | x11-window keys|type TITLE KEYSYM... | x11-window codes TITLE KEYCODE... | "
-        "x11-window text TITLE TEXT | x11-window shown TITLE\n");
+        "x11-window text TITLE TEXT | x11-window shown TITLE | x11-window wheel TITLE up|down\n");
     return 2;
   }
   Display* d = XOpenDisplay(NULL);
@@ -189,6 +213,8 @@ int main(int argc, char** argv) {
       close_window(d, w);
     else if (text)
       status = type_text(d, w, argv[3]);
+    else if (wheel)
+      status = control_wheel(d, w, argv[3]);
     else
       status = press_keys(d, w, argc - 3, argv + 3, by_code, !typing);
   }

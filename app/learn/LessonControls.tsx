@@ -18,11 +18,11 @@ export interface LessonControlsProps {
 function ProgressWidget({ progress, complete }: { progress: number; complete: boolean }) {
   const tone = complete ? 'emerald' : 'amber';
   return (
-    <div class="learn-progress hidden w-[80px] flex-col gap-1 sm:flex" data-complete={complete}>
+    <div class="learn-progress hidden w-[88px] shrink-0 flex-col gap-1 sm:flex" data-complete={complete}>
       <div class="flex items-center justify-between gap-1">
         <span class="text-[10px] font-semibold text-surface-500">Progress</span>
         <span
-          class={`learn-progress-badge rounded-md px-1.5 text-[11px] font-bold ${
+          class={`learn-progress-badge rounded-md px-1 text-[11px] font-bold whitespace-nowrap tabular-nums ${
             tone === 'emerald' ? 'bg-emerald-100 text-emerald-700' : 'bg-amber-100 text-amber-700'
           }`}
         >

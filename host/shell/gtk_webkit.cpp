@@ -5,8 +5,10 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <cmath>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -15,6 +17,7 @@
 #include "navigation.h"
 #include "shell.h"
 #include "word_list_file.h"
+#include "zoom.h"
 
 namespace velmora {
 namespace {
@@ -132,6 +135,9 @@ class MainWindow {
   GtkWidget* add_item(GtkWidget* menu, const char* label, void (*action)(MainWindow&));
   void show_about();
   void toggle_fullscreen();
+  void set_zoom(double level);
+  void load_zoom();
+  [[nodiscard]] std::string settings_path() const;
   void choose_word_list();
   void import_word_list(const char* path);
   void request_close();
@@ -143,6 +149,7 @@ class MainWindow {
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
   static void on_automation_started(WebKitWebContext*, WebKitAutomationSession* session, gpointer self);
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
+  static gboolean on_scroll(GtkWidget*, GdkEventScroll* event, gpointer self);
 
   const AppConfig& config_;
   std::string origin_;
@@ -150,6 +157,8 @@ class MainWindow {
   GtkWidget* window_ = nullptr;          // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_ = nullptr;        // owned by the window
   bool fullscreen_ = false;
+  double zoom_ = kActualSize;
+  double scrolled_ = 0;  // smooth wheel movement not yet turned into a zoom step
   bool closing_ = false;
   guint close_timer_ = 0;  // the bound on the page's time to finish
 };
@@ -222,6 +231,29 @@ gboolean MainWindow::on_window_state(GtkWidget*, GdkEventWindowState* event, gpo
   return FALSE;
 }
 
+// Ctrl with the wheel zooms, as in browsers; a touchpad's smooth scrolling takes a whole
+// notch of movement per step.
+gboolean MainWindow::on_scroll(GtkWidget*, GdkEventScroll* event, gpointer self) {
+  if ((event->state & gtk_accelerator_get_default_mod_mask()) != GDK_CONTROL_MASK) return FALSE;
+  auto& w = *static_cast<MainWindow*>(self);
+  return guarded(
+      [&]() -> gboolean {
+        double dy = 0;
+        if (event->direction == GDK_SCROLL_UP)
+          dy = -1;
+        else if (event->direction == GDK_SCROLL_DOWN)
+          dy = 1;
+        else if (event->direction == GDK_SCROLL_SMOOTH)
+          dy = event->delta_y;
+        w.scrolled_ += dy;
+        if (w.scrolled_ <= -1) w.set_zoom(zoom_in(w.zoom_));
+        if (w.scrolled_ >= 1) w.set_zoom(zoom_out(w.zoom_));
+        if (std::abs(w.scrolled_) >= 1) w.scrolled_ = 0;
+        return TRUE;
+      },
+      TRUE);
+}
+
 GtkWidget* MainWindow::add_item(GtkWidget* menu, const char* label, void (*action)(MainWindow&)) {
   GtkWidget* item = gtk_menu_item_new_with_label(label);
   g_object_set_data(G_OBJECT(item), "velmora-action", reinterpret_cast<gpointer>(action));
@@ -248,10 +280,15 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
     gtk_menu_shell_append(GTK_MENU_SHELL(bar), top);
     return menu;
   };
-  // Only Quit, Close Window and Full Screen take keys; every other key, Control
+  // Only Quit, Close Window, Full Screen and zoom take keys; every other key, Control
   // combinations included, goes to the page.
   const auto bind = [&](GtkWidget* item, guint key, GdkModifierType mods) {
     gtk_widget_add_accelerator(item, "activate", accel, key, mods, GTK_ACCEL_VISIBLE);
+    return item;
+  };
+  // A second key for an item, not shown beside it.
+  const auto also = [&](GtkWidget* item, guint key, GdkModifierType mods) {
+    gtk_widget_add_accelerator(item, "activate", accel, key, mods, static_cast<GtkAccelFlags>(0));
   };
   // Shows the web view's own shortcut beside an item without taking the key.
   const auto hint = [](GtkWidget* item, guint key, GdkModifierType mods) {
@@ -296,6 +333,18 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
        GDK_KEY_a, GDK_CONTROL_MASK);
 
   GtkWidget* view = submenu("View");
+  // Ctrl+= is Ctrl with the key that bears "+"; Ctrl+Shift+= types "+" itself.
+  GtkWidget* in = bind(add_item(view, "Zoom In", [](MainWindow& w) { w.set_zoom(zoom_in(w.zoom_)); }), GDK_KEY_equal,
+                       GDK_CONTROL_MASK);
+  also(in, GDK_KEY_plus, static_cast<GdkModifierType>(GDK_CONTROL_MASK | GDK_SHIFT_MASK));
+  also(in, GDK_KEY_KP_Add, GDK_CONTROL_MASK);
+  GtkWidget* out = bind(add_item(view, "Zoom Out", [](MainWindow& w) { w.set_zoom(zoom_out(w.zoom_)); }), GDK_KEY_minus,
+                        GDK_CONTROL_MASK);
+  also(out, GDK_KEY_KP_Subtract, GDK_CONTROL_MASK);
+  GtkWidget* actual =
+      bind(add_item(view, "Actual Size", [](MainWindow& w) { w.set_zoom(kActualSize); }), GDK_KEY_0, GDK_CONTROL_MASK);
+  also(actual, GDK_KEY_KP_0, GDK_CONTROL_MASK);
+  gtk_menu_shell_append(GTK_MENU_SHELL(view), gtk_separator_menu_item_new());
   bind(add_item(view, "Toggle Full Screen", [](MainWindow& w) { w.toggle_fullscreen(); }), GDK_KEY_F11,
        static_cast<GdkModifierType>(0));
 
@@ -376,6 +425,41 @@ void MainWindow::import_word_list(const char* path) {
   g_free(error);
   g_free(data);
   g_free(name);
+}
+
+// The program's own settings, beside the web view's data: the zoom outlives a run.
+std::string MainWindow::settings_path() const {
+  return std::string(g_get_user_config_dir()) + "/" + config_.identifier + "/settings.ini";
+}
+
+void MainWindow::load_zoom() {
+  GKeyFile* file = g_key_file_new();
+  std::optional<double> stored;
+  if (g_key_file_load_from_file(file, settings_path().c_str(), G_KEY_FILE_NONE, nullptr)) {
+    GError* error = nullptr;
+    const double level = g_key_file_get_double(file, "View", "Zoom", &error);
+    if (error)
+      g_error_free(error);
+    else
+      stored = level;
+  }
+  g_key_file_free(file);
+  zoom_ = stored_zoom(stored).value_or(kActualSize);
+  webkit_web_view_set_zoom_level(view_, zoom_);
+}
+
+// Sets the zoom and keeps it; a setting that cannot be written leaves the zoom for this run.
+void MainWindow::set_zoom(double level) {
+  zoom_ = level;
+  webkit_web_view_set_zoom_level(view_, level);
+  const std::string path = settings_path();
+  GKeyFile* file = g_key_file_new();
+  g_key_file_load_from_file(file, path.c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+  g_key_file_set_double(file, "View", "Zoom", level);
+  char* dir = g_path_get_dirname(path.c_str());
+  if (g_mkdir_with_parents(dir, 0700) == 0) g_key_file_save_to_file(file, path.c_str(), nullptr);
+  g_free(dir);
+  g_key_file_free(file);
 }
 
 // Quitting and closing go through the page: it first keeps what the learner typed (the
@@ -491,6 +575,8 @@ Result<Unit> MainWindow::open() {
   }
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
+  g_signal_connect(view_, "scroll-event", G_CALLBACK(&MainWindow::on_scroll), this);
+  load_zoom();
   // A page or the automation session closing the view closes the window, and so the program.
   g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
                      guarded([&] {

@@ -1,5 +1,6 @@
 // The status strip that the bird and underwater games show in their top bar from 1280 px on:
 // a row of labelled chips and a thin time bar. Each game passes its colours.
+import { memo } from 'preact/compat';
 import { timeBarTone } from '../game/clock';
 import { shownValue } from '../../core/ui/shownValue';
 
@@ -28,7 +29,7 @@ export interface StatusStripProps {
   readonly theme: StatusStripTheme;
 }
 
-export function StatusStrip({ chips, percent, theme }: StatusStripProps) {
+function StatusStripView({ chips, percent, theme }: StatusStripProps) {
   // The strip takes the room the title leaves, so the title never wraps.
   return (
     <div class="karen-font hidden min-w-0 flex-1 justify-end pl-4 xl:flex" data-testid="status-strip">
@@ -54,3 +55,25 @@ export function StatusStrip({ chips, percent, theme }: StatusStripProps) {
     </div>
   );
 }
+
+function sameChips(a: readonly StatusChip[], b: readonly StatusChip[]): boolean {
+  return (
+    a.length === b.length &&
+    a.every((chip, i) => {
+      const other = b[i];
+      return (
+        chip.label === other.label &&
+        chip.value === other.value &&
+        chip.tone === other.tone &&
+        chip.truncate === other.truncate
+      );
+    })
+  );
+}
+
+// The games build their chips afresh on every animation frame; the strip is drawn
+// again only when a figure in it changed.
+export const StatusStrip = memo(
+  StatusStripView,
+  (prev, next) => prev.percent === next.percent && prev.theme === next.theme && sameChips(prev.chips, next.chips),
+);

@@ -1,0 +1,93 @@
+// The View menu's zoom in the real program: the shortcuts and the wheel as a user gives
+// them, the zoom kept for the next run, and a lesson typed at the largest zoom.
+import { execFile } from 'node:child_process';
+import { mkdtempSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { describe, expect, test } from 'vitest';
+import { BUILD, currentDisplay, open, screenshot, type Browser } from './harness';
+import { typeText } from './keys';
+import { sessionPerFile } from './session';
+
+const run = promisify(execFile);
+const TITLE = 'Velmora Typing Tutor';
+const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
+
+let browser: Browser;
+const file = sessionPerFile((started) => (browser = started), { home });
+
+const x11 = (...args: string[]) =>
+  run(join(BUILD, 'x11-window'), args, { env: { ...process.env, DISPLAY: currentDisplay() } });
+const chord = (...keys: string[]) => x11('keys', TITLE, ...keys);
+
+/** The page's width in CSS pixels: the 800-pixel view divided by the zoom. */
+const width = () => browser.execute(() => innerWidth);
+
+async function widthBecomes(expected: number, what: string) {
+  await browser.waitUntil(async () => (await width()) === expected, {
+    timeoutMsg: `${what}: the page is ${await width()} px wide, not ${expected}`,
+  });
+}
+
+describe('zoom', () => {
+  test('Control with = and - steps the zoom, Control+0 is actual size, and the zoom outlives the run', async () => {
+    await open(browser, '/learn/');
+    expect(await width()).toBe(800);
+    await chord('Control_L', 'equal');
+    await widthBecomes(727, '110 %');
+    await chord('Control_L', 'equal');
+    await widthBecomes(640, '125 %');
+    await chord('Control_L', 'minus');
+    await widthBecomes(727, 'back to 110 %');
+
+    await file.relaunch({ home });
+    await open(browser, '/learn/');
+    expect(await width()).toBe(727);
+    await chord('Control_L', '0');
+    await widthBecomes(800, 'actual size');
+  });
+
+  test('Control with the wheel zooms in and out, never below 80 %', async () => {
+    await x11('wheel', TITLE, 'up');
+    await widthBecomes(727, 'wheel up');
+    await x11('wheel', TITLE, 'down');
+    await widthBecomes(800, 'wheel down');
+    await x11('wheel', TITLE, 'down');
+    await widthBecomes(888, '90 %');
+    for (let i = 0; i < 3; i++) await x11('wheel', TITLE, 'down');
+    await widthBecomes(1000, '80 %, the smallest');
+    await chord('Control_L', '0');
+    await widthBecomes(800, 'actual size');
+  });
+
+  test('a lesson is typed to the end at 200 %, with the keys and the target in view', async () => {
+    await open(browser, '/learn/');
+    for (let i = 0; i < 6; i++) await chord('Control_L', 'equal');
+    await widthBecomes(400, '200 %, the largest');
+    await screenshot(browser, 'zoom-200-learn-800x600.png');
+    const layout = () =>
+      browser.execute(() => {
+        // What does not fit is scrolled to, never cut off.
+        const inView = (selector: string) => {
+          const element = document.querySelector(selector);
+          element?.scrollIntoView({ block: 'nearest', inline: 'nearest' });
+          const box = element?.getBoundingClientRect();
+          if (!box || box.width === 0) return false;
+          // Edges to the pixel: the scaled keyboard's boxes end at fractions of one.
+          const [left, right, top, bottom] = [box.left, box.right, box.top, box.bottom].map(Math.round);
+          return left >= 0 && right <= innerWidth && top >= 0 && bottom <= innerHeight;
+        };
+        return {
+          overflow: document.documentElement.scrollWidth > innerWidth,
+          target: inView('.learn-target-text'),
+          keyboard: inView('.osk-key-lit'),
+        };
+      });
+    expect(await layout()).toEqual({ overflow: false, target: true, keyboard: true });
+    await typeText(browser, '် ြ ိ ု ျ ူ ေ း ါ ့');
+    expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('100%');
+    await chord('Control_L', '0');
+    await widthBecomes(800, 'actual size');
+  });
+});
