@@ -13,9 +13,10 @@ export const MAX_KEY_INTERVAL_MS = 2000;
 /**
  * A gap between presses longer than this is the learner reading, thinking or away,
  * not typing: it counts neither as practice time nor against speed, and the press
- * after it is not timed. A beginner at 5 words a minute (the slowest pace the
- * lessons see) takes 2.4 s a character, and hunting a rare shifted key about twice
- * that; 5 s leaves such hunts in and takes out anything longer.
+ * after it is not timed. Lesson typing runs at 0.15 to 0.6 s a character (20 to 75
+ * words a minute); even a beginner at 5 words a minute averages 2.4 s, and a hunt
+ * for a rare shifted key takes about twice that. 5 s keeps such hunts as typing and
+ * leaves out anything longer.
  */
 export const PAUSE_MS = 5000;
 
