@@ -1,6 +1,6 @@
 // Learner progress in the real program: a lesson typed with wrong keys shows on
-// the progress page (keyboard heat map, weakest keys, charts), survives a
-// restart, opens a weak-key lesson, resets, and a store that cannot be read
+// the progress page (keyboard heat map, weakest keys, charts), one left part-way
+// counts as an unfinished session, it all survives a restart, opens a weak-key lesson, resets, and a store that cannot be read
 // gives a one-time notice and an empty page.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -152,7 +152,12 @@ describe('learner progress', () => {
     await follow('.back-button', 'Learn Back');
     await follow('.menu-card', 'My Progress');
     await waitReady();
-    expect((await view()).tints.j).toBe('errors-4');
+    const shown = await view();
+    expect(shown.tints.j).toBe('errors-4');
+    // It is a session of its own, in the totals: 19 + 2 characters, two sessions.
+    expect(shown.stats.slice(1)).toEqual(['21', '2']);
+    expect(await browser.execute(() => document.querySelector('.prog-stat-note')?.textContent)).toBe('1 unfinished');
+    expect(shown.charts.map((c) => c.points)).toEqual(['2', '2']);
   });
 
   it('is all still there after a restart', async () => {
@@ -230,6 +235,54 @@ describe('a game round', () => {
     expect(figures[3]).toBe('3');
     await openProgress();
     expect((await view()).stats[2]).toBe(String(sessions + 1));
+  });
+});
+
+describe('the arcade games', () => {
+  const chartValues = () =>
+    browser.execute(() =>
+      Object.fromEntries(
+        [...document.querySelectorAll<HTMLElement>('.prog-chart')].map((c) => [
+          c.querySelector('.prog-card-title')?.textContent ?? '',
+          c.querySelector<HTMLElement>('.prog-chart-box')?.dataset.values,
+        ]),
+      ),
+    );
+
+  it('count wrong fruit presses against accuracy, and chart apart from the typing pages', async () => {
+    await openProgress();
+    expect(await chartValues()).toMatchObject({ 'Arcade Accuracy': '0' });
+    await open(browser, '/game/fruit-ninja/');
+    await browser.$('button=Start Game').click();
+    const tiles = () =>
+      browser.execute(() =>
+        [...document.querySelectorAll<HTMLElement>('.fn-word')]
+          .map((el) => ({ char: el.dataset.char ?? '', y: new DOMMatrix(getComputedStyle(el).transform).m42 }))
+          .sort((a, b) => b.y - a.y)
+          .map((t) => t.char),
+      );
+    await browser.waitUntil(async () => (await tiles()).length > 0, { timeout: 5000 });
+    const [lowest] = await tiles();
+    const keyFor = (text: string) => Object.keys(KEY_MAP).find((key) => KEY_MAP[key] === text)!;
+    // One slice, then two presses of "`", which no tile holds.
+    await browser.keys([keyFor(lowest)]);
+    await browser.keys(['`']);
+    await browser.keys(['`']);
+    await browser.waitUntil(async () =>
+      browser.execute(() => document.querySelector('[data-game-state]')?.getAttribute('data-game-state') === 'playing'),
+    );
+    // Left mid-round: an unfinished round of 1 hit in 3 presses, after the bird round's 0 in 3;
+    // the typing charts hold the race alone.
+    await openProgress();
+    expect(await chartValues()).toEqual({
+      'Words per Minute': expect.stringMatching(/^\d+$/) as unknown,
+      Accuracy: expect.stringMatching(/^\d+$/) as unknown,
+      'Arcade Hits': '0,1',
+      'Arcade Accuracy': '0,33',
+    });
+    await screenshot(browser, 'progress-arcade-800x600.png');
+    await browser.execute(() => document.querySelector('.prog-body')!.scrollTo(0, 10_000));
+    await screenshot(browser, 'progress-arcade-charts-800x600.png');
   });
 });
 

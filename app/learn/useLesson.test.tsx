@@ -74,13 +74,16 @@ describe('a lesson exercise in the learner progress', () => {
     expect(spilled().sessions).toMatchObject([{ chars: 3, accuracy: 100 }]);
   });
 
-  it('spills the keys of an unfinished exercise when the page is left, without a session', () => {
+  it('spills the keys of an unfinished exercise when the page is left, and the exercise as unfinished', () => {
     show(KA + KI + KA);
     press('u', 'x');
     expect(readSpill()).toEqual([]);
     act(() => {
       window.dispatchEvent(new Event('pagehide'));
     });
-    expect(spilled()).toEqual({ keys: { [KA]: '1/0', [KI]: '0/1' }, sessions: [] });
+    expect(spilled()).toMatchObject({
+      keys: { [KA]: '1/0', [KI]: '0/1' },
+      sessions: [{ page: '/learn/', chars: 1, accuracy: 50, finished: false }],
+    });
   });
 });

@@ -2,21 +2,48 @@
 // accuracy per session over time, and a reset.
 import { useMemo } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../frame/TopBar';
-import { formatDuration, hasProgress, sessionSeries, totals, weakestOutputs } from '../core/progress/analysis';
+import {
+  formatDuration,
+  hasProgress,
+  SESSION_MEANINGS,
+  sessionSeries,
+  totals,
+  weakestOutputs,
+} from '../core/progress/analysis';
 import { HeatMap } from './HeatMap';
 import { ResetProgress } from './ResetProgress';
 import { SessionChart } from './SessionChart';
 import { useStoredProgress } from './useStoredProgress';
 import { WeakKeys } from './WeakKeys';
+import { PAUSE_MS } from '../core/progress/keyStats';
 import type { Progress } from '../core/progress/progressStore';
 import './progress.css';
 
-function Stat({ label, value }: { label: string; value: string | number }) {
+function Stat({ label, value, note }: { label: string; value: string | number; note?: string }) {
   return (
     <div class="stat-card prog-stat">
       <span class="stat-label">{label}</span>
       <span class="stat-value tabular-nums">{value}</span>
+      {note && <span class="prog-stat-note">{note}</span>}
     </div>
+  );
+}
+
+/** What the figures count: sessions per activity, left-part-way ones included, and pauses left out. */
+function SessionMeaning() {
+  return (
+    <p class="prog-meaning">
+      A session is{' '}
+      {SESSION_MEANINGS.map(({ activity, session }, i) => (
+        <span key={activity}>
+          {i > 0 && (i === SESSION_MEANINGS.length - 1 ? ' and ' : ', ')}
+          {session} in {activity.toLowerCase()}
+        </span>
+      ))}
+      . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
+      practice time or in the speed. The fruit, bird and underwater games are charted apart, by hits and the accuracy of
+      every press.
+    </p>
   );
 }
 
@@ -27,18 +54,37 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
   return (
     <div class="prog-grid">
       <div class="prog-stats">
-        <Stat label="Time Practised" value={formatDuration(sum.durationMs)} />
+        <Stat label="Active Time" value={formatDuration(sum.activeMs)} />
         <Stat label="Characters Typed" value={sum.chars.toLocaleString('en')} />
-        <Stat label="Sessions" value={sum.sessions} />
+        <Stat
+          label="Sessions"
+          value={sum.sessions}
+          note={sum.unfinished > 0 ? `${sum.unfinished} unfinished` : undefined}
+        />
       </div>
+      <SessionMeaning />
       <div class={weakest.length > 0 ? 'prog-row' : 'prog-row prog-row-single'}>
         <HeatMap keys={progress.keys} />
         {weakest.length > 0 && <WeakKeys weakest={weakest} />}
       </div>
-      <div class="prog-charts">
-        <SessionChart title="Words per Minute" values={series.wpm} color="#4c6ef5" floorMax={20} unit="" />
-        <SessionChart title="Accuracy" values={series.accuracy} color="#10b981" floorMax={100} unit="%" />
-      </div>
+      {series.wpm.length > 0 && (
+        <div class="prog-charts">
+          <SessionChart title="Words per Minute" values={series.wpm} color="#4c6ef5" floorMax={20} unit="" />
+          <SessionChart title="Accuracy" values={series.accuracy} color="#10b981" floorMax={100} unit="%" />
+        </div>
+      )}
+      {series.hits.length > 0 && (
+        <div class="prog-charts">
+          <SessionChart title="Arcade Hits" values={series.hits} color="#f59e0b" floorMax={20} unit="" />
+          <SessionChart
+            title="Arcade Accuracy"
+            values={series.arcadeAccuracy}
+            color="#db2777"
+            floorMax={100}
+            unit="%"
+          />
+        </div>
+      )}
       <div class="prog-foot">
         <ResetProgress onReset={onReset} />
       </div>

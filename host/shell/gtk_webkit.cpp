@@ -124,6 +124,7 @@ class MainWindow {
   MainWindow(const MainWindow&) = delete;
   MainWindow& operator=(const MainWindow&) = delete;
   ~MainWindow() {
+    if (close_timer_) g_source_remove(close_timer_);
     if (context_) g_object_unref(context_);
   }
 
@@ -139,6 +140,8 @@ class MainWindow {
   [[nodiscard]] std::string settings_path() const;
   void choose_word_list();
   void import_word_list(const char* path);
+  void request_close();
+  void close_now();
 
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -156,6 +159,8 @@ class MainWindow {
   bool fullscreen_ = false;
   double zoom_ = kActualSize;
   double scrolled_ = 0;  // smooth wheel movement not yet turned into a zoom step
+  bool closing_ = false;
+  guint close_timer_ = 0;  // the bound on the page's time to finish
 };
 
 void MainWindow::on_scheme_request(WebKitURISchemeRequest* request, gpointer self) {
@@ -295,7 +300,7 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
   gtk_menu_shell_append(GTK_MENU_SHELL(app), gtk_separator_menu_item_new());
   add_item(app, "Hide", [](MainWindow& w) { gtk_window_iconify(GTK_WINDOW(w.window_)); });
   gtk_menu_shell_append(GTK_MENU_SHELL(app), gtk_separator_menu_item_new());
-  bind(add_item(app, "Quit", [](MainWindow& w) { gtk_widget_destroy(w.window_); }), GDK_KEY_q, GDK_CONTROL_MASK);
+  bind(add_item(app, "Quit", [](MainWindow& w) { w.request_close(); }), GDK_KEY_q, GDK_CONTROL_MASK);
 
   GtkWidget* file = submenu("File");
   add_item(file, "Import Word List\u2026", [](MainWindow& w) { w.choose_word_list(); });
@@ -457,6 +462,50 @@ void MainWindow::set_zoom(double level) {
   g_key_file_free(file);
 }
 
+// Quitting and closing go through the page: it first keeps what the learner typed (the
+// script below settles once that is stored), then the web view closes, which unloads it.
+// A page that has not done so within kCloseWaitMs is closed all the same.
+constexpr guint kCloseWaitMs = 1500;
+constexpr const char* kPageFinish = "const finish = window.velmoraBeforeClose; if (finish) await finish();";
+
+void MainWindow::request_close() {
+  if (closing_) return;
+  closing_ = true;
+  close_timer_ = g_timeout_add(
+      kCloseWaitMs,
+      +[](gpointer self) -> gboolean {
+        auto& w = *static_cast<MainWindow*>(self);
+        w.close_timer_ = 0;
+        guarded([&] {
+          w.close_now();
+          return 0;
+        });
+        return G_SOURCE_REMOVE;
+      },
+      this);
+  webkit_web_view_call_async_javascript_function(
+      view_, kPageFinish, -1, nullptr, nullptr, nullptr, nullptr,
+      +[](GObject* source, GAsyncResult* result, gpointer) {
+        guarded([&] {
+          GError* error = nullptr;
+          JSCValue* value =
+              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+          if (value) g_object_unref(value);
+          if (error) g_error_free(error);
+          // Runs the page's beforeunload; the web view's "close" follows.
+          webkit_web_view_try_close(WEBKIT_WEB_VIEW(source));
+          return 0;
+        });
+      },
+      nullptr);
+}
+
+void MainWindow::close_now() {
+  if (close_timer_) g_source_remove(close_timer_);
+  close_timer_ = 0;
+  if (window_) gtk_widget_destroy(std::exchange(window_, nullptr));
+}
+
 void MainWindow::toggle_fullscreen() {
   if (fullscreen_)
     gtk_window_unfullscreen(GTK_WINDOW(window_));
@@ -491,6 +540,15 @@ Result<Unit> MainWindow::open() {
   gtk_window_set_icon(GTK_WINDOW(window_), icon);
   g_object_unref(icon);
   g_signal_connect(window_, "destroy", G_CALLBACK(gtk_main_quit), nullptr);
+  // The window manager's close, and Close Window (gtk_window_close), ask first.
+  g_signal_connect(window_, "delete-event", G_CALLBACK(+[](GtkWidget*, GdkEvent*, gpointer self) -> gboolean {
+                     guarded([&] {
+                       static_cast<MainWindow*>(self)->request_close();
+                       return 0;
+                     });
+                     return TRUE;
+                   }),
+                   this);
   g_signal_connect(window_, "window-state-event", G_CALLBACK(&MainWindow::on_window_state), this);
 
   GtkAccelGroup* accel = gtk_accel_group_new();
@@ -520,7 +578,13 @@ Result<Unit> MainWindow::open() {
   g_signal_connect(view_, "scroll-event", G_CALLBACK(&MainWindow::on_scroll), this);
   load_zoom();
   // A page or the automation session closing the view closes the window, and so the program.
-  g_signal_connect_swapped(view_, "close", G_CALLBACK(gtk_widget_destroy), window_);
+  g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
+                     guarded([&] {
+                       static_cast<MainWindow*>(self)->close_now();
+                       return 0;
+                     });
+                   }),
+                   this);
   gtk_box_pack_start(GTK_BOX(box), GTK_WIDGET(view_), TRUE, TRUE, 0);
 
   // The inner size is the web view's: add the menu bar's height.

@@ -52,19 +52,32 @@ describe('keyHeat', () => {
 });
 
 describe('totals, series and durations', () => {
-  const session = (startedAt: number, durationMs: number, chars: number, wpm: number): SessionRecord => ({
+  const session = (
+    startedAt: number,
+    activeMs: number,
+    chars: number,
+    wpm: number,
+    finished = true,
+  ): SessionRecord => ({
     page: '/learn/',
     startedAt,
-    durationMs,
+    durationMs: activeMs + 150_000,
+    activeMs,
+    finished,
     chars,
     accuracy: 90,
     wpm,
   });
 
-  it('sums the kept sessions and orders the series by start', () => {
-    const sessions = [session(3000, 60000, 100, 20), session(1000, 30000, 40, 16)];
-    expect(totals(sessions)).toEqual({ durationMs: 90000, chars: 140, sessions: 2 });
-    expect(sessionSeries(sessions)).toEqual({ wpm: [16, 20], accuracy: [90, 90] });
+  it('sums the kept sessions, unfinished ones too, over active time, and orders the series by start', () => {
+    const sessions = [session(3000, 60000, 100, 20), session(1000, 30000, 40, 16), session(2000, 20000, 52, 31, false)];
+    expect(totals(sessions)).toEqual({ activeMs: 110000, chars: 192, sessions: 3, unfinished: 1 });
+    expect(sessionSeries(sessions)).toEqual({
+      wpm: [16, 31, 20],
+      accuracy: [90, 90, 90],
+      hits: [],
+      arcadeAccuracy: [],
+    });
     expect([hasProgress({}, []), hasProgress({}, sessions), hasProgress({ [KA]: tally(0, 1) }, [])]).toEqual([
       false,
       true,
@@ -72,11 +85,34 @@ describe('totals, series and durations', () => {
     ]);
   });
 
+  it('charts the arcade games apart from the typing-target pages', () => {
+    const at = (page: string, startedAt: number, chars: number, wpm: number, accuracy: number): SessionRecord => ({
+      ...session(startedAt, 60000, chars, wpm),
+      page,
+      accuracy,
+    });
+    const sessions = [
+      at('/game/fruit-ninja/', 4, 31, 6, 62),
+      at('/learn/', 1, 19, 21, 86),
+      at('/game/bird/', 2, 12, 1, 75),
+      at('/game/car/', 5, 40, 48, 95),
+      at('/game/underwater/', 3, 20, 4, 100),
+      at('/dictionary/learn/', 6, 52, 30, 100),
+    ];
+    expect(sessionSeries(sessions)).toEqual({
+      wpm: [21, 48, 30],
+      accuracy: [86, 95, 100],
+      hits: [12, 20, 31],
+      arcadeAccuracy: [75, 100, 62],
+    });
+  });
+
   it.each([
     [0, '0 s'],
     [44_600, '45 s'],
     [60_000, '1 min'],
-    [3_599_000, '59 min'],
+    [99_000, '1 min 39 s'],
+    [3_599_000, '59 min 59 s'],
     [7_500_000, '2 h 05 min'],
   ])('%i ms reads %s', (ms, text) => {
     expect(formatDuration(ms)).toBe(text);

@@ -3,7 +3,14 @@
 // Pure: no DOM, no storage.
 import { KEY_OF_OUTPUT } from '../keyboard/keymap';
 import { KEY_TABLE } from '../keyboard/keymap';
-import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally, type SessionRecord } from './keyStats';
+import {
+  addTallies,
+  EMPTY_TALLY,
+  WORD_RUN_WORDS,
+  type KeyTallies,
+  type KeyTally,
+  type SessionRecord,
+} from './keyStats';
 
 export interface OutputFigures {
   readonly output: string;
@@ -98,38 +105,76 @@ export function keyHeat(keys: KeyTallies, mode: HeatMode): Map<string, KeyHeat> 
 }
 
 export interface Totals {
-  readonly durationMs: number;
+  /** Active time: pauses left out. */
+  readonly activeMs: number;
   readonly chars: number;
   readonly sessions: number;
+  /** Of those, the ones left part-way. */
+  readonly unfinished: number;
 }
 
+/** Every session counts, finished or not. */
 export function totals(sessions: readonly SessionRecord[]): Totals {
   return sessions.reduce(
-    (sum, s) => ({ durationMs: sum.durationMs + s.durationMs, chars: sum.chars + s.chars, sessions: sum.sessions + 1 }),
-    { durationMs: 0, chars: 0, sessions: 0 },
+    (sum, s) => ({
+      activeMs: sum.activeMs + s.activeMs,
+      chars: sum.chars + s.chars,
+      sessions: sum.sessions + 1,
+      unfinished: sum.unfinished + (s.finished ? 0 : 1),
+    }),
+    { activeMs: 0, chars: 0, sessions: 0, unfinished: 0 },
   );
 }
 
-/** "45 s", "12 min", "2 h 05 min". */
+/** "45 s", "1 min 39 s", "12 min", "2 h 05 min". */
 export function formatDuration(ms: number): string {
   const seconds = Math.round(ms / 1000);
   if (seconds < 60) return `${seconds} s`;
   const minutes = Math.floor(seconds / 60);
-  if (minutes < 60) return `${minutes} min`;
+  if (minutes < 60) return seconds % 60 === 0 ? `${minutes} min` : `${minutes} min ${seconds % 60} s`;
   return `${Math.floor(minutes / 60)} h ${String(minutes % 60).padStart(2, '0')} min`;
 }
 
-export interface SessionSeries {
-  readonly wpm: number[];
-  readonly accuracy: number[];
+/** What one session is, for each activity, as the progress page explains it. */
+export const SESSION_MEANINGS: readonly { readonly activity: string; readonly session: string }[] = [
+  { activity: 'Lessons', session: 'one exercise' },
+  { activity: 'Dictionary practice', session: `a run of ${WORD_RUN_WORDS} words` },
+  { activity: 'Games', session: 'one round or race' },
+];
+
+/**
+ * The kind of a page's activity. Speed and accuracy mean the same on the typing-target pages
+ * (lessons, dictionary practice, the normal, dictionary and car games), where every key has
+ * one right answer; the arcade games, where a key may hit any of several targets or none,
+ * are measured by their hits and the accuracy of their presses.
+ */
+export type ActivityKind = 'typing' | 'arcade';
+
+const ARCADE_PAGES: ReadonlySet<string> = new Set(['/game/fruit-ninja/', '/game/bird/', '/game/underwater/']);
+
+export function activityKind(page: string): ActivityKind {
+  return ARCADE_PAGES.has(page) ? 'arcade' : 'typing';
 }
 
-/** Words a minute and accuracy per session, oldest first. */
+export interface SessionSeries {
+  /** Words a minute and accuracy per session of the typing-target pages. */
+  readonly wpm: number[];
+  readonly accuracy: number[];
+  /** Hits and accuracy of presses per round of the arcade games. */
+  readonly hits: number[];
+  readonly arcadeAccuracy: number[];
+}
+
+/** The chart series, each oldest first. */
 export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries {
   const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
+  const typing = sorted.filter((s) => activityKind(s.page) === 'typing');
+  const arcade = sorted.filter((s) => activityKind(s.page) === 'arcade');
   return {
-    wpm: sorted.map((s) => s.wpm),
-    accuracy: sorted.map((s) => s.accuracy),
+    wpm: typing.map((s) => s.wpm),
+    accuracy: typing.map((s) => s.accuracy),
+    hits: arcade.map((s) => s.chars),
+    arcadeAccuracy: arcade.map((s) => s.accuracy),
   };
 }
 

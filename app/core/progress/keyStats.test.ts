@@ -3,6 +3,7 @@ import {
   INITIAL_STATS,
   applyStatsEvent,
   drainStats,
+  hasUnsaved,
   wordsPerMinute,
   type StatsEvent,
   type StatsState,
@@ -13,8 +14,9 @@ const KI = '\u102D'; // D
 const AA_AI = '\u102B\u1032'; // Shift+Y, one output of two characters
 
 const fold = (events: StatsEvent[], from: StatsState = INITIAL_STATS) => events.reduce(applyStatsEvent, from);
-const start = (at: number, wallClock = 1_700_000_000_000): StatsEvent => ({
+const start = (at: number, wallClock = 1_700_000_000_000, id = 's1'): StatsEvent => ({
   type: 'start',
+  id,
   page: '/learn/',
   at,
   wallClock,
@@ -44,9 +46,14 @@ describe('the fold of key events', () => {
       [`${KA}:2/0/1/150`, `${KI}:1/0/1/250`],
     ],
     [
-      'a pause counts as 2 s at most',
-      [start(0), accept(KA, 0), accept(KI, 9000)],
+      'a slow press counts as 2 s at most',
+      [start(0), accept(KA, 0), accept(KI, 4000)],
       [`${KA}:1/0/0/0`, `${KI}:1/0/1/2000`],
+    ],
+    [
+      'the press after a pause of more than 5 s is not timed',
+      [start(0), accept(KA, 0), accept(KI, 5001), accept(KA, 5301)],
+      [`${KA}:2/0/1/300`, `${KI}:1/0/0/0`],
     ],
     [
       'refusals do not move the clock of the next accepted key',
@@ -82,9 +89,10 @@ describe('the fold of key events', () => {
     expect(tallies(fold(events))).toEqual(expected);
   });
 
+  const kept = { id: 's1', page: '/learn/', startedAt: 1_700_000_000_000, finished: true };
   it.each<[string, StatsEvent[], object[]]>([
     [
-      'an exercise: from the first key to the end, accepted against all presses',
+      'an exercise: from the first key to the end, accepted against all presses, its 11 s pause not active',
       [
         start(0),
         accept(KA, 1000),
@@ -94,47 +102,95 @@ describe('the fold of key events', () => {
         accept(KA, 13000),
         end(13000),
       ],
-      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 12000, chars: 4, accuracy: 80, wpm: 4 }],
+      [{ ...kept, durationMs: 12000, activeMs: 1000, chars: 4, accuracy: 80, wpm: 48 }],
+    ],
+    [
+      'a steady exercise with one 150 s pause keeps its speed',
+      [
+        start(0),
+        ...[0, 500, 1000, 1500, 2000, 2500, 152_500, 153_000, 153_500, 154_000, 154_500, 155_000].map((at) =>
+          accept(KA, at),
+        ),
+        end(155_000),
+      ],
+      [{ ...kept, durationMs: 155_000, activeMs: 5000, chars: 12, accuracy: 100, wpm: 29 }],
+    ],
+    [
+      'a gap of 5 s is typing, one of 5.001 s a pause',
+      [
+        start(0),
+        accept(KA, 0),
+        accept(KI, 5000),
+        end(5000),
+        start(6000, 1_700_000_000_000, 's2'),
+        accept(KA, 6000),
+        accept(KI, 11_001),
+        end(11_001),
+      ],
+      [
+        { ...kept, durationMs: 5000, activeMs: 5000, chars: 2, accuracy: 100, wpm: 5 },
+        // Under a second of typing reads as a second.
+        { ...kept, id: 's2', durationMs: 5001, activeMs: 0, chars: 2, accuracy: 100, wpm: 24 },
+      ],
     ],
     [
       'figures a page gives win over the derived ones',
-      [start(0), accept(KA, 0), refuse(KI, 10), end(60000, { accuracy: 67, chars: 10 })],
-      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 60000, chars: 10, accuracy: 67, wpm: 2 }],
+      [start(0), accept(KA, 0), refuse(KI, 10), end(3000, { accuracy: 67, chars: 10 })],
+      [{ ...kept, durationMs: 3000, activeMs: 3000, chars: 10, accuracy: 67, wpm: 40 }],
     ],
     [
       'a round summary with no keys runs from its start',
       [start(2000), end(32000, { chars: 25, accuracy: 90 })],
-      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 30000, chars: 25, accuracy: 90, wpm: 10 }],
+      [{ ...kept, durationMs: 30000, activeMs: 30000, chars: 25, accuracy: 90, wpm: 10 }],
     ],
     ['a session in which nothing was typed is not kept', [start(0), end(60000)], []],
-    ['a dropped session is not kept', [start(0), accept(KA, 10), { type: 'drop' }, end(100)], []],
+    ['a session left with nothing typed is not kept', [start(0), { type: 'drop' }], []],
+    [
+      'a session left part-way is kept unfinished, up to its last press',
+      [start(0), accept(KA, 10), refuse(KI, 200), accept(KI, 400), { type: 'drop' }, end(9000)],
+      [{ ...kept, finished: false, durationMs: 390, activeMs: 390, chars: 2, accuracy: 67, wpm: 24 }],
+    ],
+    [
+      'a new session leaves the open one unfinished',
+      [start(0), accept(KA, 0), accept(KI, 2000), start(9000, 1_700_000_000_000, 's2')],
+      [{ ...kept, finished: false, durationMs: 2000, activeMs: 2000, chars: 2, accuracy: 100, wpm: 12 }],
+    ],
     ['an end with no session is nothing', [accept(KA, 10), end(100)], []],
     [
       'the two-character output counts two characters',
       [start(0), accept(KA, 0), accept(AA_AI, 1200), end(1200)],
-      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 1200, chars: 3, accuracy: 100, wpm: 30 }],
+      [{ ...kept, durationMs: 1200, activeMs: 1200, chars: 3, accuracy: 100, wpm: 30 }],
     ],
     [
       'characters taken back with Backspace and typed again count once',
       [start(0), accept(KA, 0), accept(KI, 100), remove(1, 200), accept(KI, 300), end(300)],
-      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 300, chars: 2, accuracy: 100, wpm: 24 }],
+      [{ ...kept, durationMs: 300, activeMs: 300, chars: 2, accuracy: 100, wpm: 24 }],
     ],
     [
       'a round of wrong presses alone is kept, at 0 %',
       [start(0), refuse(null, 1000), refuse(null, 2000), end(27000)],
-      [{ page: '/learn/', startedAt: 1_700_000_000_000, durationMs: 27000, chars: 0, accuracy: 0, wpm: 0 }],
+      [{ ...kept, durationMs: 26000, activeMs: 1000, chars: 0, accuracy: 0, wpm: 0 }],
     ],
   ])('session: %s', (_name, events, expected) => {
     expect(fold(events).sessions).toEqual(expected);
   });
 
   it('drains what was gathered and keeps an open session', () => {
-    const state = fold([start(0), accept(KA, 0), end(100), start(200), accept(KI, 300)]);
+    const state = fold([start(0), accept(KA, 0), end(100), start(200, 1_700_000_000_000, 's2'), accept(KI, 300)]);
     const drained = drainStats(state);
     expect(Object.keys(drained.keys)).toEqual([KA, KI]);
-    expect(drained.sessions).toHaveLength(1);
+    expect(drained.sessions.map((s) => [s.id, s.finished, s.chars])).toEqual([
+      ['s1', true, 1],
+      ['s2', false, 1],
+    ]);
     expect(drained.state.keys).toEqual({});
     expect(drained.state.sessions).toEqual([]);
+    expect([hasUnsaved(state), hasUnsaved(drained.state)]).toEqual([true, false]);
+    // Nothing typed since: the open session is not given again; a press later gives it again, grown.
+    expect(drainStats(drained.state).sessions).toEqual([]);
+    expect(drainStats(fold([refuse(KA, 350)], drained.state)).sessions).toMatchObject([
+      { id: 's2', finished: false, chars: 1, accuracy: 50, durationMs: 50 },
+    ]);
     expect(tallies(fold([accept(KA, 400), end(400)], drained.state))).toEqual([`${KA}:1/0/1/100`]);
     expect(fold([end(400)], drained.state).sessions[0]).toMatchObject({ chars: 1, durationMs: 100 });
   });

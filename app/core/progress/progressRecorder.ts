@@ -1,11 +1,23 @@
 // The page's one recorder: folds the steps its typing model returns and the
-// session events of its activity, and hands what it gathered to the spill and
-// on to the store when a session ends, and to the spill alone when the page is
-// left.
+// session events of its activity, and keeps what it gathered as it goes. Key
+// presses only change memory; while something is unsaved a timer hands it to
+// the spill and on to the store once a SAVE_INTERVAL_MS, so a crash or a kill
+// loses at most that much. A session's end saves at once, and leaving the page
+// puts what is left in the spill.
 import type { KeyStep } from '../typing/typing';
-import { INITIAL_STATS, applyStatsEvent, drainStats, type StatsEvent, type StatsState } from './keyStats';
+import { INITIAL_STATS, applyStatsEvent, drainStats, hasUnsaved, type StatsEvent, type StatsState } from './keyStats';
 import { appendSpill, type ProgressDelta } from './progressSpill';
 import { mergeSpill } from './progressStore';
+
+declare global {
+  interface Window {
+    /** Called by the host before it closes the window; settles once what was typed is stored. */
+    velmoraBeforeClose?: () => Promise<void>;
+  }
+}
+
+/** The longest stretch of typing kept only in memory. */
+export const SAVE_INTERVAL_MS = 1000;
 
 /** The statistics event of a typing step, or null for a step that types nothing. */
 export function statsEventOf(step: KeyStep, at: number): StatsEvent | null {
@@ -24,13 +36,18 @@ export function statsEventOf(step: KeyStep, at: number): StatsEvent | null {
 export interface RecorderDeps {
   /** Keeps a delta at once (local storage). */
   spill: (delta: ProgressDelta) => void;
-  /** Moves what is kept into the store. */
-  merge: () => Promise<void>;
+  /** Moves what is kept into the store; false when the store did not take it. */
+  merge: () => Promise<boolean>;
+  /** Runs `run` once after `ms`; gives a function that cancels it. */
+  later: (run: () => void, ms: number) => () => void;
 }
 
 export class ProgressRecorder {
   private stats: StatsState = INITIAL_STATS;
   private writing: Promise<void> = Promise.resolve();
+  private cancelSave: (() => void) | null = null;
+  /** While the store refuses writes, the timer leaves deltas in memory rather than filling the spill. */
+  private storeFailing = false;
 
   constructor(private readonly deps: RecorderDeps) {}
 
@@ -39,10 +56,22 @@ export class ProgressRecorder {
   }
 
   apply(events: readonly StatsEvent[]) {
+    let ended = false;
     for (const event of events) {
       this.stats = applyStatsEvent(this.stats, event);
-      if (event.type === 'end') void this.persist();
+      if (event.type === 'end' || event.type === 'drop') ended = true;
     }
+    if (ended) void this.persist();
+    else if (hasUnsaved(this.stats)) this.armSave();
+  }
+
+  private armSave() {
+    if (this.cancelSave) return;
+    this.cancelSave = this.deps.later(() => {
+      this.cancelSave = null;
+      if (!this.storeFailing) void this.persist();
+      else if (hasUnsaved(this.stats)) this.armSave();
+    }, SAVE_INTERVAL_MS);
   }
 
   private take(): ProgressDelta {
@@ -53,13 +82,22 @@ export class ProgressRecorder {
 
   /** Writes what has been gathered; writes run one after another, and a failed one stays in the spill. */
   persist(): Promise<void> {
+    this.cancelSave?.();
+    this.cancelSave = null;
     this.deps.spill(this.take());
-    this.writing = this.writing.then(this.deps.merge).catch(() => undefined);
+    this.writing = this.writing
+      .then(this.deps.merge)
+      .then((ok) => {
+        this.storeFailing = !ok;
+      })
+      .catch(() => undefined);
     return this.writing;
   }
 
-  /** The page is being left or hidden: what is not written yet goes to the spill at once. */
+  /** The page is being left, hidden or closed: what is not written yet goes to the spill at once. */
   leave() {
+    this.cancelSave?.();
+    this.cancelSave = null;
     this.deps.spill(this.take());
   }
 
@@ -69,13 +107,20 @@ export class ProgressRecorder {
   }
 }
 
+const timer = (run: () => void, ms: number) => {
+  const id = setTimeout(run, ms);
+  return () => clearTimeout(id);
+};
+
 let pageRecorder: ProgressRecorder | null = null;
 
 /** The recorder of this page, made on first use; it first moves over what earlier pages spilled. */
 export function documentRecorder(): ProgressRecorder {
   if (pageRecorder) return pageRecorder;
-  const recorder = new ProgressRecorder({ spill: appendSpill, merge: mergeSpill });
+  const recorder = new ProgressRecorder({ spill: appendSpill, merge: mergeSpill, later: timer });
   void recorder.persist();
+  window.velmoraBeforeClose = () => recorder.persist();
+  window.addEventListener('beforeunload', () => recorder.leave());
   window.addEventListener('pagehide', () => recorder.leave());
   document.addEventListener('visibilitychange', () => {
     if (document.visibilityState === 'hidden') recorder.leave();

@@ -4,7 +4,7 @@
 // next page. Each entry has an id that the store records in the same
 // transaction that adds it, so no entry is ever added twice.
 import { isKeyOutput } from '../keyboard/keymap';
-import { asTally, isSessionRecord, type KeyTally, type KeyTallies, type SessionRecord } from './keyStats';
+import { asSessionRecord, asTally, type KeyTally, type KeyTallies, type SessionRecord } from './keyStats';
 
 export const SPILL_STORAGE_KEY = 'velmora-progress-spill';
 /** Entries kept while the store cannot take them; the oldest go first. */
@@ -31,7 +31,9 @@ function asEntry(value: unknown): SpillEntry | null {
       if (tally && isKeyOutput(output)) keys[output] = tally;
     }
   }
-  const sessions = Array.isArray(v.sessions) ? v.sessions.filter(isSessionRecord) : [];
+  const sessions = Array.isArray(v.sessions)
+    ? v.sessions.map(asSessionRecord).filter((s): s is SessionRecord => s !== null)
+    : [];
   return { id: v.id, keys, sessions };
 }
 

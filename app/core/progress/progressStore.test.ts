@@ -14,6 +14,8 @@ const session = (startedAt: number): SessionRecord => ({
   page: '/learn/',
   startedAt,
   durationMs: 1000,
+  activeMs: 1000,
+  finished: true,
   chars: 5,
   accuracy: 100,
   wpm: 60,
@@ -84,11 +86,66 @@ describe('the progress store', () => {
     expect(await stored()).toEqual({ keys: { [KA]: tally(1, 1) }, sessions: [] });
   });
 
+  it('keeps one record per session: a later record of an open session replaces the earlier', async () => {
+    const open = (chars: number, finished: boolean): SessionRecord => ({ ...session(7), id: 's7', chars, finished });
+    appendSpill({ keys: {}, sessions: [session(1), open(2, false)] });
+    await mergeSpill();
+    appendSpill({ keys: {}, sessions: [open(4, false)] });
+    appendSpill({ keys: {}, sessions: [open(6, true), { ...session(9), id: 's9' }] });
+    await mergeSpill();
+    expect((await stored())!.sessions.map((s) => [s.startedAt, s.chars, s.finished])).toEqual([
+      [1, 5, true],
+      [7, 6, true],
+      [9, 5, true],
+    ]);
+  });
+
   it('resets to nothing', async () => {
     appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [session(1)] });
     await mergeSpill();
     expect(await resetProgress()).toBe(true);
     expect(await stored()).toEqual({ keys: {}, sessions: [] });
+  });
+});
+
+describe('a store of the first version', () => {
+  it('is upgraded in place: its sessions read as finished and timed whole, and new ones join them', async () => {
+    await rawOpen(1, (db) => {
+      db.createObjectStore('keys', { keyPath: 'output' }).add({ output: KA, ...tally(3, 1, 2, 700) });
+      const sessions = db.createObjectStore('sessions', { autoIncrement: true });
+      sessions.add({ page: '/learn/', startedAt: 5, durationMs: 90_000, chars: 40, accuracy: 95, wpm: 5 });
+      sessions.add({ page: '/game/car/', startedAt: 6, durationMs: 30_000, chars: 20, accuracy: 90, wpm: 8 });
+      db.createObjectStore('applied', { keyPath: 'id' });
+    });
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [{ ...session(8), id: 'new' }] });
+    await mergeSpill();
+    expect(await stored()).toEqual({
+      keys: { [KA]: tally(4, 1, 2, 700) },
+      sessions: [
+        {
+          page: '/learn/',
+          startedAt: 5,
+          durationMs: 90_000,
+          activeMs: 90_000,
+          finished: true,
+          chars: 40,
+          accuracy: 95,
+          wpm: 5,
+        },
+        {
+          page: '/game/car/',
+          startedAt: 6,
+          durationMs: 30_000,
+          activeMs: 30_000,
+          finished: true,
+          chars: 20,
+          accuracy: 90,
+          wpm: 8,
+        },
+        { ...session(8), id: 'new' },
+      ],
+    });
+    expect(localStorage.getItem(NOTICE_STORAGE_KEY)).toBeNull();
   });
 });
 

@@ -1,13 +1,16 @@
 // The learner's progress kept across runs, in the web view's IndexedDB: one
 // tally per Karen output and the last HISTORY_LIMIT sessions. Every call opens
 // its own short-lived connection, so no page is left holding the database.
+// Version 1 kept finished sessions only, without ids; version 2 indexes sessions
+// by id, so that a session saved while open is replaced by its later records.
+// Records of version 1 stay as they are and read as finished.
 import { isKeyOutput } from '../keyboard/keymap';
 import { deleteDB, openDB, type DBSchema, type IDBPDatabase } from 'idb';
 import {
   addTallies,
   asTally,
   EMPTY_TALLY,
-  isSessionRecord,
+  asSessionRecord,
   type KeyTallies,
   type KeyTally,
   type SessionRecord,
@@ -17,7 +20,7 @@ import { readSpill, removeSpilled, type ProgressDelta, type SpillEntry } from '.
 
 export const PROGRESS_DB = 'velmora-progress';
 /** Raised with every change of the stores below; an older program cannot open a newer store. */
-export const PROGRESS_DB_VERSION = 1;
+export const PROGRESS_DB_VERSION = 2;
 export const HISTORY_LIMIT = 2000;
 /** Ids of spill entries taken, kept for as long as an entry may still be read again. */
 const APPLIED_LIMIT = 200;
@@ -28,7 +31,7 @@ type StoredTally = KeyTally & { readonly output: string };
 
 interface ProgressSchema extends DBSchema {
   keys: { key: string; value: StoredTally };
-  sessions: { key: number; value: SessionRecord };
+  sessions: { key: number; value: SessionRecord; indexes: { id: string } };
   applied: { key: string; value: { readonly id: string; readonly at: number } };
 }
 
@@ -64,11 +67,16 @@ function withTimeout<T>(promise: Promise<T>): Promise<T> {
 
 function openOnce(): Promise<ProgressDB> {
   return openDB<ProgressSchema>(PROGRESS_DB, PROGRESS_DB_VERSION, {
-    upgrade(db, oldVersion) {
+    upgrade(db, oldVersion, _newVersion, tx) {
       if (oldVersion < 1) {
         db.createObjectStore('keys', { keyPath: 'output' });
         db.createObjectStore('sessions', { autoIncrement: true });
         db.createObjectStore('applied', { keyPath: 'id' });
+      }
+      // A damaged store without its sessions is rebuilt by openStore.
+      if (oldVersion < 2 && db.objectStoreNames.contains('sessions')) {
+        const sessions = tx.objectStore('sessions');
+        if (!sessions.indexNames.contains('id')) sessions.createIndex('id', 'id');
       }
     },
     // Another page (say, a newer schema) wants the database: let it have it.
@@ -84,7 +92,10 @@ function openOnce(): Promise<ProgressDB> {
  */
 async function openStore(): Promise<ProgressDB> {
   const db = await withTimeout(openOnce());
-  if (STORES.every((name) => db.objectStoreNames.contains(name))) return db;
+  const whole =
+    STORES.every((name) => db.objectStoreNames.contains(name)) &&
+    db.transaction('sessions').store.indexNames.contains('id');
+  if (whole) return db;
   db.close();
   markStoreTrouble();
   await withTimeout(deleteDB(PROGRESS_DB));
@@ -109,13 +120,18 @@ function writeTx(db: ProgressDB) {
 async function addDelta(tx: WriteTx, delta: ProgressDelta) {
   const keys = tx.objectStore('keys');
   const sessions = tx.objectStore('sessions');
-  await Promise.all([
-    ...Object.entries(delta.keys).map(async ([output, tally]) => {
+  await Promise.all(
+    Object.entries(delta.keys).map(async ([output, tally]) => {
       const base = asTally(await keys.get(output)) ?? EMPTY_TALLY;
       await keys.put({ ...addTallies(base, tally), output });
     }),
-    ...delta.sessions.map((record) => sessions.add({ ...record })),
-  ]);
+  );
+  // In order: a later record of the same session replaces an earlier one.
+  for (const record of delta.sessions) {
+    const kept = record.id === undefined ? undefined : await sessions.index('id').getKey(record.id);
+    if (kept === undefined) await sessions.add({ ...record });
+    else await sessions.put({ ...record }, kept);
+  }
 }
 
 /** Deletes the oldest records of a store beyond `limit`. */
@@ -167,7 +183,8 @@ export async function loadProgress(): Promise<ProgressLoad> {
         const tally = asTally(stored);
         if (tally && isKeyOutput(stored.output)) keys[stored.output] = tally;
       }
-      return { ok: true as const, progress: { keys, sessions: sessions.filter(isSessionRecord) } };
+      const records = sessions.map(asSessionRecord).filter((s): s is SessionRecord => s !== null);
+      return { ok: true as const, progress: { keys, sessions: records } };
     });
   } catch {
     markStoreTrouble();
@@ -189,13 +206,18 @@ export async function resetProgress(): Promise<boolean> {
   }
 }
 
-/** Moves what is spilled into the store; entries stay spilled while the store cannot take them. */
-export async function mergeSpill(): Promise<void> {
+/**
+ * Moves what is spilled into the store; entries stay spilled while the store cannot take
+ * them. False when it could not.
+ */
+export async function mergeSpill(): Promise<boolean> {
   const entries = readSpill();
-  if (entries.length === 0) return;
+  if (entries.length === 0) return true;
   try {
     removeSpilled(await applyEntries(entries));
+    return true;
   } catch {
     markStoreTrouble();
+    return false;
   }
 }

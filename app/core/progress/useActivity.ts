@@ -17,8 +17,16 @@ export interface Activity {
   step: (step: KeyStep, at: number) => void;
   /** The session is finished and is kept, with the figures the page computed itself. */
   end: (at?: number, figures?: SessionFigures) => void;
-  /** The session is abandoned: its keys count, the session does not. */
+  /** The session is left part-way: it is kept, marked unfinished. */
   drop: () => void;
+}
+
+let serial = 0;
+
+/** An id no other session of this or another run has. */
+function sessionId(): string {
+  serial += 1;
+  return `${Date.now().toString(36)}-${serial}-${Math.random().toString(36).slice(2, 10)}`;
 }
 
 export function useActivity(): Activity {
@@ -30,7 +38,7 @@ export function useActivity(): Activity {
     const rec = () => (recorder.current ??= documentRecorder());
     return {
       start: (at = performance.now()) => {
-        rec().apply([{ type: 'start', page, at, wallClock: Date.now() }]);
+        rec().apply([{ type: 'start', id: sessionId(), page, at, wallClock: Date.now() }]);
         open.current = true;
       },
       step: (step, at) => {

@@ -1,6 +1,5 @@
 // The fruit-slicing game: settings and pools for the visit, and one round at a time.
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { pressAccuracy } from '../../core/progress/keyStats';
 import { startGuardedLoad } from '../../core/words/wordlist';
 import { ResultCard, StarIcon } from '../../shared/game';
 import { useLatestState } from '../../shared/game/useLatestState';
@@ -45,12 +44,10 @@ export function FruitSliceGame() {
 
   const pool = useMemo(() => activePool(charPools, difficulty), [charPools, difficulty]);
   const { pointsPerSlice } = FRUIT_DIFFICULTIES[difficulty];
-  // The round's record: slices against all presses would call a key that slices nothing wrong, which it is not here.
-  const activity = useRoundActivity(round.gameState === 'playing', () => {
-    const r = latestRound.current;
-    const sliced = slicedCount(r.score, pointsPerSlice);
-    return { chars: sliced, accuracy: pressAccuracy(sliced, r.missed) };
-  });
+  // The round's record: its slices, and (from the presses) slices against all presses, wrong ones included.
+  const activity = useRoundActivity(round.gameState === 'playing', () => ({
+    chars: slicedCount(latestRound.current.score, pointsPerSlice),
+  }));
   const start = () => setRound(startRound());
 
   return (

@@ -201,6 +201,15 @@ describe('key judgement', () => {
     expect([state.score, state.combo, state.lastTyped]).toEqual([score, combo, typed]);
   });
 
+  it.each([
+    ['a slice is an accepted press', 'u', { kind: 'accepted', output: 'က' }],
+    ['a character that slices nothing is a wrong press, due at no key', 'x', { kind: 'refused', due: null }],
+    ['so is Space', ' ', { kind: 'refused', due: null }],
+    ['Enter is no press of the game', 'Enter', { kind: 'passed' }],
+  ])('%s', (_, key, step) => {
+    expect(judgeKey(playing({ fruits: FIELD }), pressOf(key), 10, 1000).step).toMatchObject(step);
+  });
+
   it('leaves a slice effect where the tile was and counts slices from the score', () => {
     let state = playing({ fruits: [fruit(1, 'က', 321)], combo: 4, maxCombo: 4, sliceSeq: 2 });
     state = judge(state, 'u', 15, 2000);

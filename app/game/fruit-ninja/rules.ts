@@ -219,7 +219,7 @@ const PASSED: KeyStep = { kind: 'passed' };
 
 /**
  * A key press while playing: slice the lowest matching tile, or change only the Typed box.
- * A key that slices nothing is no wrong key here.
+ * A character that slices nothing is a wrong press, due at no key: no one tile was its target.
  */
 export function judgeKey(
   state: FruitRound,
@@ -231,7 +231,10 @@ export function judgeKey(
   const typed = press.output;
   const typedState = { ...state, lastTyped: typed, lastTypedAt: now };
   const target = sliceTarget(state.fruits, typed);
-  if (!target) return { round: typedState, step: PASSED };
+  if (!target) {
+    const step: KeyStep = press.kind === 'character' ? { kind: 'refused', output: typed, due: null } : PASSED;
+    return { round: typedState, step };
+  }
   const combo = state.combo + 1;
   const sliceSeq = state.sliceSeq + 1;
   const round = {

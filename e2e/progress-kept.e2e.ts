@@ -1,0 +1,251 @@
+// What is typed is kept however the practice ends: the window quit or closed part-way
+// (Control+Q, Control+W, the window manager's close), the program killed, a dictionary
+// run left by Back; and a long pause does not lower the speed. Each test starts the
+// program on a fresh data home and reads My Progress after a restart.
+import { execFile } from 'node:child_process';
+import { mkdtempSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { promisify } from 'node:util';
+import { afterAll, describe, expect, it } from 'vitest';
+import { Key } from 'webdriverio';
+import { SAVE_INTERVAL_MS } from '../app/core/progress/progressRecorder';
+import { BUILD, currentDisplay, launch, open, shutdown, waitFor, type Browser, type Session } from './harness';
+import { typeText } from './keys';
+import { programProcesses } from './procs';
+
+const run = promisify(execFile);
+const TITLE = 'Velmora Typing Tutor';
+const homes: string[] = [];
+afterAll(async () => {
+  await shutdown();
+  for (const home of homes) rmSync(home, { recursive: true, force: true });
+});
+
+function freshHome(): string {
+  const home = mkdtempSync(join(tmpdir(), 'velmora-kept-'));
+  homes.push(home);
+  return home;
+}
+
+async function press(browser: Browser, ...keys: string[]) {
+  for (const key of keys) await browser.keys([key]);
+}
+
+/** The lesson page with the home-row drill "f j d k s l a ; g h" ready for keys. */
+async function openLesson(browser: Browser) {
+  await open(browser, '/learn/');
+  await browser.waitUntil(
+    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
+  );
+  await browser.executeAsync((done: () => void) =>
+    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
+  );
+}
+
+/** Ten presses of the drill, three of them wrong: seven characters typed, 70 % accuracy. */
+const TEN_PRESSES = ['f', ' ', 'j', ' ', 'x', 'x', 'd', ' ', 'q', 'k'];
+
+async function typeTenPresses(browser: Browser) {
+  await press(browser, ...TEN_PRESSES);
+  expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('37%');
+}
+
+/**
+ * Holds back the page's once-a-second save, so that what it typed can reach the store
+ * only through the closing of the window.
+ */
+async function holdBackSaves(browser: Browser) {
+  await browser.execute((interval: number) => {
+    const real = window.setTimeout.bind(window);
+    window.setTimeout = ((run: () => void, ms?: number) => (ms === interval ? 0 : real(run, ms))) as typeof setTimeout;
+  }, SAVE_INTERVAL_MS);
+}
+
+function alive(pid: number): boolean {
+  try {
+    process.kill(pid, 0);
+    return true;
+  } catch {
+    return false;
+  }
+}
+
+function hostOf(session: Session): number {
+  const { host } = programProcesses(session.driver.pid!);
+  if (!host) throw new Error('no program under the driver');
+  return host;
+}
+
+async function ended(pid: number) {
+  await waitFor('the program to end', () => (alive(pid) ? undefined : true), 10_000);
+}
+
+interface Shown {
+  stats: (string | null)[];
+  note: string | null;
+  meaning: string | null;
+  charts: Record<string, string | undefined>;
+}
+
+/** My Progress in a new run on the same data home. */
+async function progressAfterRestart(home: string): Promise<Shown> {
+  const next = await launch({ home });
+  try {
+    await open(next.browser, '/progress/');
+    await next.browser.waitUntil(async () =>
+      next.browser.execute(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready'),
+    );
+    return await next.browser.execute(() => ({
+      stats: [...document.querySelectorAll('.prog-stat .stat-value')].map((v) => v.textContent),
+      note: document.querySelector('.prog-stat-note')?.textContent ?? null,
+      meaning: document.querySelector('.prog-meaning')?.textContent ?? null,
+      charts: Object.fromEntries(
+        [...document.querySelectorAll<HTMLElement>('.prog-chart')].map((c) => [
+          c.querySelector('.prog-card-title')?.textContent ?? '',
+          c.querySelector<HTMLElement>('.prog-chart-box')?.dataset.values,
+        ]),
+      ),
+    }));
+  } finally {
+    await next.close();
+  }
+}
+
+describe('a lesson cut short by closing the window', () => {
+  it.each([
+    ['Quit (Control+Q)', ['keys', TITLE, 'Control_L', 'q']],
+    ['Close Window (Control+W)', ['keys', TITLE, 'Control_L', 'w']],
+    ["the window manager's close", ['close', TITLE]],
+  ])('%s keeps every press, as an unfinished session', async (_how, x11) => {
+    const home = freshHome();
+    const session = await launch({ home });
+    const host = hostOf(session);
+    await openLesson(session.browser);
+    await holdBackSaves(session.browser);
+    await typeTenPresses(session.browser);
+    await run(join(BUILD, 'x11-window'), x11, { env: { ...process.env, DISPLAY: currentDisplay() } });
+    await ended(host);
+    await session.close();
+    const shown = await progressAfterRestart(home);
+    expect([shown.stats[1], shown.stats[2], shown.note]).toEqual(['7', '1', '1 unfinished']);
+    expect(shown.charts.Accuracy).toBe('70');
+  });
+});
+
+describe('a page that does not answer', () => {
+  it('does not keep the program from quitting', async () => {
+    const session = await launch({ home: freshHome() });
+    const host = hostOf(session);
+    await open(session.browser, '/learn/');
+    // The page's script runs on and on from a moment after the call has returned.
+    await session.browser.execute(() => {
+      setTimeout(() => {
+        for (;;) performance.now();
+      }, 50);
+    });
+    await run(join(BUILD, 'x11-window'), ['keys', TITLE, 'Control_L', 'q'], {
+      env: { ...process.env, DISPLAY: currentDisplay() },
+    });
+    await ended(host);
+    await session.close();
+  });
+});
+
+describe('the program killed part-way', () => {
+  it('keeps everything typed up to the last save before the kill', async () => {
+    const home = freshHome();
+    const session = await launch({ home });
+    const host = hostOf(session);
+    await openLesson(session.browser);
+    await typeTenPresses(session.browser);
+    // Saves come once a second while there is something to save: the open session is
+    // in the store within two seconds of the last press, with no page event to prompt it.
+    await session.browser.waitUntil(
+      async () =>
+        session.browser
+          .executeAsync((done: (chars: number) => void) => {
+            const request = indexedDB.open('velmora-progress');
+            // Not made yet: it is left for the page to make, and nothing is stored.
+            request.onupgradeneeded = () => request.transaction!.abort();
+            request.onerror = () => done(0);
+            request.onsuccess = () => {
+              const db = request.result;
+              const all = db.transaction('sessions').objectStore('sessions').getAll();
+              all.onsuccess = () => {
+                db.close();
+                done((all.result as { chars: number }[]).reduce((sum, s) => sum + s.chars, 0));
+              };
+            };
+          })
+          .then((chars) => chars === 7),
+      { timeout: 2500, interval: 100, timeoutMsg: 'the typing was not in the store two seconds after it' },
+    );
+    process.kill(host, 'SIGKILL');
+    await ended(host);
+    await session.close();
+    const shown = await progressAfterRestart(home);
+    expect([shown.stats[1], shown.stats[2], shown.note]).toEqual(['7', '1', '1 unfinished']);
+    expect(shown.charts.Accuracy).toBe('70');
+  });
+});
+
+describe('sessions left by Back', () => {
+  it('counts a dictionary run left after four words in the totals', async () => {
+    const home = freshHome();
+    const session = await launch({ home });
+    const { browser } = session;
+    await open(browser, '/dictionary/learn/');
+    const word = () => browser.execute(() => document.querySelector('.dict-learn-word-pill')?.textContent ?? '');
+    // The shipped list's first four words: 14, 9, 21 and 8 characters.
+    for (const expected of ['ဟာလေဝ်လောဝ်ထီႋ', 'ၜွယ်ကါင်း', 'ဏဲဃွှာထီႋ၊ ဏဲစဃွှာထီႋ', 'ၜးထီႋအွာ']) {
+      await browser.waitUntil(async () => (await word()) === expected);
+      await typeText(browser, expected);
+      await press(browser, Key.Enter); // the next word
+    }
+    await browser.waitUntil(async () => (await word()) === 'ၰူးထီႋ');
+    expect(await browser.execute(() => document.querySelector('.dict-learn-counter')?.textContent)).toBe(
+      '5 / 39 | Done: 4',
+    );
+    await browser.$('.back-button').click();
+    await browser.waitUntil(async () => (await browser.getUrl()).endsWith('/learn-typing/'));
+    await session.close();
+    const shown = await progressAfterRestart(home);
+    expect([shown.stats[1], shown.stats[2], shown.note]).toEqual(['52', '1', '1 unfinished']);
+    expect(shown.charts.Accuracy).toBe('100');
+    expect(shown.meaning).toContain('a run of 5 words in dictionary practice');
+  });
+});
+
+describe('a long pause', () => {
+  it('counts neither as practice time nor against the speed', async () => {
+    const home = freshHome();
+    const session = await launch({ home });
+    const { browser } = session;
+    await openLesson(browser);
+    // A test clock for key events: each key press comes 400 ms after the one before, and
+    // the clock can jump, so that a 150 s pause takes no time to run.
+    await browser.execute(() => {
+      const stamps = new WeakMap<Event, number>();
+      const clock = { now: 1000 };
+      (window as unknown as { testClock: typeof clock }).testClock = clock;
+      Object.defineProperty(KeyboardEvent.prototype, 'timeStamp', {
+        configurable: true,
+        get(this: KeyboardEvent) {
+          if (!stamps.has(this)) stamps.set(this, this.type === 'keydown' ? (clock.now += 400) : clock.now);
+          return stamps.get(this);
+        },
+      });
+    });
+    await press(browser, 'f', ' ', 'j', ' ', 'd', ' ');
+    await browser.execute(() => void ((window as unknown as { testClock: { now: number } }).testClock.now += 150_000));
+    await press(browser, 'k', ' ', 's', ' ', 'l', ' ', 'a', ' ', ';', ' ', 'g', ' ', 'h');
+    expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('100%');
+    await session.close();
+    const shown = await progressAfterRestart(home);
+    // 19 characters over 17 gaps of 400 ms: 6.8 s of typing, 34 words a minute.
+    expect(shown.stats).toEqual(['7 s', '19', '1']);
+    expect(shown.note).toBeNull();
+    expect(shown.charts).toEqual({ 'Words per Minute': '34', Accuracy: '100' });
+  });
+});
