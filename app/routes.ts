@@ -13,6 +13,7 @@ export const ROUTES = [
   '/game/car/',
   '/game/bird/',
   '/game/underwater/',
+  '/help/word-list/',
 ] as const;
 
 export type Route = (typeof ROUTES)[number] | '/404/';

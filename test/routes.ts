@@ -10,4 +10,5 @@ export const KAREN_FONT_ROUTES = [
   '/game/car/',
   '/game/bird/',
   '/game/underwater/',
+  '/help/word-list/',
 ] as const;

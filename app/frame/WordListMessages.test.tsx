@@ -28,6 +28,7 @@ const SUMMARY: ImportSummary = {
     beginnerWords: 28,
     dictionaryPools: { easy: 3_156, medium: 15_791, hard: 20_000 },
     underwater: 1_234,
+    normalTexts: 19,
   },
 };
 
