@@ -185,7 +185,7 @@ export function GapsBody({ pending }: { pending: PendingList }) {
       </p>
       {fallback.length > 0 && (
         <p class="wordlist-dialog-note">
-          {fallback.map((part) => FALLBACK_PARTS[part].name).join(', ')}: no words either; they keep their built-in
+          {fallback.map((part) => FALLBACK_PARTS[part].name).join('; ')}: no words either; they keep their built-in
           exercises.
         </p>
       )}
