@@ -39,9 +39,10 @@ const SAVE = 'Save Example Word List';
 // Three words of the example, each longer than 8 characters and 9 key presses: nothing for the
 // dictionary game's Easy and Medium or the underwater game.
 const LONG_FILE = 'long-words.csv';
-const LONG_LIST = ['English,Karen', ...EXAMPLE_ROWS.filter((row) => /^(lime|sweet potato|arrow root),/.test(row))].join(
-  '\n',
-);
+const LONG_LIST = [
+  'English,Karen,Category',
+  ...EXAMPLE_ROWS.filter((row) => /^(lime|sweet potato|arrow root),/.test(row)),
+].join('\n');
 
 const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
 const files = mkdtempSync(join(tmpdir(), 'velmora-lists-'));

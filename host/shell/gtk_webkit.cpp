@@ -343,10 +343,21 @@ void MainWindow::add_help_item(GtkWidget* menu, const HelpItem& help) {
   gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
 }
 
-// A page's download (the help page's "Save Example List…") goes where the user says, through
-// the desktop's save dialog; cancelling it cancels the download.
+// A page's download (the help page's "Save Example List…", an object URL: the network process
+// cannot fetch the page scheme) goes where the user says, through the desktop's save dialog;
+// cancelling the dialog cancels the download, and a failure to write says so.
 void MainWindow::on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self) {
   guarded([&] {
+    g_signal_connect(download, "failed", G_CALLBACK(+[](WebKitDownload*, GError* error, gpointer s) {
+                       guarded([&] {
+                         if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
+                           return 0;
+                         const std::string text = std::string("The file could not be saved: ") + error->message;
+                         show_failure(GTK_WINDOW(static_cast<MainWindow*>(s)->window_), text.c_str());
+                         return 0;
+                       });
+                     }),
+                     self);
     g_signal_connect(
         download, "decide-destination", G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer s) -> gboolean {
           return guarded(

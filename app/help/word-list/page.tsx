@@ -4,10 +4,16 @@ import { ScreenPage, TopBar } from '../../frame/TopBar';
 import { IMPORT_LIMITS } from '../../core/words/wordListImport';
 import { BUILT_IN_COMMAND, EMPTYABLE_PARTS, FALLBACK_PARTS, IMPORT_COMMAND } from '../../core/words/wordListGaps';
 import exampleText from '../../../examples/word-list.csv?raw';
-import exampleUrl from '../../../examples/word-list.csv?url';
 import './help.css';
 
 const number = (n: number) => n.toLocaleString('en-US');
+
+/** The link downloads the example from an object URL made at the click: the engine downloads those, not the page scheme's. */
+function saveExample(event: Event) {
+  const link = event.currentTarget as HTMLAnchorElement;
+  URL.revokeObjectURL(link.href);
+  link.href = URL.createObjectURL(new Blob([exampleText], { type: 'text/csv' }));
+}
 
 // The example holds no quoted cells, so a split is its whole reading.
 const [EXAMPLE_HEADER, ...EXAMPLE_ROWS] = exampleText
@@ -79,7 +85,13 @@ export default function WordListHelpPage() {
             </table>
           </div>
           <p>
-            <a class="modern-button button-primary" href={exampleUrl} download="word-list.csv" data-save-example>
+            <a
+              class="modern-button button-primary"
+              href="#save"
+              download="word-list.csv"
+              onClick={saveExample}
+              data-save-example
+            >
               Save Example List&hellip;
             </a>
           </p>
