@@ -246,7 +246,7 @@ describe('a teacher’s word list', () => {
     await s.browser.waitUntil(async () => (await counter()) === `1 / ${EXAMPLE_ROWS.length} | Done: 0`);
   });
 
-  it('is named with its count on the games that draw words and on the menus, the built-in list otherwise', async () => {
+  it('is named with its count on the games that draw words and on the menus', async () => {
     const named = `word-list.csv (${EXAMPLE_ROWS.length} words)`;
     await open(s.browser, '/game/bird/');
     await s.browser.waitUntil(async () => (await text('[data-testid="word-list"]')) === named);
@@ -369,6 +369,16 @@ describe('a teacher’s word list', () => {
       async () => (await text('.Toastify'))?.includes('The built-in word list is in use.') ?? false,
     );
     expect(await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY)).toBeNull();
+    // The games name the built-in list now, and the menus say nothing.
+    await open(s.browser, '/game/bird/');
+    await s.browser.waitUntil(
+      async () => (await text('[data-testid="word-list"]')) === `built-in list (${BUILT_IN.length} words)`,
+    );
+    await open(s.browser, '/game/');
+    await s.browser.waitUntil(async () =>
+      s.browser.execute(() => document.documentElement.hasAttribute('data-hydrated')),
+    );
+    expect(await text('[data-word-list-in-use]')).toBeNull();
   });
 
   it('gives the built-in list and one notice when the kept list was damaged between runs', async () => {

@@ -65,7 +65,7 @@ export default function WordListHelpPage() {
         <section class="help-section" data-help="example">
           <h2>An example list</h2>
           <div class="help-table-wrap">
-            <table class="help-table help-example karen-font">
+            <table class="help-table help-example">
               <thead>
                 <tr>
                   {EXAMPLE_HEADER.map((cell) => (
@@ -77,7 +77,9 @@ export default function WordListHelpPage() {
                 {EXAMPLE_ROWS.map((row) => (
                   <tr key={row.join(',')}>
                     {row.map((cell, i) => (
-                      <td key={i}>{cell}</td>
+                      <td key={i} class={EXAMPLE_HEADER[i] === 'Karen' ? 'karen-font' : undefined}>
+                        {cell}
+                      </td>
                     ))}
                   </tr>
                 ))}
