@@ -448,7 +448,7 @@ describe('a teacher’s word list', () => {
     await x11('text', SAVE, saved);
     await windowDrawn(SAVE, env());
     await x11('type', SAVE, 'Return');
-    await waitFor('the example to be saved', async () =>
+    await waitFor('the example to be saved', () =>
       existsSync(saved) && readFileSync(saved, 'utf8') === readFileSync(EXAMPLE, 'utf8') ? true : undefined,
     );
   });
