@@ -342,6 +342,19 @@ describe('a teacher’s word list', () => {
     );
     expect(await text('[data-testid="word-list"]')).toBe(`${LONG_FILE} (3 words)`);
     expect(await s.browser.$('button=Start Sea Animal Typing').isEnabled()).toBe(false);
+    // The lessons keep built-in exercises for the levels the list has no words for, and say so.
+    await open(s.browser, '/learn/');
+    await s.browser.waitUntil(
+      async () =>
+        (await text('[data-builtin-note]')) ===
+        ` \u00B7 Built-in exercises: \u201C${LONG_FILE}\u201D has no words of 2 to 6 characters.`,
+    );
+    await screenshot(s.browser, 'word-list-learn-builtin-note');
+    await s.browser.$('#learn-level-select').selectByAttribute('value', 'advanced');
+    await s.browser.waitUntil(async () => (await text('[data-builtin-note]')) === null);
+
+    await open(s.browser, '/game/underwater/');
+    await s.browser.waitUntil(async () => (await text('[data-testid="load-error"]')) !== null);
     await screenshot(s.browser, 'word-list-empty-underwater-light');
     await theme('dark');
     await screenshot(s.browser, 'word-list-empty-underwater-dark');

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import type { PageFigures } from './wordFigures';
-import { listGaps, listInUse, noWordsReason } from './wordListGaps';
+import { builtinNote, listGaps, listInUse, noWordsReason } from './wordListGaps';
 
 const FULL: PageFigures = {
   distinctMeanings: 40,
@@ -87,5 +87,24 @@ describe('what the pages say of the list in use', () => {
     ],
   ] as const)('explains an empty %s and names the fix', (part, source, reason) => {
     expect(noWordsReason(part, source)).toBe(reason);
+  });
+});
+
+describe('the line over built-in exercises a list gave no words', () => {
+  it.each([
+    [
+      'lesson-expert',
+      { file: 'short.csv', words: 3 },
+      'Built-in exercises: \u201Cshort.csv\u201D has no words of more than 24 characters.',
+    ],
+    [
+      'normal',
+      { file: '', words: 3 },
+      'Built-in exercises: the imported word list has no words of 3 characters or more.',
+    ],
+    // The built-in list's own gaps are the program's, not news to a teacher.
+    ['lesson-beginner', { file: null, words: 39 }, null],
+  ] as const)('%s', (part, source, note) => {
+    expect(builtinNote(part, source)).toBe(note);
   });
 });

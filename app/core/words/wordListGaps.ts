@@ -118,3 +118,9 @@ export function noWordsReason(part: EmptyablePart, source: WordListSource): stri
     `Import a list that has some (${IMPORT_COMMAND}) or go back to the built-in list (${BUILT_IN_COMMAND}).`
   );
 }
+
+/** The line over a level or game that shows its built-in exercises because a teacher's list gave it none. */
+export function builtinNote(part: FallbackPart, source: WordListSource): string | null {
+  if (source.file === null) return null;
+  return `Built-in exercises: ${listName(source)} has no ${FALLBACK_PARTS[part].needs}.`;
+}
