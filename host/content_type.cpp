@@ -69,7 +69,6 @@ constexpr std::array kEndings{
     Ending{"json"sv, "application/json"sv},
     // Text has no signature to tell its encoding; every text file here is UTF-8.
     Ending{"txt"sv, "text/plain; charset=utf-8"sv},
-    Ending{"csv"sv, "text/csv; charset=utf-8"sv},
     Ending{"svg"sv, "image/svg+xml"sv},
     Ending{"ico"sv, "image/vnd.microsoft.icon"sv},
 };

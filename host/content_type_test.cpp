@@ -30,7 +30,6 @@ TEST(ContentType, SignatureBeforeEnding) {
       {"a.svg", std::string("\x89PNG\r\n\x1a\n", 8), "image/svg+xml"},
       {"a.json", "[1]", "application/json"},
       {"a.txt", "", "text/plain; charset=utf-8"},
-      {"word-list.csv", "English,Karen\n", "text/csv; charset=utf-8"},
       {"a.ico", "x", "image/vnd.microsoft.icon"},
       {"a.tar.css", "x", "text/css"},
       {"noending", "x", "text/html"},
