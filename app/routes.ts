@@ -13,6 +13,7 @@ export const ROUTES = [
   '/game/car/',
   '/game/bird/',
   '/game/underwater/',
+  '/help/word-list/',
   '/help/keyboard-chart/',
   '/help/notices/',
 ] as const;

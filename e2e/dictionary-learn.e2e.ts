@@ -4,6 +4,7 @@ import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { karenFontLoaded } from './fonts';
+import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -109,5 +110,53 @@ describe('dictionary typing practice', () => {
     await browser.pause(400); // let the theme's colour transitions finish
     await screenshot('dictionary-dark-800x600.png');
     await browser.$('.theme-toggle').click();
+  });
+
+  it('fits a word of 100 characters, the longest a list may hold, in 800 x 600 with the keyboard in view', async () => {
+    // Ten runs of ten consonants: no space to wrap at, the hardest case for the card.
+    const longest = '\u1000\u1001\u1002\u1003\u1004\u1005\u1006\u1007\u1008\u100A'.repeat(10);
+    expect(longest).toHaveLength(100);
+    await browser.execute(
+      (key, kept) => localStorage.setItem(key, kept),
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList([['longest', longest, '']]),
+    );
+    await open(browser, '/dictionary/learn/');
+    await browser.waitUntil(async () => (await word()) === longest);
+    // Two keys right, then a wrong one: the error line takes its height too.
+    await press('u', 'c', 'i');
+    await screenshot('dictionary-longest-light-800x600.png');
+    const layout = await browser.execute(() => {
+      const inside = (el: Element | null) => {
+        const r = el!.getBoundingClientRect();
+        return r.left >= 0 && r.right <= innerWidth && r.top >= 0 && r.bottom <= innerHeight;
+      };
+      const keyboard = document.querySelector('.dict-learn-keyboard-clip')!.getBoundingClientRect();
+      const card = document.querySelector('.dict-learn-card')!.getBoundingClientRect();
+      const boxes = [...document.querySelectorAll('.dict-learn-card [class*="dict-char-box"]')];
+      const page = document.scrollingElement!;
+      return {
+        window: [innerWidth, innerHeight],
+        keyboardInside: inside(document.querySelector('.dict-learn-keyboard-clip')),
+        cardAboveKeyboard: card.bottom <= keyboard.top,
+        everyBoxInCard:
+          boxes.length === 100 && boxes.every((b) => inside(b) && b.getBoundingClientRect().bottom <= card.bottom),
+        pillInCard: document.querySelector('.dict-learn-word-pill')!.getBoundingClientRect().right <= card.right,
+        noPageScroll: page.scrollHeight <= innerHeight && page.scrollWidth <= innerWidth,
+      };
+    });
+    expect(layout).toEqual({
+      window: [800, 600],
+      keyboardInside: true,
+      cardAboveKeyboard: true,
+      everyBoxInCard: true,
+      pillInCard: true,
+      noPageScroll: true,
+    });
+    await browser.$('.theme-toggle').click();
+    await browser.pause(400); // let the theme's colour transitions finish
+    await screenshot('dictionary-longest-dark-800x600.png');
+    await browser.$('.theme-toggle').click();
+    await browser.execute((key) => localStorage.removeItem(key), WORD_LIST_STORAGE_KEY);
   });
 });

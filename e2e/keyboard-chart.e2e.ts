@@ -1,10 +1,11 @@
-// The keyboard chart in the real program: every key with both of its outputs, the drawn
+// The Help menu's pages in the real program, and the keyboard chart: every key with both of its outputs, the drawn
 // keyboard, the page in both themes, and the light theme it gives way to while printing.
 import { describe, expect, test } from 'vitest';
-import { open, screenshot, type Browser } from './harness';
+import { open, pageReady, screenshot, type Browser } from './harness';
 import { karenFontLoaded } from './fonts';
 import { setTheme } from './keyboard-panel';
 import { sessionPerFile } from './session';
+import { helpMenu } from './window';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -15,6 +16,23 @@ const rows = () =>
       [...tr.children].map((cell) => cell.textContent ?? ''),
     ),
   );
+
+describe('Help menu', () => {
+  // Help's items in order, each opening its page from wherever the learner is.
+  test.each([
+    [0, '/help/keyboard-chart/', 'Velmora Keyboard Chart'],
+    [1, '/help/word-list/', 'Word List Format'],
+    [2, '/help/notices/', 'Licences and Notices'],
+  ])('item %i opens %s, titled "%s"', async (index, path, title) => {
+    await open(browser, '/game/');
+    await helpMenu(index);
+    await browser.waitUntil(async () => (await browser.execute(() => location.pathname)) === path, {
+      timeoutMsg: `Help item ${index} did not open ${path}`,
+    });
+    await pageReady(browser, path);
+    expect(await browser.execute(() => document.querySelector('h1')?.textContent)).toBe(title);
+  });
+});
 
 describe('keyboard chart', () => {
   test('lists all 47 keys with what each types alone and with Shift, Shift+Y giving two signs', async () => {

@@ -1,23 +1,17 @@
 // A learner with no mouse: from the home page through a lesson, the games menu and a game,
 // and back, with Tab, Shift+Tab, Enter and the typing keys only. Every stop of the focus
 // shows a ring.
-import { execFile } from 'node:child_process';
-import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { describe, expect, test } from 'vitest';
-import { BUILD, currentDisplay, open, pageReady, screenshot, type Browser } from './harness';
+import { open, pageReady, screenshot, type Browser } from './harness';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';
+import { WINDOW, x11 } from './window';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
 
-const run = promisify(execFile);
 /** Real key presses on the window, one after another, as a keyboard gives them. */
-const keys = (...names: string[]) =>
-  run(join(BUILD, 'x11-window'), ['type', 'Velmora Typing Tutor', ...names], {
-    env: { ...process.env, DISPLAY: currentDisplay() },
-  });
+const keys = (...names: string[]) => x11('type', WINDOW, ...names);
 
 interface Focused {
   text: string;

@@ -1,15 +1,13 @@
 // A teacher's word list in the real program: imported through the File menu and the desktop's
 // file chooser (driven by real X key events), used by the pages, kept across restarts, refused
 // with its problems named, dropped when damaged, and given up for the built-in list.
-import { execFile } from 'node:child_process';
 import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
+import { existsSync } from 'node:fs';
 import { ZawgyiConverter } from 'myanmar-tools/build_node/zawgyi_converter.js';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import {
-  BUILD,
   ROOT,
   currentDisplay,
   launch,
@@ -20,9 +18,8 @@ import {
   windowDrawn,
   type Session,
 } from './harness';
+import { helpMenu, menuItem, x11 } from './window';
 
-const run = promisify(execFile);
-const WINDOW = 'Velmora Typing Tutor';
 const CHOOSER = 'Import Word List';
 const EXAMPLE = join(ROOT, 'examples', 'word-list.csv');
 const EXAMPLE_ROWS = readFileSync(EXAMPLE, 'utf8').trim().split('\n').slice(1);
@@ -34,21 +31,32 @@ const BUILT_IN = JSON.parse(readFileSync(join(ROOT, 'assets', 'englishtopwo.json
   meaning: string;
 }[];
 const WORD_LIST_KEY = 'velmora-word-list';
+const SAVE = 'Save Example Word List';
+// Three words of the example, each longer than 8 characters and 9 key presses: nothing for the
+// dictionary game's Easy and Medium or the underwater game.
+const LONG_FILE = 'long-words.csv';
+const LONG_LIST = [
+  'English,Karen,Category',
+  ...EXAMPLE_ROWS.filter((row) => /^(lime|sweet potato|arrow root),/.test(row)),
+].join('\n');
 
 const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
 const files = mkdtempSync(join(tmpdir(), 'velmora-lists-'));
 let s: Session;
 
 const env = () => ({ ...process.env, DISPLAY: currentDisplay() });
-const x11 = (...args: string[]) => run(join(BUILD, 'x11-window'), args, { env: env() });
 const text = (selector: string) => s.browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
 const counter = () => text('.dict-learn-counter');
 const dialog = () => text('[data-wordlist-dialog]');
+const answer = (value: string) => s.browser.$(`[data-wordlist-dialog] button[data-action="${value}"]`).click();
+const theme = (name: 'light' | 'dark') =>
+  s.browser.execute((t) => {
+    localStorage.setItem('velmora-theme', t);
+    document.documentElement.setAttribute('data-theme', t);
+  }, name);
 
-/** Opens the File menu from the keyboard (F10, then across to File) and takes its item at `index`. */
-async function fileMenu(index: number) {
-  await x11('type', WINDOW, 'F10', 'Right', ...Array<string>(index + 1).fill('Down'), 'Return');
-}
+/** File › the item at `index`. */
+const fileMenu = (index: number) => menuItem(1, index);
 
 /** File › Import Word List…, then the chooser's location field (Ctrl+L) takes the path. */
 async function importThroughMenu(path: string) {
@@ -219,14 +227,152 @@ describe('a teacher’s word list', () => {
     await s.browser.waitUntil(async () => (await counter()) === `1 / ${EXAMPLE_ROWS.length} | Done: 0`);
   });
 
-  it('goes back to the built-in list through File › Use Built-in Word List', async () => {
+  it('is named with its count on the games that draw words and on the menus', async () => {
+    const named = `word-list.csv (${EXAMPLE_ROWS.length} words)`;
+    await open(s.browser, '/game/bird/');
+    await s.browser.waitUntil(async () => (await text('[data-testid="word-list"]')) === named);
+    expect(await text('[data-testid="bird-menu"]')).toContain(`Word list: ${named} • Ready tokens:`);
+    await open(s.browser, '/game/underwater/');
+    await s.browser.waitUntil(async () => (await text('[data-testid="word-list"]')) === named);
+    await open(s.browser, '/game/dictionary/');
+    await s.browser.waitUntil(async () => (await text('[data-word-list]')) === `Word list: ${named}`);
+    for (const menuPage of ['/game/', '/learn-typing/']) {
+      await open(s.browser, menuPage);
+      await s.browser.waitUntil(
+        async () =>
+          (await text('[data-word-list-in-use]')) ===
+          `Word list in use: ${named}. File \u203A Use Built-in Word List goes back to the list the program came with.`,
+      );
+    }
+    await screenshot(s.browser, 'word-list-learn-menu-named');
+  });
+
+  it('that leaves games without words is asked about first, and kept out when the teacher says so', async () => {
     await open(s.browser, '/dictionary/learn/');
+    const before = await counter();
+    const data = Buffer.from(LONG_LIST).toString('base64');
+    const outcome = await s.browser.execute(
+      (name: string, b64: string) => window.velmoraImportWordList!(name, b64.length, b64, ''),
+      LONG_FILE,
+      data,
+    );
+    expect(outcome).toBe('asked');
+    expect(await dialog()).toContain('This word list leaves games without words');
+    await answer('keep');
+    await s.browser.waitUntil(async () => (await dialog()) === null);
+    expect(await counter()).toBe(before);
+  });
+
+  it('that leaves games without words is taken when the teacher says so, and those games say why they cannot start', async () => {
+    const long = join(files, LONG_FILE);
+    writeFileSync(long, LONG_LIST);
+    await open(s.browser, '/game/');
+    await importThroughMenu(long);
+    await s.browser.waitUntil(
+      async () => (await dialog())?.includes('This word list leaves games without words') ?? false,
+    );
+    const question = (await dialog())!;
+    expect(question).toContain(`${LONG_FILE} has 3 words and no problems, but it leaves these without words:`);
+    expect(question).toContain('Dictionary game, Easy: needs words of up to 4 characters');
+    expect(question).toContain('Dictionary game, Medium: needs words of up to 8 characters');
+    expect(question).toContain('Underwater game: needs words typed with 2 to 9 key presses');
+    expect(question).not.toContain('Dictionary game, Hard');
+    await screenshot(s.browser, 'word-list-gaps-question');
+    await answer('use');
+    await s.browser.waitUntil(async () => (await dialog())?.includes('Word list imported') ?? false, {
+      timeout: 15000,
+    });
+    expect(await dialog()).toContain(
+      'Left without words, their Start off while this list is in use: Dictionary game, Easy',
+    );
+    await s.browser.keys(['Escape']);
+
+    const startGame = () =>
+      s.browser.execute(
+        () => [...document.querySelectorAll('button')].find((b) => b.textContent === 'Start Game')!.disabled,
+      );
+    await open(s.browser, '/game/dictionary/');
+    await s.browser.waitUntil(async () => (await text('[data-word-list]')) === `Word list: ${LONG_FILE} (3 words)`);
+    expect(await text('[data-pool]')).toBe('Word pool: 0 words');
+    expect(await text('[data-no-words]')).toBe(
+      `Dictionary game, Easy has no words: it needs words of up to 4 characters, and \u201C${LONG_FILE}\u201D has none. ` +
+        'Import a list that has some (File \u203A Import Word List\u2026) or go back to the built-in list ' +
+        '(File \u203A Use Built-in Word List).',
+    );
+    expect(await startGame()).toBe(true);
+    // A click on the turned-off Start starts no round.
+    await s.browser.$('button=Start Game').click();
+    expect(await text('[data-pool]')).toBe('Word pool: 0 words');
+    await screenshot(s.browser, 'word-list-empty-easy-light');
+    await theme('dark');
+    await screenshot(s.browser, 'word-list-empty-easy-dark');
+    await theme('light');
+    await s.browser.$('button=Medium').click();
+    expect(await text('[data-no-words]')).toContain('Dictionary game, Medium has no words');
+    await s.browser.$('button=Hard').click();
+    expect(await startGame()).toBe(false);
+    expect(await text('[data-no-words]')).toBeNull();
+    expect(await text('[data-pool]')).toBe('Word pool: 3 words');
+
+    await open(s.browser, '/game/underwater/');
+    await s.browser.waitUntil(async () => (await text('[data-testid="load-error"]')) !== null);
+    expect(await text('[data-testid="load-error"]')).toBe(
+      `Underwater game has no words: it needs words typed with 2 to 9 key presses, and \u201C${LONG_FILE}\u201D has none. ` +
+        'Import a list that has some (File \u203A Import Word List\u2026) or go back to the built-in list ' +
+        '(File \u203A Use Built-in Word List).',
+    );
+    expect(await text('[data-testid="word-list"]')).toBe(`${LONG_FILE} (3 words)`);
+    expect(await s.browser.$('button=Start Sea Animal Typing').isEnabled()).toBe(false);
+    // The lessons keep built-in exercises for the levels the list has no words for, and say so.
+    await open(s.browser, '/learn/');
+    await s.browser.waitUntil(
+      async () =>
+        (await text('[data-builtin-note]')) ===
+        ` \u00B7 Built-in exercises: \u201C${LONG_FILE}\u201D has no words of 2 to 6 characters.`,
+    );
+    await screenshot(s.browser, 'word-list-learn-builtin-note');
+    await s.browser.$('#learn-level-select').selectByAttribute('value', 'advanced');
+    await s.browser.waitUntil(async () => (await text('[data-builtin-note]')) === null);
+
+    await open(s.browser, '/game/underwater/');
+    await s.browser.waitUntil(async () => (await text('[data-testid="load-error"]')) !== null);
+    await screenshot(s.browser, 'word-list-empty-underwater-light');
+    await theme('dark');
+    await screenshot(s.browser, 'word-list-empty-underwater-dark');
+    await theme('light');
+  });
+
+  it('goes back to the built-in list through File › Use Built-in Word List, once the teacher says so', async () => {
+    await open(s.browser, '/dictionary/learn/');
+    const before = await counter();
     await fileMenu(1);
+    await s.browser.waitUntil(async () => (await dialog())?.includes('Use the built-in word list?') ?? false);
+    expect(await dialog()).toContain(`The pages now use ${LONG_FILE}. Going back to the built-in list removes it`);
+    await screenshot(s.browser, 'word-list-ask-built-in');
+    // Escape answers Cancel: nothing changes.
+    await s.browser.keys(['Escape']);
+    await s.browser.waitUntil(async () => (await dialog()) === null);
+    expect(await counter()).toBe(before);
+    expect(await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY)).not.toBeNull();
+
+    await fileMenu(1);
+    await s.browser.waitUntil(async () => (await dialog()) !== null);
+    await answer('built-in');
     await s.browser.waitUntil(async () => (await counter()) === `1 / ${BUILT_IN.length} | Done: 0`);
     await s.browser.waitUntil(
       async () => (await text('.Toastify'))?.includes('The built-in word list is in use.') ?? false,
     );
     expect(await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY)).toBeNull();
+    // The games name the built-in list now, and the menus say nothing.
+    await open(s.browser, '/game/bird/');
+    await s.browser.waitUntil(
+      async () => (await text('[data-testid="word-list"]')) === `built-in list (${BUILT_IN.length} words)`,
+    );
+    await open(s.browser, '/game/');
+    await s.browser.waitUntil(async () =>
+      s.browser.execute(() => document.documentElement.hasAttribute('data-hydrated')),
+    );
+    expect(await text('[data-word-list-in-use]')).toBeNull();
   });
 
   it('gives the built-in list and one notice when the kept list was damaged between runs', async () => {
@@ -257,5 +403,47 @@ describe('a teacher’s word list', () => {
       () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),
     );
     expect((await text('.Toastify')) ?? '').not.toContain('could not be read');
+  });
+  it('is described by Help › Word List Format, which saves the example list where the teacher says', async () => {
+    await open(s.browser, '/game/');
+    await helpMenu(1);
+    await s.browser.waitUntil(
+      async () =>
+        (await s.browser.execute(() => location.pathname)) === '/help/word-list/' && (await text('h1')) !== null,
+    );
+    await s.browser.waitUntil(
+      async () => await s.browser.execute(() => document.documentElement.hasAttribute('data-hydrated')),
+    );
+    expect(await text('h1')).toBe('Word List Format');
+    const body = (await text('.help-body'))!;
+    expect(body).toContain('Karen, meaning, Karen word, East Pwo Karen, Pwo Karen');
+    expect(body).toContain('UTF-8, or UTF-16 with a byte-order mark');
+    expect(body).toContain('Words20,000 rows');
+    expect(body).toContain('Dictionary game, Easywords of up to 4 characters');
+    expect(await text('.help-example tbody tr')).toBe(EXAMPLE_ROWS[0].split(',').join(''));
+    await screenshot(s.browser, 'help-word-list-light');
+    await theme('dark');
+    await screenshot(s.browser, 'help-word-list-dark');
+    await theme('light');
+
+    const saved = join(files, 'saved-example.csv');
+    await s.browser.$('[data-save-example]').click();
+    await waitFor('the save dialog', async () =>
+      (await x11('shown', SAVE).then(
+        () => true,
+        () => false,
+      ))
+        ? true
+        : undefined,
+    );
+    await windowDrawn(SAVE, env());
+    // The name field has the focus and the suggested name: a whole path replaces it.
+    await x11('keys', SAVE, 'Control_L', 'a');
+    await x11('text', SAVE, saved);
+    await windowDrawn(SAVE, env());
+    await x11('type', SAVE, 'Return');
+    await waitFor('the example to be saved', () =>
+      existsSync(saved) && readFileSync(saved, 'utf8') === readFileSync(EXAMPLE, 'utf8') ? true : undefined,
+    );
   });
 });

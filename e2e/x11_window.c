@@ -78,8 +78,9 @@ static KeyCode resolve(Display* d, const char* name, int by_code) {
 }
 
 static int press_keys(Display* d, Window w, int count, char** names, int by_code, int together) {
-  KeyCode codes[8];
-  if (count > 8) return 2;
+  /* Enough for a walk through the menus from the keyboard. */
+  KeyCode codes[32];
+  if (count > 32) return 2;
   for (int i = 0; i < count; i++) {
     if (!(codes[i] = resolve(d, names[i], by_code))) {
       fprintf(stderr, "x11-window: unknown key %s\n", names[i]);

@@ -1,25 +1,20 @@
 // The View menu's zoom in the real program: the shortcuts and the wheel as a user gives
 // them, the zoom kept for the next run, and a lesson typed at the largest zoom.
-import { execFile } from 'node:child_process';
 import { mkdtempSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { describe, expect, test } from 'vitest';
-import { BUILD, currentDisplay, open, screenshot, type Browser } from './harness';
+import { open, screenshot, type Browser } from './harness';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';
+import { WINDOW, x11 } from './window';
 
-const run = promisify(execFile);
-const TITLE = 'Velmora Typing Tutor';
 const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
 
 let browser: Browser;
 const file = sessionPerFile((started) => (browser = started), { home });
 
-const x11 = (...args: string[]) =>
-  run(join(BUILD, 'x11-window'), args, { env: { ...process.env, DISPLAY: currentDisplay() } });
-const chord = (...keys: string[]) => x11('keys', TITLE, ...keys);
+const chord = (...keys: string[]) => x11('keys', WINDOW, ...keys);
 
 /** The page's width in CSS pixels: the 800-pixel view divided by the zoom. */
 const width = () => browser.execute(() => innerWidth);
@@ -49,13 +44,13 @@ describe('zoom', () => {
   });
 
   test('Control with the wheel zooms in and out, never below 80 %', async () => {
-    await x11('wheel', TITLE, 'up');
+    await x11('wheel', WINDOW, 'up');
     await widthBecomes(727, 'wheel up');
-    await x11('wheel', TITLE, 'down');
+    await x11('wheel', WINDOW, 'down');
     await widthBecomes(800, 'wheel down');
-    await x11('wheel', TITLE, 'down');
+    await x11('wheel', WINDOW, 'down');
     await widthBecomes(888, '90 %');
-    for (let i = 0; i < 3; i++) await x11('wheel', TITLE, 'down');
+    for (let i = 0; i < 3; i++) await x11('wheel', WINDOW, 'down');
     await widthBecomes(1000, '80 %, the smallest');
     await chord('Control_L', '0');
     await widthBecomes(800, 'actual size');

@@ -23,6 +23,10 @@ TEST(Navigation, StaysInsideTheProgram) {
       {"http://localhost:30001/", false, false},
       {"about:blank", true, true},
       {"javascript:alert(1)", false, false},
+      {"blob:velmora://app/1b4e28ba-2fa1-11d2-883f-0016d3cca427", true, true},
+      {"blob:velmora://apple/1b4e28ba", false, false},
+      {"blob:https://example.com/1b4e28ba", false, false},
+      {"data:text/csv,moon", false, false},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(navigation_allowed(c.uri, "velmora://app"), c.allowed) << c.uri;

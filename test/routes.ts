@@ -10,5 +10,6 @@ export const KAREN_FONT_ROUTES = [
   '/game/car/',
   '/game/bird/',
   '/game/underwater/',
+  '/help/word-list/',
   '/help/keyboard-chart/',
 ] as const;

@@ -1,18 +1,32 @@
 // A modal dialog of the frame: the browser's own <dialog> shown modal, so focus stays inside,
-// the page behind is inert and Escape closes it like the button does. Keys pressed in it stop
+// the page behind is inert and Escape closes it (as "", the answer of no button). Keys pressed in it stop
 // here: the typing pages listen on the window and would take them as typing.
 import type { ComponentChildren } from 'preact';
 import { useEffect, useId, useRef } from 'preact/hooks';
+
+/** A button of a question; its value is what the dialog closes with. */
+export interface DialogAction {
+  readonly label: string;
+  readonly value: string;
+  readonly primary?: boolean;
+  /** The button that has the focus when the dialog opens. */
+  readonly focused?: boolean;
+}
+
+const CLOSE: readonly DialogAction[] = [{ label: 'Close', value: 'close', primary: true, focused: true }];
 
 export interface WordListDialogProps {
   title: string;
   /** "ok" draws a check badge, "problem" a warning badge, in the result card's colours. */
   tone: 'ok' | 'problem';
-  onClose: () => void;
+  /** With the value of the button pressed, or "" for Escape. */
+  onClose: (value: string) => void;
+  /** The buttons, Close alone unless given. */
+  actions?: readonly DialogAction[];
   children: ComponentChildren;
 }
 
-export function WordListDialog({ title, tone, onClose, children }: WordListDialogProps) {
+export function WordListDialog({ title, tone, onClose, actions = CLOSE, children }: WordListDialogProps) {
   const ref = useRef<HTMLDialogElement>(null);
   const titleId = useId();
   const bodyId = useId();
@@ -28,7 +42,7 @@ export function WordListDialog({ title, tone, onClose, children }: WordListDialo
       class="wordlist-dialog"
       aria-labelledby={titleId}
       aria-describedby={bodyId}
-      onClose={onClose}
+      onClose={(event) => onClose(event.currentTarget.returnValue)}
       onKeyDown={stop}
       onKeyUp={stop}
       data-wordlist-dialog={tone}
@@ -46,9 +60,18 @@ export function WordListDialog({ title, tone, onClose, children }: WordListDialo
         {children}
       </div>
       <form method="dialog" class="wordlist-dialog-actions">
-        <button type="submit" class="modern-button button-primary" autofocus>
-          Close
-        </button>
+        {actions.map(({ label, value, primary, focused }) => (
+          <button
+            key={value}
+            type="submit"
+            value={value}
+            class={`modern-button ${primary ? 'button-primary' : 'button-secondary'}`}
+            autofocus={focused}
+            data-action={value}
+          >
+            {label}
+          </button>
+        ))}
       </form>
     </dialog>
   );

@@ -2,7 +2,7 @@
 import { renderToString } from 'preact-render-to-string';
 import { describe, expect, it } from 'vitest';
 import type { ImportSummary } from '../core/words/wordListImport';
-import { RefusalBody, SummaryBody } from './WordListMessages';
+import { GapsBody, RefusalBody, SummaryBody } from './WordListMessages';
 import type { Refusal } from './wordListCommands';
 
 function lines(html: string): string[] {
@@ -28,6 +28,7 @@ const SUMMARY: ImportSummary = {
     beginnerWords: 28,
     dictionaryPools: { easy: 3_156, medium: 15_791, hard: 20_000 },
     underwater: 1_234,
+    normalTexts: 19,
   },
 };
 
@@ -105,6 +106,47 @@ describe('the confirmation', () => {
       '1 invisible character (zero-width spaces, byte-order marks) taken out.',
       'The header is row 3; the 2 rows above it were skipped.',
       'Read as UTF-16 text.',
+    ]);
+  });
+});
+
+describe('a list that leaves games without words', () => {
+  const longWordsOnly: ImportSummary = {
+    ...SUMMARY,
+    file: 'long.csv',
+    rows: 3,
+    words: 3,
+    repeats: 0,
+    figures: {
+      distinctMeanings: 3,
+      lessonBands: [0, 0, 2, 1],
+      beginnerWords: 0,
+      dictionaryPools: { easy: 0, medium: 0, hard: 3 },
+      underwater: 0,
+      normalTexts: 3,
+    },
+  };
+
+  it('is asked about first, naming each game and level it leaves empty and what each needs', () => {
+    expect(lines(renderToString(<GapsBody pending={{ summary: longWordsOnly, kept: '' }} />))).toEqual([
+      'long.csv has 3 words and no problems, but it leaves these without words:',
+      'Dictionary game, Easy: needs words of up to 4 characters',
+      'Dictionary game, Medium: needs words of up to 8 characters',
+      'Underwater game: needs words typed with 2 to 9 key presses',
+      'While this list is in use, their Start button stays off. Add such words to the file and import it again, ' +
+        'or use the list as it is.',
+      'Lessons, Beginner; Lessons, Intermediate: no words either; they keep their built-in exercises.',
+      'Until you choose, the word list in use does not change.',
+    ]);
+  });
+
+  it('is named again in the confirmation once taken', () => {
+    expect(lines(renderToString(<SummaryBody summary={longWordsOnly} />)).slice(-3, -1)).toEqual([
+      'Left without words, their Start off while this list is in use: Dictionary game, Easy (needs words of up ' +
+        'to 4 characters); Dictionary game, Medium (needs words of up to 8 characters); Underwater game (needs ' +
+        'words typed with 2 to 9 key presses).',
+      'No words for Lessons, Beginner (needs words of 2 to 6 characters); Lessons, Intermediate (needs words of ' +
+        '7 to 12 characters): they keep their built-in exercises.',
     ]);
   });
 });

@@ -1,13 +1,24 @@
 // What the frame says about the word list: why an import was refused, what an accepted one
-// fills, that the built-in list is back, and (once) that a kept list was found damaged.
+// fills, the games a list would leave without words (asked before it is taken), whether to
+// give up a teacher's list, that the built-in list is back, and (once) that a kept list was
+// found damaged.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
+import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
 import { Toasts } from './Toasts';
-import { WordListDialog } from './WordListDialog';
-import { onRefusedImport, takeAfterReload, type Refusal } from './wordListCommands';
+import { WordListDialog, type DialogAction } from './WordListDialog';
+import {
+  keepPending,
+  onWordListQuestion,
+  restoreBuiltinWordList,
+  takeAfterReload,
+  type PendingList,
+  type Question,
+  type Refusal,
+} from './wordListCommands';
 
 const NOTICE_AREA = 'frame';
 
@@ -15,7 +26,7 @@ export const DAMAGED_NOTICE =
   'The imported word list could not be read, so the built-in word list is in use. Import it again from File \u203A Import Word List\u2026';
 export const BUILT_IN_NOTICE = 'The built-in word list is in use.';
 
-type Shown = { kind: 'refused'; refusal: Refusal } | { kind: 'imported'; summary: ImportSummary };
+type Shown = Question | { kind: 'imported'; summary: ImportSummary };
 
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 /** A count as every message prints it: with thousands separators ("3,156"). */
@@ -118,11 +129,91 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
           </div>
         ))}
       </dl>
-      {figures.lessonBands.includes(0) && (
-        <p class="wordlist-dialog-note">A lesson level with no words keeps its built-in exercises.</p>
-      )}
+      <GapNotes summary={summary} />
       <p class="wordlist-dialog-note">
         File &rsaquo; Use Built-in Word List goes back to the list the program came with.
+      </p>
+    </>
+  );
+}
+
+const needing = (info: PartInfo) => `${info.name} (needs ${info.needs})`;
+
+/** The games a list leaves with nothing to play, and those that keep their built-in exercises. */
+function GapNotes({ summary }: { summary: ImportSummary }) {
+  const { empty, fallback } = listGaps(summary.figures);
+  return (
+    <>
+      {empty.length > 0 && (
+        <p class="wordlist-dialog-note" data-gaps>
+          Left without words, their Start off while this list is in use:{' '}
+          {empty.map((part) => needing(EMPTYABLE_PARTS[part])).join('; ')}.
+        </p>
+      )}
+      {fallback.length > 0 && (
+        <p class="wordlist-dialog-note">
+          No words for {fallback.map((part) => needing(FALLBACK_PARTS[part])).join('; ')}: they keep their built-in
+          exercises.
+        </p>
+      )}
+    </>
+  );
+}
+
+export const GAPS_TITLE = 'This word list leaves games without words';
+
+/** Asked before a list that leaves games without words is taken. */
+export function GapsBody({ pending }: { pending: PendingList }) {
+  const { summary } = pending;
+  const { empty, fallback } = listGaps(summary.figures);
+  return (
+    <>
+      <p>
+        <strong class="wordlist-dialog-file">{summary.file}</strong> has {plural(summary.words, 'word')} and no
+        problems, but it leaves these without words:
+      </p>
+      <ul class="wordlist-dialog-gaps" data-gaps>
+        {empty.map((part) => (
+          <li key={part}>
+            {EMPTYABLE_PARTS[part].name}: needs {EMPTYABLE_PARTS[part].needs}
+          </li>
+        ))}
+      </ul>
+      <p>
+        While this list is in use, their Start button stays off. Add such words to the file and import it again, or use
+        the list as it is.
+      </p>
+      {fallback.length > 0 && (
+        <p class="wordlist-dialog-note">
+          {fallback.map((part) => FALLBACK_PARTS[part].name).join('; ')}: no words either; they keep their built-in
+          exercises.
+        </p>
+      )}
+      <p class="wordlist-dialog-note">Until you choose, the word list in use does not change.</p>
+    </>
+  );
+}
+
+const GAPS_ACTIONS: readonly DialogAction[] = [
+  { label: 'Keep the Current List', value: 'keep', focused: true },
+  { label: 'Use This List', value: 'use', primary: true },
+];
+
+export const BUILT_IN_TITLE = 'Use the built-in word list?';
+
+const BUILT_IN_ACTIONS: readonly DialogAction[] = [
+  { label: 'Cancel', value: 'cancel', focused: true },
+  { label: 'Use Built-in List', value: 'built-in', primary: true },
+];
+
+/** Asked before a teacher's list is given up. */
+export function BuiltInBody({ file }: { file: string }) {
+  return (
+    <>
+      <p>
+        The pages now use {file === '' ? 'an imported list' : <strong class="wordlist-dialog-file">{file}</strong>}.
+        Going back to the built-in list removes it from the program; to use it again, import the file again (File
+        &rsaquo; Import Word List&hellip;).
       </p>
     </>
   );
@@ -142,7 +233,7 @@ export function WordListMessages() {
     };
     damaged();
     const offDamaged = onDamagedWordList(damaged);
-    const offRefused = onRefusedImport((refusal) => setShown({ kind: 'refused', refusal }));
+    const offRefused = onWordListQuestion(setShown);
     return () => {
       offDamaged();
       offRefused();
@@ -156,6 +247,14 @@ export function WordListMessages() {
   }, [areaReady, notices]);
 
   const close = useCallback(() => setShown(null), []);
+  const answer = useCallback(
+    (value: string) => {
+      setShown(null);
+      if (shown?.kind === 'gaps' && value === 'use') keepPending(shown.pending);
+      if (shown?.kind === 'built-in' && value === 'built-in') restoreBuiltinWordList();
+    },
+    [shown],
+  );
   const ready = useCallback(() => setAreaReady(true), []);
   return (
     <>
@@ -166,6 +265,22 @@ export function WordListMessages() {
       {shown?.kind === 'refused' && (
         <WordListDialog key={shown.refusal.file} title="Word list not imported" tone="problem" onClose={close}>
           <RefusalBody refusal={shown.refusal} />
+        </WordListDialog>
+      )}
+      {shown?.kind === 'gaps' && (
+        <WordListDialog
+          key={shown.pending.summary.file}
+          title={GAPS_TITLE}
+          tone="problem"
+          onClose={answer}
+          actions={GAPS_ACTIONS}
+        >
+          <GapsBody pending={shown.pending} />
+        </WordListDialog>
+      )}
+      {shown?.kind === 'built-in' && (
+        <WordListDialog title={BUILT_IN_TITLE} tone="problem" onClose={answer} actions={BUILT_IN_ACTIONS}>
+          <BuiltInBody file={shown.file} />
         </WordListDialog>
       )}
       {shown?.kind === 'imported' && (

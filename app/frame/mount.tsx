@@ -1,11 +1,13 @@
 import { hydrate, type ComponentType } from 'preact';
 import type { Route } from '../routes';
 import { Frame } from './Frame';
+import { installHelpCommands } from './helpCommands';
 import { installWordListCommands } from './wordListCommands';
 
-/** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the host's word list commands. */
+/** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the host's menu commands. */
 export function mountPage(route: Route, Page: ComponentType) {
   installWordListCommands();
+  installHelpCommands();
   const root = document.getElementById('app');
   if (!root) return;
   hydrate(

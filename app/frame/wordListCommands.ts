@@ -6,9 +6,12 @@
 //   velmoraUseBuiltinWordList()                     back to the built-in list
 // The host hands over bytes, never text, and decides nothing: every rule is page code. An
 // accepted list is kept and the page reloads, so it is in use everywhere from then on; the
-// confirmation waits in session storage for the reloaded page to show.
+// confirmation waits in session storage for the reloaded page to show. Two steps ask the
+// teacher first: a list that leaves a game without words, and giving up a teacher's list for
+// the built-in one.
 import type { ImportOutcome, ImportSummary } from '../core/words/wordListImport';
-import { forgetWordList, keepWordList } from '../core/words/wordListStore';
+import { listGaps } from '../core/words/wordListGaps';
+import { forgetWordList, keepWordList, readKeptLabel } from '../core/words/wordListStore';
 import { loadZawgyiScore } from '../core/words/zawgyi';
 
 declare global {
@@ -25,12 +28,26 @@ export type AfterReload = { kind: 'imported'; summary: ImportSummary } | { kind:
 
 const AFTER_RELOAD_KEY = 'velmora-word-list-after-reload';
 
-const refusalListeners = new Set<(refusal: Refusal) => void>();
+/** A checked list that leaves games without words, waiting for the teacher's answer. */
+export interface PendingList {
+  readonly summary: ImportSummary;
+  readonly kept: string;
+}
 
-/** Calls `listener` with each refused import; returns the unsubscribe. */
-export function onRefusedImport(listener: (refusal: Refusal) => void): () => void {
-  refusalListeners.add(listener);
-  return () => refusalListeners.delete(listener);
+/** What a command asks the frame to show. */
+export type Question =
+  { kind: 'refused'; refusal: Refusal } | { kind: 'gaps'; pending: PendingList } | { kind: 'built-in'; file: string };
+
+const listeners = new Set<(question: Question) => void>();
+
+/** Calls `listener` with each refusal and each question; returns the unsubscribe. */
+export function onWordListQuestion(listener: (question: Question) => void): () => void {
+  listeners.add(listener);
+  return () => listeners.delete(listener);
+}
+
+function ask(question: Question) {
+  for (const listener of listeners) listener(question);
 }
 
 function sessionStore(): Storage | null {
@@ -75,7 +92,7 @@ function base64Bytes(data: string): Uint8Array {
 }
 
 function refuse(refusal: Refusal): string {
-  for (const listener of refusalListeners) listener(refusal);
+  ask({ kind: 'refused', refusal });
   return 'refused';
 }
 
@@ -86,7 +103,7 @@ const failed = (file: string, message: string): Refusal => ({
   total: 1,
 });
 
-/** Checks and keeps a chosen file; "imported" or "refused". */
+/** Checks and keeps a chosen file: "imported", "refused", or "asked" when the teacher must say first. */
 export async function importWordList(name: string, size: number, data: string, error: string): Promise<string> {
   const file = String(name);
   try {
@@ -110,21 +127,39 @@ async function checkAndKeep(file: string, size: number, data: string, error: str
     score,
   );
   if (!outcome.ok) return refuse(outcome);
-  const failure = keepWordList(outcome.kept);
-  if (failure !== null) {
-    return refuse(failed(file, `could not be kept: ${failure}`));
+  const pending = { summary: outcome.summary, kept: outcome.kept };
+  if (listGaps(outcome.summary.figures).empty.length > 0) {
+    ask({ kind: 'gaps', pending });
+    return 'asked';
   }
-  reloadWith({ kind: 'imported', summary: outcome.summary });
+  return keepPending(pending);
+}
+
+/** Keeps a checked list and reloads with it: "imported", or "refused" when storage will not hold it. */
+export function keepPending({ summary, kept }: PendingList): string {
+  const failure = keepWordList(kept, undefined, { file: summary.file, words: summary.words });
+  if (failure !== null) {
+    return refuse(failed(summary.file, `could not be kept: ${failure}`));
+  }
+  reloadWith({ kind: 'imported', summary });
   return 'imported';
 }
 
+/** Back to the built-in list at once. */
 export function restoreBuiltinWordList(): void {
   forgetWordList();
   reloadWith({ kind: 'built-in' });
 }
 
+/** The menu command: a teacher's list is given up only once the teacher says so. */
+export function askForBuiltinWordList(): void {
+  const label = readKeptLabel();
+  if (label === null) restoreBuiltinWordList();
+  else ask({ kind: 'built-in', file: label.file });
+}
+
 /** Makes the commands callable by the host on this page. */
 export function installWordListCommands(): void {
   window.velmoraImportWordList = importWordList;
-  window.velmoraUseBuiltinWordList = restoreBuiltinWordList;
+  window.velmoraUseBuiltinWordList = askForBuiltinWordList;
 }

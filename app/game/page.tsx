@@ -1,5 +1,6 @@
 import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
 import { ScreenPage, TopBar } from '../frame/TopBar';
+import { WordListInUse } from '../frame/WordListInUse';
 import { BalloonBirdIcon, CarIcon, ClockIcon, FishIcon, SlicedFruitIcon, StarBookIcon } from '../frame/menuIcons';
 
 const GAME_CARDS: readonly MenuCardInfo[] = [
@@ -53,6 +54,7 @@ export default function GamesMenuPage() {
       <TopBar backHref="/" backLabel="Home" title="Typing Games" />
       <MenuPage>
         <MenuCards cards={GAME_CARDS} />
+        <WordListInUse />
       </MenuPage>
     </ScreenPage>
   );

@@ -1,5 +1,6 @@
 import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
 import { ScreenPage, TopBar } from '../frame/TopBar';
+import { WordListInUse } from '../frame/WordListInUse';
 import { ChartIcon, DocumentIcon, OpenBookIcon } from '../frame/menuIcons';
 
 const LEARN_CARDS: readonly MenuCardInfo[] = [
@@ -32,6 +33,7 @@ export default function LearnMenuPage() {
       <TopBar backHref="/" backLabel="Home" title="Learn" />
       <MenuPage>
         <MenuCards cards={LEARN_CARDS} />
+        <WordListInUse />
       </MenuPage>
     </ScreenPage>
   );

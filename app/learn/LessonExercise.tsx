@@ -14,6 +14,8 @@ import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardSc
 export interface LessonExerciseProps {
   exercise: string;
   typing: TypingState;
+  /** Why the level shows built-in exercises while a teacher's list is in use; null otherwise. */
+  note?: string | null;
 }
 
 /** The exercise text, coloured by how far it is typed. */
@@ -28,7 +30,7 @@ function ExerciseText({ exercise, typed }: { exercise: string; typed: string }) 
   );
 }
 
-export function LessonExercise({ exercise, typing }: LessonExerciseProps) {
+export function LessonExercise({ exercise, typing, note = null }: LessonExerciseProps) {
   const { typed, lastKeyOk, done } = typing;
   const regionRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(regionRef, (current: number, { width }: BoxSize) =>
@@ -40,7 +42,15 @@ export function LessonExercise({ exercise, typing }: LessonExerciseProps) {
     <div class="learn-exercise karen-font">
       <div class={`dict-word-card learn-card${cardState}`}>
         <div class="dict-target">
-          <span class="dict-target-label text-[9px]">Type this text</span>
+          <span class="dict-target-label text-[9px]">
+            Type this text
+            {note !== null && (
+              <span class="learn-builtin-note" data-builtin-note>
+                {' \u00B7 '}
+                {note}
+              </span>
+            )}
+          </span>
           <ExerciseText exercise={exercise} typed={typed} />
         </div>
         {done ? (

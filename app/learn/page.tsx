@@ -1,10 +1,19 @@
 // Lesson practice: four levels of exercises typed on the Velmora mapping.
 import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
-import { distinctMeanings, startGuardedLoad } from '../core/words/wordlist';
+import { distinctMeanings, startGuardedLoad, type WordListSource } from '../core/words/wordlist';
+import { lessonWords } from '../core/words/content';
+import { builtinNote } from '../core/words/wordListGaps';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { LessonControls } from './LessonControls';
 import { LessonExercise } from './LessonExercise';
-import { BUILTIN_LESSONS, LESSON_LEVELS, WEAK_LEVEL, type ExerciseLists, type PageLevel } from './lessons';
+import {
+  BUILTIN_LESSONS,
+  LESSON_LEVELS,
+  WEAK_LEVEL,
+  type ExerciseLists,
+  type LessonLevel,
+  type PageLevel,
+} from './lessons';
 import { buildExerciseLists, exerciseAt } from './rules';
 import { useLesson } from './useLesson';
 import { weakExercises } from './weakExercise';
@@ -17,6 +26,10 @@ export default function LearnPage() {
   const [attempt, setAttempt] = useState(0);
   const [exerciseLists, setExerciseLists] = useState<ExerciseLists>(BUILTIN_LESSONS);
   const [words, setWords] = useState<readonly string[]>([]);
+  // The levels the list gave no words, so they show built-in exercises, and the list's name.
+  const [emptyLevels, setEmptyLevels] = useState<{ levels: readonly LessonLevel[]; source: WordListSource } | null>(
+    null,
+  );
   // Opened from the progress page for the weakest keys: read after hydration, as the markup is the plain page's.
   const [weak, setWeak] = useState<WeakLessonRequest | null>(null);
 
@@ -33,10 +46,15 @@ export default function LearnPage() {
 
   useEffect(() => {
     const load = startGuardedLoad({
-      derive: (records) => ({ lists: buildExerciseLists(records), words: distinctMeanings(records) }),
-      apply: ({ lists, words: loaded }) => {
+      derive: (records, source) => {
+        const found = lessonWords(records);
+        const levels = LESSON_LEVELS.map(({ id }) => id).filter((id) => found[id].length === 0);
+        return { lists: buildExerciseLists(records), words: distinctMeanings(records), empty: { levels, source } };
+      },
+      apply: ({ lists, words: loaded, empty }) => {
         setExerciseLists(lists);
         setWords(loaded);
+        setEmptyLevels(empty);
         setExerciseIndex(0);
         restart();
       },
@@ -49,6 +67,10 @@ export default function LearnPage() {
   const exercise = exerciseAt(list, exerciseIndex);
   const hasNext = exerciseIndex + 1 < list.length;
   const goNext = useCallback(() => setExerciseIndex((i) => i + 1), []);
+  const note =
+    emptyLevels !== null && level !== WEAK_LEVEL.id && emptyLevels.levels.includes(level)
+      ? builtinNote(`lesson-${level}`, emptyLevels.source)
+      : null;
   const typing = useLesson(exercise, `${level}:${exerciseIndex}:${attempt}`, hasNext ? goNext : undefined);
 
   return (
@@ -74,7 +96,7 @@ export default function LearnPage() {
         />
       </TopBar>
       <div class="page-body learn-body">
-        <LessonExercise exercise={exercise} typing={typing} />
+        <LessonExercise exercise={exercise} typing={typing} note={note} />
       </div>
     </ScreenPage>
   );

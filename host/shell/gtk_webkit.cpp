@@ -118,6 +118,18 @@ GdkPixbuf* pixbuf_from_rgba(std::span<const std::uint8_t> rgba, int size) {
   return pixbuf;
 }
 
+// The Help menu: each item opens a page of the program through the page's own command
+// (app/frame/helpCommands.ts), by topic. Another help page is another row.
+struct HelpItem {
+  const char* label;
+  const char* topic;
+};
+constexpr HelpItem kHelpItems[] = {
+    {"Velmora Keyboard Chart", "keyboard-chart"},
+    {"Word List Format\u2026", "word-list"},
+    {"Licences and Notices", "notices"},
+};
+
 class MainWindow {
  public:
   explicit MainWindow(const AppConfig& config) : config_(config), origin_(config.origin()) {}
@@ -142,6 +154,9 @@ class MainWindow {
   void import_word_list(const char* path);
   void request_close();
   void close_now();
+  void add_help_item(GtkWidget* menu, const HelpItem& item);
+
+  static void on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self);
 
   static void on_scheme_request(WebKitURISchemeRequest* request, gpointer self);
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision, WebKitPolicyDecisionType type,
@@ -359,9 +374,83 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
   gtk_menu_shell_append(GTK_MENU_SHELL(window), gtk_separator_menu_item_new());
   add_item(window, "Close Window", [](MainWindow& w) { gtk_window_close(GTK_WINDOW(w.window_)); });
 
-  submenu("Help");
+  GtkWidget* help = submenu("Help");
+  for (const HelpItem& item : kHelpItems) add_help_item(help, item);
   gtk_box_pack_start(GTK_BOX(box), bar, FALSE, FALSE, 0);
   return bar;
+}
+
+void MainWindow::add_help_item(GtkWidget* menu, const HelpItem& help) {
+  GtkWidget* item = gtk_menu_item_new_with_label(help.label);
+  g_object_set_data(G_OBJECT(item), "velmora-help-topic", const_cast<char*>(help.topic));
+  g_signal_connect(item, "activate", G_CALLBACK(+[](GtkMenuItem* it, gpointer self) {
+                     guarded([&] {
+                       const auto* topic =
+                           static_cast<const char*>(g_object_get_data(G_OBJECT(it), "velmora-help-topic"));
+                       GVariantDict args;
+                       g_variant_dict_init(&args, nullptr);
+                       g_variant_dict_insert(&args, "topic", "s", topic);
+                       call_page_command(static_cast<MainWindow*>(self)->view_, "return window.velmoraShowHelp(topic);",
+                                         g_variant_dict_end(&args));
+                       return 0;
+                     });
+                   }),
+                   this);
+  gtk_menu_shell_append(GTK_MENU_SHELL(menu), item);
+}
+
+// A page's download (the help page's "Save Example List…", an object URL: the network process
+// cannot fetch the page scheme) goes where the user says, through the desktop's save dialog;
+// cancelling the dialog cancels the download, and a failure to write says so.
+void MainWindow::on_download_started(WebKitWebContext*, WebKitDownload* download, gpointer self) {
+  guarded([&] {
+    g_signal_connect(download, "failed", G_CALLBACK(+[](WebKitDownload*, GError* error, gpointer s) {
+                       guarded([&] {
+                         if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER))
+                           return 0;
+                         const std::string text = std::string("The file could not be saved: ") + error->message;
+                         show_failure(GTK_WINDOW(static_cast<MainWindow*>(s)->window_), text.c_str());
+                         return 0;
+                       });
+                     }),
+                     self);
+    g_signal_connect(
+        download, "decide-destination", G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer s) -> gboolean {
+          return guarded(
+              [&]() -> gboolean {
+                auto& w = *static_cast<MainWindow*>(s);
+                GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+                    "Save Example Word List", GTK_WINDOW(w.window_), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
+                gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+                gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
+                gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser), suggested ? suggested : "word-list.csv");
+                g_object_set_data_full(G_OBJECT(chooser), "velmora-download", g_object_ref(d), g_object_unref);
+                g_signal_connect(
+                    chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer) {
+                      guarded([&] {
+                        auto* pending = WEBKIT_DOWNLOAD(g_object_get_data(G_OBJECT(dialog), "velmora-download"));
+                        char* uri = response == GTK_RESPONSE_ACCEPT ? gtk_file_chooser_get_uri(GTK_FILE_CHOOSER(dialog))
+                                                                    : nullptr;
+                        if (uri) {
+                          webkit_download_set_allow_overwrite(pending, TRUE);
+                          webkit_download_set_destination(pending, uri);
+                        } else {
+                          webkit_download_cancel(pending);
+                        }
+                        g_free(uri);
+                        return 0;
+                      });
+                      g_object_unref(dialog);
+                    }),
+                    nullptr);
+                gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+                return TRUE;  // the destination follows from the dialog
+              },
+              FALSE);
+        }),
+        self);
+    return 0;
+  });
 }
 
 void MainWindow::show_about() {
@@ -525,6 +614,7 @@ Result<Unit> MainWindow::open() {
   compat::register_page_scheme(context_, config_.scheme.c_str());
   webkit_web_context_register_uri_scheme(context_, config_.scheme.c_str(), &MainWindow::on_scheme_request, this,
                                          nullptr);
+  g_signal_connect(context_, "download-started", G_CALLBACK(&MainWindow::on_download_started), this);
   if (config_.automation_allowed) {
     webkit_web_context_set_automation_allowed(context_, TRUE);
     g_signal_connect(context_, "automation-started", G_CALLBACK(&MainWindow::on_automation_started), this);

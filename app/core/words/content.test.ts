@@ -131,6 +131,7 @@ describe('the import confirms what the pages draw', () => {
       beginnerWords: 4,
       dictionaryPools: { easy: 4, medium: 9, hard: 16 },
       underwater: 8,
+      normalTexts: 13,
     });
   });
 

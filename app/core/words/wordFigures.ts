@@ -1,9 +1,9 @@
-// What a word list fills in the pages, counted: the lesson bands, the dictionary game's pools
-// and the underwater game's words. The build's checker prints these for the shipped list and
-// the import confirms them for a teacher's list; both count what the pages draw, with the
-// pages' own functions.
+// What a word list fills in the pages, counted: the lesson bands, the dictionary game's pools,
+// the underwater game's words and the normal game's texts. The build's checker prints these
+// for the shipped list and the import confirms them for a teacher's list; both count what the
+// pages draw, with the pages' own functions.
 import { distinctMeanings, keptEntries, type WordRecord } from './wordlist';
-import { dictionaryPool, lengthBands, lessonWords, underwaterWords } from './content';
+import { dictionaryPool, lengthBands, lessonWords, normalGameTexts, underwaterWords } from './content';
 
 export interface PageFigures {
   distinctMeanings: number;
@@ -12,6 +12,7 @@ export interface PageFigures {
   beginnerWords: number;
   dictionaryPools: { easy: number; medium: number; hard: number };
   underwater: number;
+  normalTexts: number;
 }
 
 export function pageFigures(records: readonly WordRecord[]): PageFigures {
@@ -28,5 +29,6 @@ export function pageFigures(records: readonly WordRecord[]): PageFigures {
       hard: dictionaryPool(kept, 'hard').length,
     },
     underwater: underwaterWords(records).length,
+    normalTexts: normalGameTexts(records).length,
   };
 }

@@ -7,7 +7,9 @@ import {
   keepWordList,
   onDamagedWordList,
   parseKeptWordList,
+  readKeptLabel,
   readKeptWordList,
+  WORD_LIST_LABEL_KEY,
   serialiseWordList,
   takeDamagedNotice,
   type KeptRecord,
@@ -89,10 +91,47 @@ describe('keepWordList', () => {
     expect(keepWordList(KEPT, null)).toBe('this page has no storage to keep it in');
   });
 
-  it('forgets the list', () => {
+  it('forgets the list and its label', () => {
     const storage = memoryStorage();
-    keepWordList(KEPT, storage);
+    keepWordList(KEPT, storage, { file: 'fruits.csv', words: 3 });
     forgetWordList(storage);
     expect(storage.getItem(WORD_LIST_STORAGE_KEY)).toBeNull();
+    expect(readKeptLabel(storage)).toBeNull();
+    expect(storage.getItem(WORD_LIST_LABEL_KEY)).toBeNull();
+  });
+});
+
+describe('the label of the kept list', () => {
+  it('names the file and its count while the list is kept', () => {
+    const storage = memoryStorage();
+    expect(readKeptLabel(storage)).toBeNull();
+    keepWordList(KEPT, storage, { file: 'fruits.csv', words: 3 });
+    expect(readKeptLabel(storage)).toEqual({ file: 'fruits.csv', words: 3 });
+    keepWordList(KEPT, storage, { file: 'second.txt', words: 2 });
+    expect(readKeptLabel(storage)).toEqual({ file: 'second.txt', words: 2 });
+  });
+
+  it.each([
+    ['missing, as for a list kept before labels were', null],
+    ['not JSON', '{"file"'],
+    ['of another shape', '{"file": 3, "words": "x"}'],
+  ])('is unnamed when %s, as long as the list is there', (_, text) => {
+    const storage = memoryStorage();
+    storage.setItem(WORD_LIST_STORAGE_KEY, KEPT);
+    if (text !== null) storage.setItem(WORD_LIST_LABEL_KEY, text);
+    expect(readKeptLabel(storage)).toEqual({ file: '', words: 0 });
+  });
+
+  it('goes with a damaged list, and a new label too large to keep leaves none rather than the old one', () => {
+    const storage = memoryStorage(KEPT.length + 100);
+    keepWordList(KEPT, storage, { file: 'a.csv', words: 3 });
+    storage.setItem(WORD_LIST_STORAGE_KEY, KEPT.slice(0, -1));
+    expect(readKeptWordList(storage)).toBeNull();
+    expect(takeDamagedNotice()).toBe(true);
+    expect(storage.getItem(WORD_LIST_LABEL_KEY)).toBeNull();
+
+    keepWordList(KEPT, storage, { file: 'a.csv', words: 3 });
+    expect(keepWordList(KEPT, storage, { file: 'x'.repeat(200), words: 3 })).toBeNull();
+    expect(readKeptLabel(storage)).toEqual({ file: '', words: 0 });
   });
 });

@@ -6,6 +6,8 @@
 import type { DictionaryEntry } from './wordlist';
 
 export const WORD_LIST_STORAGE_KEY = 'velmora-word-list';
+/** Beside the list: the file it came from and its count, small enough for a menu to read. */
+export const WORD_LIST_LABEL_KEY = 'velmora-word-list-label';
 const FORMAT = 'velmora-word-list 1';
 /** What an imported record without a category is filed under. */
 export const DEFAULT_CATEGORY = 'Imported';
@@ -97,6 +99,7 @@ export function readKeptWordList(storage: Storage | null = pageStorage()): Dicti
   if (records !== null) return records;
   try {
     storage?.removeItem(WORD_LIST_STORAGE_KEY);
+    storage?.removeItem(WORD_LIST_LABEL_KEY);
   } catch {
     // Nothing more to do: the built-in list serves all the same.
   }
@@ -105,24 +108,65 @@ export function readKeptWordList(storage: Storage | null = pageStorage()): Dicti
   return null;
 }
 
-/** Writes a checked list's kept text; the message of the failure when storage refuses it. */
-export function keepWordList(text: string, storage: Storage | null = pageStorage()): string | null {
+/** What names a teacher's list on the pages: its file's name and its number of words. */
+export interface KeptListLabel {
+  readonly file: string;
+  readonly words: number;
+}
+
+function isLabel(value: unknown): value is KeptListLabel {
+  if (value === null || typeof value !== 'object') return false;
+  const { file, words } = value as Record<string, unknown>;
+  return typeof file === 'string' && typeof words === 'number' && Number.isInteger(words) && words >= 0;
+}
+
+/**
+ * The label of the kept list, without reading the list itself: null when no list is kept, a
+ * label without a file name when the list was kept before labels were (or the label is lost).
+ */
+export function readKeptLabel(storage: Storage | null = pageStorage()): KeptListLabel | null {
+  try {
+    if (storage?.getItem(WORD_LIST_STORAGE_KEY) == null) return null;
+    const value: unknown = JSON.parse(storage.getItem(WORD_LIST_LABEL_KEY) ?? 'null');
+    return isLabel(value) ? value : { file: '', words: 0 };
+  } catch {
+    return { file: '', words: 0 };
+  }
+}
+
+/**
+ * Writes a checked list's kept text and its label; the message of the failure when storage
+ * refuses the list. A label that does not fit is left out: the list serves all the same.
+ */
+export function keepWordList(
+  text: string,
+  storage: Storage | null = pageStorage(),
+  label: KeptListLabel = { file: '', words: 0 },
+): string | null {
   if (storage === null) return 'this page has no storage to keep it in';
   try {
     storage.setItem(WORD_LIST_STORAGE_KEY, text);
-    return null;
   } catch (error) {
     const name = error instanceof Error || error instanceof DOMException ? error.name : '';
     return name === 'QuotaExceededError'
       ? 'the storage of the program is full'
       : `storage refused it (${error instanceof Error ? error.message : String(error)})`;
   }
+  try {
+    // The old label goes first, so a new one that does not fit leaves none rather than a wrong one.
+    storage.removeItem(WORD_LIST_LABEL_KEY);
+    storage.setItem(WORD_LIST_LABEL_KEY, JSON.stringify(label));
+  } catch {
+    // The pages then name it "an imported list".
+  }
+  return null;
 }
 
 /** Goes back to the built-in list. */
 export function forgetWordList(storage: Storage | null = pageStorage()): void {
   try {
     storage?.removeItem(WORD_LIST_STORAGE_KEY);
+    storage?.removeItem(WORD_LIST_LABEL_KEY);
   } catch {
     // No storage means no kept list either.
   }

@@ -1,8 +1,8 @@
 // The dictionary word list: the two load forms the pages use and the two shared reductions.
-// The loads take a teacher's imported list when one is kept, else the built-in one; no page
-// learns which. Pure logic apart from the request and storage, both injectable for fixtures.
+// The loads take a teacher's imported list when one is kept, else the built-in one, and say
+// which, for the pages that name the list in use. Pure logic apart from the request and storage, both injectable for fixtures.
 import { keyOutputs } from '../keyboard/keymap';
-import { pageStorage, readKeptWordList } from './wordListStore';
+import { pageStorage, readKeptLabel, readKeptWordList } from './wordListStore';
 
 export const WORD_LIST_PATH = '/englishtopwo.json';
 
@@ -41,9 +41,16 @@ export interface WordListLoad {
   readonly done: Promise<void>;
 }
 
+/** The list a page draws from: a teacher's file (its name, "" when unknown) or, as null, the built-in list. */
+export interface WordListSource {
+  readonly file: string | null;
+  /** Records with a meaning. */
+  readonly words: number;
+}
+
 export interface GuardedLoadOptions<T> {
   /** The page's own selection, run once on the parsed records. */
-  derive: (records: WordRecord[]) => T;
+  derive: (records: WordRecord[], source: WordListSource) => T;
   /** Installs the derived content; not called when the load fails or the page has closed. */
   apply: (content: T) => void;
   /** Only for a page that reports failures; the others keep their built-in content silently. */
@@ -55,7 +62,7 @@ export interface GuardedLoadOptions<T> {
 
 export interface PlainLoadOptions {
   /** Called once in every outcome (an empty list on failure) unless the page has closed; clears the loading flag. */
-  onDone: (entries: KeptEntry[]) => void;
+  onDone: (entries: KeptEntry[], source: WordListSource) => void;
   fetch?: FetchWordList;
   /** Where an imported list is kept; the page's local storage unless given. */
   storage?: Storage | null;
@@ -127,6 +134,11 @@ export function keptEntries(records: readonly WordRecord[]): KeptEntry[] {
   return records.filter((record): record is KeptEntry => meaningOf(record).trim() !== '');
 }
 
+/** Which list the records came from: the kept one's label, or the built-in list. */
+function sourceOf(kept: boolean, words: number, storage: Storage | null): WordListSource {
+  return { file: kept ? (readKeptLabel(storage)?.file ?? '') : null, words };
+}
+
 function failureOf(error: unknown): LoadFailure {
   const message = error instanceof Error && error.message !== '' ? error.message : undefined;
   return message === undefined ? { kind: 'error' } : { kind: 'error', message };
@@ -144,7 +156,9 @@ export function startGuardedLoad<T>(options: GuardedLoadOptions<T>): WordListLoa
   };
   const done = (async () => {
     try {
-      let records: WordRecord[] | null = readKeptWordList(storageOf(options));
+      const storage = storageOf(options);
+      let records: WordRecord[] | null = readKeptWordList(storage);
+      const kept = records !== null;
       if (records === null) {
         const response = await fetchList(WORD_LIST_PATH);
         if (!response.ok) {
@@ -153,7 +167,7 @@ export function startGuardedLoad<T>(options: GuardedLoadOptions<T>): WordListLoa
         }
         records = toRecords(await response.json());
       }
-      const content = options.derive(records);
+      const content = options.derive(records, sourceOf(kept, keptEntries(records).length, storage));
       if (cancelled) return;
       options.apply(content);
     } catch (error) {
@@ -177,13 +191,15 @@ export function startPlainLoad(options: PlainLoadOptions): WordListLoad {
   let cancelled = false;
   const done = (async () => {
     let entries: KeptEntry[];
+    const storage = storageOf(options);
+    let kept: WordRecord[] | null = null;
     try {
-      const kept = readKeptWordList(storageOf(options));
+      kept = readKeptWordList(storage);
       entries = keptEntries(kept ?? toRecords(await (await fetchList(WORD_LIST_PATH)).json()));
     } catch {
       entries = [];
     }
-    if (!cancelled) options.onDone(entries);
+    if (!cancelled) options.onDone(entries, sourceOf(kept !== null, entries.length, storage));
   })();
   return {
     cancel: () => {

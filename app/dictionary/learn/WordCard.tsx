@@ -17,23 +17,39 @@ function boxState(position: number, typedLength: number): string {
   return position === typedLength ? 'dict-char-box-current' : 'dict-char-box-pending';
 }
 
-// Compact sizes for windows up to 1080 px high, where the keyboard shares the height.
+/** From this many characters a word's boxes are dense, so a word of 100 leaves the keyboard in view. */
+export const DENSE_FROM = 25;
+
+// Compact sizes for windows up to 1080 px high, where the keyboard shares the height; dense
+// ones for long words in any window.
 const SIZES = {
+  dense: {
+    row: 'gap-px text-[14px] my-1.5',
+    box: 'dict-char-box-dense h-[22px] min-h-0 min-w-4 px-px text-[14px]',
+    input: 'text-[14px] min-h-[28px] mt-1.5 py-0.5',
+    pill: 'text-[13px] leading-5 rounded-xl',
+    stats: 'mt-1.5 pt-1.5',
+  },
   compact: {
     row: 'gap-[3px] text-[22px] my-2',
-    box: 'h-9 min-h-0 min-w-7 text-[20px]',
+    box: 'h-9 min-h-0 min-w-7 px-1 text-[20px]',
     input: 'text-[15px] min-h-[34px] mt-2 py-1',
+    pill: 'text-[15px] rounded-full',
+    stats: 'mt-2 pt-2',
   },
   roomy: {
     row: 'text-[26px] sm:text-[30px]',
-    box: 'h-[42px] min-h-0 min-w-8 text-2xl',
+    box: 'h-[42px] min-h-0 min-w-8 px-1 text-2xl',
     input: 'text-base min-h-[38px]',
+    pill: 'text-[15px] rounded-full',
+    stats: '',
   },
 };
 
 export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardProps) {
-  const size = compact ? SIZES.compact : SIZES.roomy;
   const chars = [...target];
+  const dense = chars.length >= DENSE_FROM;
+  const size = dense ? SIZES.dense : compact ? SIZES.compact : SIZES.roomy;
   const prefix = correctPrefixLength(target, typed);
   // The state classes bring their own ground and border; the plain look applies without them.
   const state = done
@@ -53,18 +69,22 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
         </span>
         <span class="dict-learn-percent text-sm font-bold">{progressPercent(target, typed)}%</span>
       </header>
-      <div class={`dict-target-alt ${compact ? 'p-3 pt-4' : ''}`}>
+      <div class={`dict-target-alt ${dense ? 'p-2 pt-2.5' : compact ? 'p-3 pt-4' : ''}`}>
         <div class="flex flex-wrap items-center justify-center gap-2">
-          <span class="dict-learn-word-pill rounded-full border border-brand-200 bg-brand-50 px-3 text-[15px] font-semibold text-brand-700">
+          <span
+            class={`dict-learn-word-pill border border-brand-200 bg-brand-50 px-3 font-semibold text-brand-700 ${size.pill}`}
+          >
             {target}
           </span>
-          <span class="rounded-full bg-slate-200 px-2 py-0.5 font-sans text-[10px] font-bold uppercase tracking-wider text-slate-600">
-            Type this word
-          </span>
+          {!dense && (
+            <span class="rounded-full bg-slate-200 px-2 py-0.5 font-sans text-[10px] font-bold uppercase tracking-wider text-slate-600">
+              Type this word
+            </span>
+          )}
         </div>
         <div class={`dict-target-word-alt ${size.row}`}>
           {chars.map((ch, i) => (
-            <span key={i} class={`dict-char-box px-1 py-0 ${size.box} ${boxState(i, typed.length)}`}>
+            <span key={i} class={`dict-char-box py-0 ${size.box} ${boxState(i, typed.length)}`}>
               {ch}
             </span>
           ))}
@@ -76,7 +96,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
             <span class={`dict-input-text ${compact ? 'text-[15px]' : 'text-base'}`}>{typed}</span>
           )}
         </div>
-        <div class={`dict-stats-row font-sans ${compact ? 'mt-2 pt-2' : ''}`}>
+        <div class={`dict-stats-row font-sans ${dense || compact ? size.stats : ''}`}>
           <span class="dict-stat-badge dict-stat-badge-primary">
             <ClockIcon />
             {chars.length} chars

@@ -1,6 +1,6 @@
 // The bird game: birds carrying one character each, cleared by the key that types it.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { startGuardedLoad } from '../../core/words/wordlist';
+import { startGuardedLoad, type WordListSource } from '../../core/words/wordlist';
 import type { KeyboardPanelTheme } from '../../shared/keyboard-panel/KeyboardPanel';
 import type { StatusStripTheme } from '../../shared/keyboard-panel/StatusStrip';
 import { LanePage } from '../../shared/lanes/LanePage';
@@ -51,12 +51,23 @@ export function nextTargetChar(round: BirdRound): string {
 export default function BirdGamePage() {
   const [difficulty, setDifficulty] = useState<Difficulty>('easy');
   const [pools, setPools] = useState<BirdPools>(BUILTIN_BIRD_CHARS);
+  const [source, setSource] = useState<WordListSource | null>(null);
   const area = useRef<FieldSize>(INITIAL_AREA);
   const pool = pools[difficulty];
   const level = BIRD_LEVELS[difficulty];
   const lane = useLaneRound(BIRD_RULES, () => ({ pool, level, area: area.current, random: Math.random }));
 
-  useEffect(() => startGuardedLoad({ derive: birdPools, apply: setPools }).cancel, []);
+  useEffect(
+    () =>
+      startGuardedLoad({
+        derive: (records, from) => ({ found: birdPools(records), from }),
+        apply: ({ found, from }) => {
+          setPools(found);
+          setSource(from);
+        },
+      }).cancel,
+    [],
+  );
 
   const start = () => {
     if (pool.length > 0) lane.start();
@@ -75,7 +86,15 @@ export default function BirdGamePage() {
       next={next}
       panel={{ title: 'Velmora Keyboard', theme: PANEL_THEME }}
       result={{ message: 'Your bird typing result', class: 'max-w-lg', missedLabel: 'Missed Birds' }}
-      menu={<BirdMenu difficulty={difficulty} poolSize={pool.length} onDifficulty={setDifficulty} onStart={start} />}
+      menu={
+        <BirdMenu
+          difficulty={difficulty}
+          poolSize={pool.length}
+          source={source}
+          onDifficulty={setDifficulty}
+          onStart={start}
+        />
+      }
       field={() => <BirdSky birds={lane.round.targets} onResize={onResize} />}
     />
   );

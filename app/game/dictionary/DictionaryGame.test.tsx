@@ -77,19 +77,33 @@ describe('DictionaryGame', () => {
     expect(root.querySelector('.dict-game-meaning')).toBeNull();
   });
 
-  it('runs an empty pool down to the results', async () => {
+  it('keeps Start off over an empty pool and says why, so no clock runs over an empty card', async () => {
     await mount({ not: 'a list' });
     expect(text('[data-pool]')).toBe('Word pool: 0 words');
+    expect(text('[data-no-words]')).toBe(
+      'Dictionary game, Easy has no words: the built-in word list could not be loaded. ' +
+        'Restart the program; if it happens again, reinstall it.',
+    );
     click('Start Game');
-    expect(text('[data-word]')).toBe('');
-    expect(text('[data-typed]')).toBe('Type the word...');
-    expect(press('u')).toBe(false);
-    act(() => {
-      vi.advanceTimersByTime(120_000);
-    });
-    expect(text('h2')).toBe("Time's Up!");
-    expect(text('.race-result-card')).toContain('Accuracy0%');
-    click('Settings');
     expect(text('[data-description]')).toBe('Short words (1-4 chars), 120 seconds');
+    expect(root.querySelector('[data-word]')).toBeNull();
+    expect(press('u')).toBe(false);
+  });
+
+  it('turns Start off only for the difficulty the list has no words for', async () => {
+    await mount([{ word: 'long', meaning: 'ကခဂဃငစ' }]);
+    const start = () => [...root.querySelectorAll('button')].find((b) => b.textContent === 'Start Game')!;
+    expect(start().disabled).toBe(true);
+    expect(text('[data-no-words]')).toBe(
+      'Dictionary game, Easy has no words: it needs words of up to 4 characters, and the built-in word list has ' +
+        'none. Import a list that has some (File \u203A Import Word List\u2026) or go back to the built-in list ' +
+        '(File \u203A Use Built-in Word List).',
+    );
+    expect(text('[data-word-list]')).toBe('Word list: built-in list (1 word)');
+    click('Hard');
+    expect(start().disabled).toBe(false);
+    expect(root.querySelector('[data-no-words]')).toBeNull();
+    click('Start Game');
+    expect(text('[data-word]')).toBe('ကခဂဃငစ');
   });
 });

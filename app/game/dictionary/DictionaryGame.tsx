@@ -2,8 +2,9 @@
 // the game rules.
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { useKeys } from '../../core/input/useKeys';
-import { startPlainLoad, type KeptEntry } from '../../core/words/wordlist';
+import { startPlainLoad, type KeptEntry, type WordListSource } from '../../core/words/wordlist';
 import { dictionaryPool } from '../../core/words/content';
+import { listInUse, noWordsReason } from '../../core/words/wordListGaps';
 import { ResultCard } from '../../shared/game/ResultCard';
 import { timerPercent } from '../../shared/game/clock';
 import { useInterval, useTimeout } from '../../shared/game/timers';
@@ -26,6 +27,7 @@ import {
 export function DictionaryGame() {
   const [entries, setEntries] = useState<KeptEntry[]>([]);
   const [loading, setLoading] = useState(true);
+  const [source, setSource] = useState<WordListSource>({ file: null, words: 0 });
   const [difficulty, setDifficulty] = useState<Difficulty>('easy');
   const [showWord, setShowWord] = useState(true);
   const [flash, setFlash] = useState(false);
@@ -33,8 +35,9 @@ export function DictionaryGame() {
   const flashTimer = useTimeout();
   useEffect(() => {
     const load = startPlainLoad({
-      onDone: (kept) => {
+      onDone: (kept, from) => {
         setEntries(kept);
+        setSource(from);
         setLoading(false);
       },
     });
@@ -84,6 +87,8 @@ export function DictionaryGame() {
       <Menu
         difficulty={difficulty}
         poolSize={pool.length}
+        noWords={pool.length === 0 ? noWordsReason(`dictionary-${difficulty}`, source) : null}
+        listLabel={listInUse(source)}
         showWord={showWord}
         onDifficulty={setDifficulty}
         onToggleWord={() => setShowWord((on) => !on)}

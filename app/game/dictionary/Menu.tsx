@@ -18,13 +18,26 @@ const HOW_TO_PLAY = [
 export interface MenuProps {
   difficulty: Difficulty;
   poolSize: number;
+  /** Why the chosen difficulty has no words and how to fix it; null when it has some. */
+  noWords: string | null;
+  /** The list in use, as its info line names it. */
+  listLabel: string;
   showWord: boolean;
   onDifficulty: (difficulty: Difficulty) => void;
   onToggleWord: () => void;
   onStart: () => void;
 }
 
-export function Menu({ difficulty, poolSize, showWord, onDifficulty, onToggleWord, onStart }: MenuProps) {
+export function Menu({
+  difficulty,
+  poolSize,
+  noWords,
+  listLabel,
+  showWord,
+  onDifficulty,
+  onToggleWord,
+  onStart,
+}: MenuProps) {
   return (
     <div class="karen-font flex animate-fade-in flex-col gap-2.5">
       <section class="race-card">
@@ -53,8 +66,16 @@ export function Menu({ difficulty, poolSize, showWord, onDifficulty, onToggleWor
           {DICT_GAME_LEVELS[difficulty].description}
         </p>
         <p class="text-sm text-surface-500" data-pool>
-          Word pool: <strong class="text-surface-800">{poolSize.toLocaleString()}</strong> words
+          Word pool: <strong class="text-surface-800">{poolSize.toLocaleString('en-US')}</strong> words
         </p>
+        <p class="text-xs text-surface-500" data-word-list>
+          Word list: {listLabel}
+        </p>
+        {noWords !== null && (
+          <p class="game-no-words" role="alert" data-no-words>
+            {noWords}
+          </p>
+        )}
       </section>
 
       <section class="race-card flex items-center justify-between gap-4">
@@ -93,7 +114,7 @@ export function Menu({ difficulty, poolSize, showWord, onDifficulty, onToggleWor
         </ol>
       </section>
 
-      <button type="button" class="race-start-btn" onClick={onStart}>
+      <button type="button" class="race-start-btn" disabled={noWords !== null} onClick={onStart}>
         <PlayIcon />
         Start Game
       </button>

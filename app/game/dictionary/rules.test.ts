@@ -65,7 +65,10 @@ describe('pool and drawing', () => {
       typed: '',
       currentEntry: { meaning: 'ကခ' },
     });
-    expect(startGame([], 'easy', replay(0))).toMatchObject({ timeLeft: 120, currentEntry: null });
+  });
+
+  it('stays in the menu with an empty pool, so no clock runs over an empty card', () => {
+    expect(startGame([], 'easy', replay(0))).toMatchObject({ gameState: 'menu', timeLeft: 0, currentEntry: null });
   });
 
   it('ends at the tick that finds 1 s left', () => {

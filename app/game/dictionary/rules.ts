@@ -89,6 +89,8 @@ export const INITIAL_GAME: GameState = Object.freeze({
 
 /** Start Game and Play Again. */
 export function startGame(pool: readonly KeptEntry[], difficulty: Difficulty, random: Random): GameState {
+  // No round over an empty card: the menu says why instead.
+  if (pool.length === 0) return INITIAL_GAME;
   return {
     ...INITIAL_GAME,
     gameState: 'playing',

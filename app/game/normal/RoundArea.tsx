@@ -6,6 +6,8 @@ export interface RoundAreaProps {
   running: boolean;
   isFinished: boolean;
   statusText: string;
+  /** Why the round draws built-in texts while a teacher's list is in use; null otherwise. */
+  note?: string | null;
   exercise: string;
   completed: number;
   onComplete: () => void;
@@ -16,6 +18,7 @@ export function RoundArea({
   running,
   isFinished,
   statusText,
+  note = null,
   exercise,
   completed,
   onComplete,
@@ -29,6 +32,11 @@ export function RoundArea({
         {isFinished && <CheckIcon size={16} />}
         {statusText}
       </p>
+      {note !== null && !running && (
+        <p class="shrink-0 text-center text-xs text-surface-500" data-builtin-note>
+          {note}
+        </p>
+      )}
       <div class="min-h-0 flex-1">
         {running ? (
           <TypingPanel

@@ -3,6 +3,7 @@ import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { startGuardedLoad } from '../../core/words/wordlist';
 import { normalGameTexts } from '../../core/words/content';
+import { builtinNote } from '../../core/words/wordListGaps';
 import { TopBarLead } from '../../frame/TopBar';
 import { TimeBar } from '../../shared/game/Hud';
 import { timerPercent } from '../../shared/game/clock';
@@ -34,13 +35,17 @@ function Chip({ label, value, valueClass }: { label: string; value: string | num
 
 export function NormalGame() {
   const [round, setRound] = useState(INITIAL_ROUND);
+  const [note, setNote] = useState<string | null>(null);
   const finished = roundFinished(round);
   const activity = useRoundActivity(round.running);
 
   useEffect(() => {
     const load = startGuardedLoad({
-      derive: normalGameTexts,
-      apply: (texts) => setRound((r) => applyTexts(r, texts)),
+      derive: (records, source) => ({ texts: normalGameTexts(records), source }),
+      apply: ({ texts, source }) => {
+        setRound((r) => applyTexts(r, texts));
+        setNote(texts.length === 0 ? builtinNote('normal', source) : null);
+      },
     });
     return load.cancel;
   }, []);
@@ -102,6 +107,7 @@ export function NormalGame() {
         running={round.running}
         isFinished={finished}
         statusText={status.text}
+        note={note}
         exercise={round.currentText}
         completed={round.completed}
         onComplete={onComplete}

@@ -1,18 +1,22 @@
 // The settings screen: how to play, difficulty, word count, load state and the start button.
 import { DifficultyPicker } from '../../shared/lanes/DifficultyPicker';
 import type { Difficulty } from '../../shared/lanes/levels';
+import { listInUse } from '../../core/words/wordListGaps';
+import type { WordListSource } from '../../core/words/wordlist';
 import { SEA_DIFFICULTIES } from './data';
 
 export interface SeaMenuProps {
   readonly difficulty: Difficulty;
   readonly wordCount: number;
+  /** The list in use; null until it has loaded. */
+  readonly source: WordListSource | null;
   readonly loading: boolean;
   readonly loadError: string | null;
   readonly onDifficulty: (difficulty: Difficulty) => void;
   readonly onStart: () => void;
 }
 
-export function SeaMenu({ difficulty, wordCount, loading, loadError, onDifficulty, onStart }: SeaMenuProps) {
+export function SeaMenu({ difficulty, wordCount, source, loading, loadError, onDifficulty, onStart }: SeaMenuProps) {
   const ready = !loading && loadError === null && wordCount > 0;
   return (
     <div class="karen-font mx-auto flex w-full max-w-2xl flex-col gap-4 animate-fade-in" data-testid="sea-menu">
@@ -35,7 +39,8 @@ export function SeaMenu({ difficulty, wordCount, loading, loadError, onDifficult
           }}
         />
         <p class="m-0 rounded-lg bg-[#cffafe]/70 px-3 py-1.5 text-xs font-semibold text-[#155e75]">
-          Word source: `public/englishtopwo.json` • Ready words: <span data-testid="ready-count">{wordCount}</span>
+          Word list: <span data-testid="word-list">{source === null ? '\u2026' : listInUse(source)}</span> • Ready
+          words: <span data-testid="ready-count">{wordCount}</span>
         </p>
         {loading && <p class="m-0 text-xs font-bold text-[#0e7490]">Loading dictionary words...</p>}
         {loadError !== null && (

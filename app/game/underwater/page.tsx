@@ -1,6 +1,7 @@
 // The underwater game: sea animals carrying a word each, typed token by token.
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
-import { startGuardedLoad, type LoadFailure } from '../../core/words/wordlist';
+import { startGuardedLoad, type LoadFailure, type WordListSource } from '../../core/words/wordlist';
+import { noWordsReason } from '../../core/words/wordListGaps';
 import type { KeyboardPanelTheme } from '../../shared/keyboard-panel/KeyboardPanel';
 import type { StatusStripTheme } from '../../shared/keyboard-panel/StatusStrip';
 import { LanePage } from '../../shared/lanes/LanePage';
@@ -13,8 +14,6 @@ import { underwaterWords, type TypableWord } from '../../core/words/content';
 import { INITIAL_FIELD, SEA_RULES, nextToken } from './rules';
 import { SeaField } from './SeaField';
 import { SeaMenu } from './SeaMenu';
-
-const NO_WORDS = 'No typable Velmora words found in dictionary data.';
 
 const STRIP_THEME: StatusStripTheme = {
   box: 'w-full max-w-[980px] rounded-xl border border-[#a5f3fc] bg-white/[0.92] px-2.5 py-1.5 shadow-sm',
@@ -53,6 +52,7 @@ export default function UnderwaterPage() {
   const [words, setWords] = useState<readonly TypableWord[]>([]);
   const [loading, setLoading] = useState(true);
   const [loadError, setLoadError] = useState<string | null>(null);
+  const [source, setSource] = useState<WordListSource | null>(null);
   const field = useRef<FieldSize>(INITIAL_FIELD);
   const level = SEA_DIFFICULTIES[difficulty];
   const lane = useLaneRound(SEA_RULES, () => ({ words, level, field: field.current, random: Math.random }));
@@ -60,10 +60,11 @@ export default function UnderwaterPage() {
   useEffect(
     () =>
       startGuardedLoad({
-        derive: underwaterWords,
-        apply: (found) => {
+        derive: (records, from) => ({ found: underwaterWords(records), from }),
+        apply: ({ found, from }) => {
           setWords(found);
-          setLoadError(found.length === 0 ? NO_WORDS : null);
+          setSource(from);
+          setLoadError(found.length === 0 ? noWordsReason('underwater', from) : null);
           setLoading(false);
         },
         onFailure: (failure) => {
@@ -102,6 +103,7 @@ export default function UnderwaterPage() {
         <SeaMenu
           difficulty={difficulty}
           wordCount={words.length}
+          source={source}
           loading={loading}
           loadError={loadError}
           onDifficulty={setDifficulty}

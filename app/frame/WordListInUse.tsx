@@ -1,0 +1,24 @@
+// The small line on the learn and games menus while a teacher's list is in use, so nobody
+// wonders why the words differ from the built-in ones. Read after hydration: the prerendered
+// menu knows of no storage.
+import { useEffect, useState } from 'preact/hooks';
+import { readKeptLabel, type KeptListLabel } from '../core/words/wordListStore';
+import { BUILT_IN_COMMAND } from '../core/words/wordListGaps';
+
+/** The line's text for a kept list's label. */
+export function wordListInUseText({ file, words }: KeptListLabel): string {
+  const name = file === '' ? 'an imported list' : file;
+  const count = words > 0 ? ` (${words.toLocaleString('en-US')} ${words === 1 ? 'word' : 'words'})` : '';
+  return `Word list in use: ${name}${count}. ${BUILT_IN_COMMAND} goes back to the list the program came with.`;
+}
+
+export function WordListInUse() {
+  const [label, setLabel] = useState<KeptListLabel | null>(null);
+  useEffect(() => setLabel(readKeptLabel()), []);
+  if (label === null) return null;
+  return (
+    <p class="menu-word-list" data-word-list-in-use>
+      {wordListInUseText(label)}
+    </p>
+  );
+}
