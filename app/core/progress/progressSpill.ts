@@ -3,6 +3,7 @@
 // transactions, so a delta whose write did not finish is still here for the
 // next page. Each entry has an id that the store records in the same
 // transaction that adds it, so no entry is ever added twice.
+import { uniqueId } from './uniqueId';
 import { isKeyOutput } from '../keyboard/keymap';
 import { asSessionRecord, asTally, type KeyTally, type KeyTallies, type SessionRecord } from './keyStats';
 
@@ -55,14 +56,10 @@ function writeSpill(entries: readonly SpillEntry[]) {
   }
 }
 
-let serial = 0;
-
 /** Adds a delta as a new entry; nothing for an empty delta. */
 export function appendSpill(delta: ProgressDelta) {
   if (Object.keys(delta.keys).length === 0 && delta.sessions.length === 0) return;
-  serial += 1;
-  const id = `${Date.now().toString(36)}-${serial}-${Math.random().toString(36).slice(2, 10)}`;
-  writeSpill([...readSpill(), { id, keys: delta.keys, sessions: delta.sessions }]);
+  writeSpill([...readSpill(), { id: uniqueId(), keys: delta.keys, sessions: delta.sessions }]);
 }
 
 /** Drops the entries the store has taken. */

@@ -4,6 +4,7 @@
 import { createContext } from 'preact';
 import { useContext, useEffect, useMemo, useRef } from 'preact/hooks';
 import type { KeyStep } from '../typing/typing';
+import { uniqueId } from './uniqueId';
 import type { SessionFigures } from './keyStats';
 import { documentRecorder, statsEventOf, type ProgressRecorder } from './progressRecorder';
 
@@ -21,14 +22,6 @@ export interface Activity {
   drop: () => void;
 }
 
-let serial = 0;
-
-/** An id no other session of this or another run has. */
-function sessionId(): string {
-  serial += 1;
-  return `${Date.now().toString(36)}-${serial}-${Math.random().toString(36).slice(2, 10)}`;
-}
-
 export function useActivity(): Activity {
   const page = useContext(ActivityContext);
   const open = useRef(false);
@@ -38,7 +31,7 @@ export function useActivity(): Activity {
     const rec = () => (recorder.current ??= documentRecorder());
     return {
       start: (at = performance.now()) => {
-        rec().apply([{ type: 'start', id: sessionId(), page, at, wallClock: Date.now() }]);
+        rec().apply([{ type: 'start', id: uniqueId(), page, at, wallClock: Date.now() }]);
         open.current = true;
       },
       step: (step, at) => {
