@@ -45,7 +45,8 @@ async function stop(child: ChildProcess) {
   clearTimeout(timer);
 }
 
-function alive(pid: number): boolean {
+/** Whether a process still runs. */
+export function alive(pid: number): boolean {
   try {
     process.kill(pid, 0);
     return true;

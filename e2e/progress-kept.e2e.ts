@@ -2,20 +2,17 @@
 // (Control+Q, Control+W, the window manager's close), the program killed, a dictionary
 // run left by Back; and a long pause does not lower the speed. Each test starts the
 // program on a fresh data home and reads My Progress after a restart.
-import { execFile } from 'node:child_process';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { promisify } from 'node:util';
 import { afterAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { SAVE_INTERVAL_MS } from '../app/core/progress/progressRecorder';
-import { BUILD, currentDisplay, launch, open, shutdown, waitFor, type Browser, type Session } from './harness';
+import { alive, launch, open, shutdown, waitFor, type Browser, type Session } from './harness';
+import { WINDOW as TITLE, x11 as onWindow } from './window';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
 
-const run = promisify(execFile);
-const TITLE = 'Velmora Typing Tutor';
 const homes: string[] = [];
 afterAll(async () => {
   await shutdown();
@@ -60,15 +57,6 @@ async function holdBackSaves(browser: Browser) {
     const real = window.setTimeout.bind(window);
     window.setTimeout = ((run: () => void, ms?: number) => (ms === interval ? 0 : real(run, ms))) as typeof setTimeout;
   }, SAVE_INTERVAL_MS);
-}
-
-function alive(pid: number): boolean {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
 }
 
 function hostOf(session: Session): number {
@@ -124,7 +112,7 @@ describe('a lesson cut short by closing the window', () => {
     await openLesson(session.browser);
     await holdBackSaves(session.browser);
     await typeTenPresses(session.browser);
-    await run(join(BUILD, 'x11-window'), x11, { env: { ...process.env, DISPLAY: currentDisplay() } });
+    await onWindow(...x11);
     await ended(host);
     await session.close();
     const shown = await progressAfterRestart(home);
@@ -144,9 +132,7 @@ describe('a page that does not answer', () => {
         for (;;) performance.now();
       }, 50);
     });
-    await run(join(BUILD, 'x11-window'), ['keys', TITLE, 'Control_L', 'q'], {
-      env: { ...process.env, DISPLAY: currentDisplay() },
-    });
+    await onWindow('keys', TITLE, 'Control_L', 'q');
     await ended(host);
     await session.close();
   });

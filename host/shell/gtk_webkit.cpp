@@ -41,6 +41,17 @@ void show_failure(GtkWindow* parent, const char* text) {
   gtk_widget_show(box);
 }
 
+// Ends a script call made with call_async_javascript_function; whether the page answered
+// without an error.
+bool page_call_finished(GObject* source, GAsyncResult* result) {
+  GError* error = nullptr;
+  JSCValue* value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  if (value) g_object_unref(value);
+  if (!error) return true;
+  g_error_free(error);
+  return false;
+}
+
 // Runs one of the page's word list commands (app/frame/wordListCommands.ts). The arguments go
 // as a GVariant dictionary, never spliced into the script: file names and contents are the
 // user's. A page that has not installed the commands (still loading) earns a message.
@@ -50,14 +61,9 @@ void call_page_command(WebKitWebView* view, const char* body, GVariant* argument
       view, body, -1, arguments, nullptr, nullptr, nullptr,
       +[](GObject* source, GAsyncResult* result, gpointer) {
         guarded([&] {
-          GError* error = nullptr;
-          JSCValue* value =
-              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-          if (value) g_object_unref(value);
-          if (error) {
+          if (!page_call_finished(source, result)) {
             auto* parent = GTK_WINDOW(gtk_widget_get_toplevel(GTK_WIDGET(source)));
             show_failure(parent, "The page could not take the command. Wait until it has loaded and try again.");
-            g_error_free(error);
           }
           return 0;
         });
@@ -576,11 +582,8 @@ void MainWindow::request_close() {
       view_, kPageFinish, -1, nullptr, nullptr, nullptr, nullptr,
       +[](GObject* source, GAsyncResult* result, gpointer) {
         guarded([&] {
-          GError* error = nullptr;
-          JSCValue* value =
-              webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
-          if (value) g_object_unref(value);
-          if (error) g_error_free(error);
+          // Closes whether or not the page could store what it held.
+          page_call_finished(source, result);
           // Runs the page's beforeunload; the web view's "close" follows.
           webkit_web_view_try_close(WEBKIT_WEB_VIEW(source));
           return 0;
