@@ -2,9 +2,9 @@
 // with the switch between the two and the legend.
 import { useMemo, useRef, useState } from 'preact/hooks';
 import { OnScreenKeyboard, type KeyTint } from '../core/ui/OnScreenKeyboard';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../core/ui/keyboardLayout';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../core/ui/keyboardLayout';
 import type { KeyTallies } from '../core/progress/keyStats';
-import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardScale';
+import { fitWidth, useKeyboardScale } from '../shared/practice/useKeyboardScale';
 import { HEAT_LEGEND, keyHeat, type HeatMode } from '../core/progress/analysis';
 
 /** From good to poor; translucent, so each key keeps its theme's ground beneath. */
@@ -21,10 +21,7 @@ const MODES: readonly { id: HeatMode; label: string }[] = [
   { id: 'speed', label: 'Speed' },
 ];
 
-function fitScale(current: number, { width }: BoxSize): number {
-  if (width === 0) return current;
-  return nextScale(current, Math.max(0.3, Math.min(1, width / KEYBOARD_BOX_WIDTH)));
-}
+const fitScale = fitWidth(1);
 
 export function HeatMap({ keys }: { keys: KeyTallies }) {
   const [mode, setMode] = useState<HeatMode>('errors');

@@ -3,17 +3,14 @@
 import { useEffect, useRef } from 'preact/hooks';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
 import { OnScreenKeyboard } from '../../core/ui/OnScreenKeyboard';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
-import { useKeyboardScale, type BoxSize } from '../../shared/practice/useKeyboardScale';
+import { fitWidth, useKeyboardScale } from '../../shared/practice/useKeyboardScale';
 import './chart.css';
 
 const ROW_NAMES = ['', 'Number row', 'Top row', 'Home row', 'Bottom row'] as const;
 
-function fitScale(current: number, { width }: BoxSize): number {
-  if (width === 0) return current;
-  return nextScale(current, Math.max(0.3, Math.min(1.2, width / KEYBOARD_BOX_WIDTH)));
-}
+const fitScale = fitWidth(1.2);
 
 /** A key as printed on a US keyboard: letters in capitals, the rest as they are. */
 function keyLabel(key: string): string {

@@ -4,6 +4,7 @@
 // re-applies the last size, since the bounds depend on the window's height.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { RefObject } from 'preact';
+import { KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
 
 export interface BoxSize {
   readonly width: number;
@@ -12,6 +13,12 @@ export interface BoxSize {
 
 /** Gives the next scale from the one in force and the measured box (keeping it when the move is too small). */
 export type ScaleRule = (current: number, box: BoxSize) => number;
+
+/** The rule of a keyboard that fills its box's width, between 0.3 and `max` times its drawn size. */
+export function fitWidth(max: number): ScaleRule {
+  return (current, { width }) =>
+    width === 0 ? current : nextScale(current, Math.max(0.3, Math.min(max, width / KEYBOARD_BOX_WIDTH)));
+}
 
 export function useKeyboardScale(ref: RefObject<HTMLElement>, rule: ScaleRule, enabled = true): number {
   const [scale, setScale] = useState(1);
