@@ -72,6 +72,9 @@ const view = () =>
     })),
   }));
 
+const weakReasons = () =>
+  browser.execute(() => [...document.querySelectorAll('.prog-weak-row .prog-weak-figure')].map((r) => r.textContent));
+
 describe('learner progress', () => {
   it('shows "No practice yet" with a link to the lessons before anything is typed', async () => {
     await open(browser, '/learn-typing/');
@@ -83,7 +86,8 @@ describe('learner progress', () => {
 
   it('colours the keys typed wrong, lists them first and charts the session', async () => {
     await openLesson();
-    // The home-row drill: f j d k s l a ; g h, with two wrong presses for D and one for S.
+    // The home-row drill: f j d k s l a ; g h, with four wrong presses for D and for S, so
+    // that each has the five presses a key needs before its errors count.
     await press(
       'f',
       ' ',
@@ -91,10 +95,15 @@ describe('learner progress', () => {
       ' ',
       'x',
       'x',
+      'x',
+      'x',
       'd',
       ' ',
       'k',
       ' ',
+      'q',
+      'q',
+      'q',
       'q',
       's',
       ' ',
@@ -120,7 +129,9 @@ describe('learner progress', () => {
       'errors-0',
       undefined,
     ]);
-    expect(shown.weakest.slice(0, 2)).toEqual([KI, YA]);
+    // Both missed 4 of 5; equal, so by code point.
+    expect(shown.weakest).toEqual([KI, YA]);
+    expect(await weakReasons()).toEqual(['4 wrong of 5', '4 wrong of 5']);
     expect(shown.stats[1]).toBe('19');
     expect(shown.stats[2]).toBe('1');
     await browser.waitUntil(async () => (await view()).charts.every((c) => c.canvas));
@@ -180,8 +191,13 @@ describe('learner progress', () => {
       async () =>
         (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 4,
     );
-    const exercise = await browser.execute(() => document.querySelector('.learn-target-text')?.textContent ?? '');
-    expect(exercise.includes(KI) || exercise.includes('\u103C') || exercise.includes(YA)).toBe(true);
+    // Every listed key, and only a listed key was missed, comes up in every exercise.
+    const exercises: string[] = [];
+    for (let i = 0; i < 4; i++) {
+      await browser.$('#learn-exercise-select').selectByIndex(i);
+      exercises.push(await browser.execute(() => document.querySelector('.learn-target-text')?.textContent ?? ''));
+    }
+    for (const exercise of exercises) expect([exercise.includes(KI), exercise.includes(YA)]).toEqual([true, true]);
     await screenshot(browser, 'progress-weak-lesson-800x600.png');
   });
 
@@ -215,7 +231,8 @@ describe('a game round', () => {
     const shown = await view();
     expect(shown.stats[2]).toBe('1');
     expect(shown.tints[KEY_OF_OUTPUT.get(missed)!.key]).toBe('errors-4');
-    expect(shown.weakest[0]).toBe(missed);
+    // One miss in two presses is too few to call a key weak.
+    expect(shown.weakest).toEqual([]);
   });
 
   it('records a bird round with mistakes only and no hit as a session', async () => {

@@ -122,7 +122,17 @@ describe('LearnPage', () => {
 
   it('opens the weak-key level when the address asks for it, and offers it only then', async () => {
     const address = window.location.href;
-    window.history.replaceState(null, '', weakLessonHref(['\u102D', '\u103B'], 5));
+    window.history.replaceState(
+      null,
+      '',
+      weakLessonHref(
+        [
+          { output: '\u102D', weight: 0.2 },
+          { output: '\u103B', weight: 0.1 },
+        ],
+        5,
+      ),
+    );
     try {
       const arrive = deferredFetch();
       act(() => render(<LearnPage />, root));

@@ -62,7 +62,7 @@ export default function LearnPage() {
     return load.cancel;
   }, [restart]);
 
-  const weakList = useMemo(() => (weak ? weakExercises(weak.outputs, words, weak.seed) : []), [weak, words]);
+  const weakList = useMemo(() => (weak ? weakExercises(weak.keys, words, weak.seed) : []), [weak, words]);
   const list = level === WEAK_LEVEL.id ? weakList : exerciseLists[level];
   const exercise = exerciseAt(list, exerciseIndex);
   const hasNext = exerciseIndex + 1 < list.length;

@@ -1,14 +1,22 @@
-// The five weakest keys with their figures, and the way to practise them.
+// The weakest keys, each with why it is listed, and the way to practise them.
 import { useState } from 'preact/hooks';
 import { weakLessonHref } from '../shared/practice/weakLink';
-import type { OutputFigures } from '../core/progress/analysis';
+import type { WeakOutput, WeakReason } from '../core/progress/analysis';
 
-function keyName({ key, shift }: OutputFigures): string {
+function keyName({ key, shift }: WeakOutput): string {
   const name = key.toUpperCase();
   return shift ? `Shift + ${name}` : name;
 }
 
-export function WeakKeys({ weakest }: { weakest: readonly OutputFigures[] }) {
+const seconds = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
+
+export function reasonText(reason: WeakReason): string {
+  return reason.kind === 'errors'
+    ? `${reason.refused} wrong of ${reason.presses}`
+    : `${seconds(reason.meanMs)} a key, usually ${seconds(reason.usualMs)}`;
+}
+
+export function WeakKeys({ weakest }: { weakest: readonly WeakOutput[] }) {
   // One seed a visit: the lesson it opens can be reloaded and stays the same.
   const [seed] = useState(() => Date.now() >>> 0);
   return (
@@ -16,25 +24,17 @@ export function WeakKeys({ weakest }: { weakest: readonly OutputFigures[] }) {
       <div class="prog-card-head">
         <h2 class="prog-card-title">Weakest Keys</h2>
       </div>
+      <p class="prog-weak-rule">Missed often over 5 or more presses, or clearly slower than your other keys.</p>
       <ol class="prog-weak-list">
         {weakest.map((f) => (
-          <li key={f.output} class="prog-weak-row" data-output={f.output}>
+          <li key={f.output} class="prog-weak-row" data-output={f.output} data-reason={f.reason.kind}>
             <span class="prog-weak-glyph karen-font">{f.output}</span>
             <span class="prog-weak-key">{keyName(f)}</span>
-            <span class="prog-weak-figure" title={`${f.refused} wrong of ${f.presses} presses`}>
-              {Math.round(f.errorRate * 100)}% wrong
-            </span>
-            <span class="prog-weak-figure">{f.meanMs === null ? '–' : `${(f.meanMs / 1000).toFixed(2)} s`}</span>
+            <span class="prog-weak-figure">{reasonText(f.reason)}</span>
           </li>
         ))}
       </ol>
-      <a
-        class="modern-button button-primary prog-practise"
-        href={weakLessonHref(
-          weakest.map((f) => f.output),
-          seed,
-        )}
-      >
+      <a class="modern-button button-primary prog-practise" href={weakLessonHref(weakest, seed)}>
         Practise weak keys
       </a>
     </section>

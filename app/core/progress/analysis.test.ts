@@ -1,34 +1,97 @@
 import { describe, expect, it } from 'vitest';
 import type { KeyTallies, SessionRecord } from './keyStats';
-import { formatDuration, hasProgress, keyHeat, sessionSeries, totals, weakestOutputs } from './analysis';
+import {
+  errorRateLowerBound,
+  formatDuration,
+  hasProgress,
+  keyHeat,
+  sessionSeries,
+  totals,
+  weakestOutputs,
+} from './analysis';
 
 const KA = '\u1000'; // u
 const THA = '\u1011'; // x
 const YA = '\u103B'; // s
-const SHA = '\u1049'; // Shift+9... any upper output of a key shares its key's heat
+const SHA = '\u1049'; // 9
 const tally = (accepted: number, refused: number, timed = 0, timeMs = 0) => ({ accepted, refused, timed, timeMs });
 
-describe('weakestOutputs', () => {
+describe('weak keys from evidence', () => {
+  // Shifted outputs: Shift+1, Shift+2, Shift+3, Shift+7.
+  const [LLA, DDHA, TTA, RA] = ['\u1020', '\u100E', '\u100B', '\u101B'];
+  // Ten timed presses at 300 ms: a sure, steady key.
+  const steady = tally(10, 0, 10, 3000);
+
+  it.each<[string, number, number, number]>([
+    ['no press', 0, 0, 0],
+    ['no miss in five', 0, 5, 0],
+    ['one slip in five', 1, 5, 0.046],
+    ['two in ten', 2, 10, 0.069],
+    ['two in five', 2, 5, 0.143],
+    ['every press', 5, 5, 0.649],
+  ])('error rate bound: %s', (_name, refused, presses, bound) => {
+    expect(errorRateLowerBound(refused, presses)).toBeCloseTo(bound, 3);
+  });
+
   it.each<[string, KeyTallies, string[]]>([
     ['nothing recorded', {}, []],
-    ['error rate first', { [KA]: tally(9, 1), [YA]: tally(1, 1), [THA]: tally(10, 0) }, [YA, KA, THA]],
-    ['then the slower', { [KA]: tally(5, 0, 4, 4000), [YA]: tally(5, 0, 4, 2000), [THA]: tally(5, 0) }, [KA, YA, THA]],
+    ['never missed and few presses: not listed', { [KA]: tally(2, 0), [YA]: tally(1, 0, 1, 2000) }, []],
+    ['one slip in five is not weak', { [KA]: tally(4, 1) }, []],
+    ['one miss in one press is too few to judge', { [KA]: tally(0, 1) }, []],
     [
-      'then the more pressed, then code point',
-      { [YA]: tally(2, 0), [THA]: tally(4, 0), [KA]: tally(2, 0) },
-      [THA, KA, YA],
+      'by the bound of the error rate: 2 of 5 before 2 of 10',
+      { [KA]: tally(8, 2), [YA]: tally(3, 2), [THA]: steady },
+      [YA, KA],
     ],
-    ['outputs outside the key map and unpressed ones are left out', { ' ': tally(5, 5), [KA]: tally(0, 0) }, []],
+    ['outputs outside the key map are left out', { ' ': tally(5, 5), [KA]: tally(0, 0) }, []],
+    [
+      'clearly slower than the usual of its kind',
+      { [KA]: steady, [YA]: steady, [THA]: steady, [SHA]: tally(10, 0, 10, 7000) },
+      [SHA],
+    ],
+    [
+      'one slow press after a pause does not make a key slow',
+      { [KA]: steady, [YA]: steady, [THA]: steady, [SHA]: tally(11, 0, 10, 2700 + 2000) },
+      [],
+    ],
+    ['with fewer than three timed keys there is no usual pace', { [KA]: steady, [SHA]: tally(10, 0, 10, 9000) }, []],
+    [
+      'shifted keys against shifted keys: slower than the plain ones, as usual for Shift',
+      {
+        [KA]: steady,
+        [YA]: steady,
+        [THA]: steady,
+        [LLA]: tally(10, 0, 10, 8000),
+        [DDHA]: tally(10, 0, 10, 8500),
+        [TTA]: tally(10, 0, 10, 8200),
+        [RA]: tally(10, 0, 10, 20000),
+      },
+      [RA],
+    ],
+    [
+      'missed keys before slow ones',
+      { [KA]: steady, [YA]: tally(3, 2), [THA]: steady, [SHA]: tally(10, 0, 10, 7000) },
+      [YA, SHA],
+    ],
   ])('%s', (_name, keys, order) => {
     expect(weakestOutputs(keys).map((f) => f.output)).toEqual(order);
   });
 
-  it('gives five at most, with the key that types each', () => {
-    const keys = Object.fromEntries([...'\u1000\u1001\u1002\u1004\u1005\u1006'].map((o, i) => [o, tally(10, i)]));
+  it('says why each key is listed, with the key that types it, five at most', () => {
+    const keys = Object.fromEntries([...'\u1000\u1001\u1002\u1004\u1005\u1006'].map((o, i) => [o, tally(10, i + 1)]));
     const weakest = weakestOutputs(keys);
-    expect(weakest).toHaveLength(5);
-    expect(weakest[0]).toMatchObject({ output: '\u1006', presses: 15, refused: 5, errorRate: 1 / 3, meanMs: null });
-    expect(weakestOutputs({ [KA]: tally(3, 1, 2, 900) })[0]).toMatchObject({ key: 'u', shift: false, meanMs: 450 });
+    expect(weakest.map((f) => f.output)).toEqual(['\u1006', '\u1005', '\u1004', '\u1002', '\u1001']);
+    expect(weakest[0]).toMatchObject({ key: 'q', shift: false, reason: { kind: 'errors', refused: 6, presses: 16 } });
+    const slow = weakestOutputs({ [KA]: steady, [YA]: steady, [THA]: steady, [SHA]: tally(10, 0, 10, 7000) })[0];
+    expect(slow).toMatchObject({ key: '9', shift: false, reason: { kind: 'slow', usualMs: 300 } });
+    // 7000 ms less the 2000 ms the slowest press may have taken, over the other nine.
+    expect(slow.reason.kind === 'slow' && slow.reason.meanMs).toBeCloseTo(5000 / 9, 6);
+  });
+
+  it('weighs a key by how weak it is', () => {
+    const [more, less] = weakestOutputs({ [KA]: tally(8, 2), [YA]: tally(3, 2) });
+    expect(more.weight).toBeCloseTo(0.143, 3);
+    expect(less.weight).toBeCloseTo(0.069, 3);
   });
 });
 
@@ -45,9 +108,9 @@ describe('keyHeat', () => {
   });
 
   it('adds the shifted output to its key', () => {
-    const heat = keyHeat({ [SHA]: tally(1, 1) }, 'errors');
-    expect(heat.size).toBe(1);
-    expect([...heat.values()][0].step).toBe(4);
+    // 7 types \u1047 alone and \u101B with Shift.
+    const heat = keyHeat({ '\u1047': tally(3, 0), '\u101B': tally(0, 1) }, 'errors');
+    expect([...heat.entries()].map(([key, h]) => [key, h.step, h.title])).toEqual([['7', 4, '25% wrong of 4 presses']]);
   });
 });
 

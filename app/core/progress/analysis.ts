@@ -6,6 +6,7 @@ import { KEY_TABLE } from '../keyboard/keymap';
 import {
   addTallies,
   EMPTY_TALLY,
+  MAX_KEY_INTERVAL_MS,
   WORD_RUN_WORDS,
   type KeyTallies,
   type KeyTally,
@@ -41,21 +42,113 @@ function figuresOf(output: string, tally: KeyTally): OutputFigures | null {
 }
 
 /**
- * The weakest outputs, worst first: by error rate, then by mean time (untimed last),
- * then by more presses; ties by code point, so the order never depends on storage.
+ * Why a key is listed as weak: missed often enough that chance is ruled out, or clearly
+ * slower than the learner's usual pace for keys of its kind.
  */
-export function weakestOutputs(keys: KeyTallies, count = 5): OutputFigures[] {
-  const all = Object.entries(keys)
-    .map(([output, tally]) => figuresOf(output, tally))
-    .filter((f): f is OutputFigures => f !== null);
-  all.sort(
-    (a, b) =>
-      b.errorRate - a.errorRate ||
-      (b.meanMs ?? -1) - (a.meanMs ?? -1) ||
-      b.presses - a.presses ||
-      (a.output < b.output ? -1 : a.output > b.output ? 1 : 0),
-  );
-  return all.slice(0, count);
+export type WeakReason =
+  | { readonly kind: 'errors'; readonly refused: number; readonly presses: number }
+  | { readonly kind: 'slow'; readonly meanMs: number; readonly usualMs: number };
+
+export interface WeakOutput extends OutputFigures {
+  readonly reason: WeakReason;
+  /** How weak, for sharing practice between the listed keys; above 0. */
+  readonly weight: number;
+}
+
+/** Fewer presses than this say nothing about a key's error rate. */
+export const WEAK_MIN_PRESSES = 5;
+/** A key is weak by errors when its error rate is, with 95 % confidence, above this. */
+export const WEAK_ERROR_RATE = 0.05;
+/** One-sided 95 % normal quantile, for the lower bound. */
+const Z = 1.645;
+
+/**
+ * Wilson score lower bound of the error rate: the least rate the presses are consistent
+ * with. 1 wrong of 5 gives 0.046 (not weak: one slip), 2 of 10 gives 0.069, 2 of 5 0.14.
+ */
+export function errorRateLowerBound(refused: number, presses: number): number {
+  if (presses === 0) return 0;
+  const p = refused / presses;
+  const z2 = Z * Z;
+  const centre = p + z2 / (2 * presses);
+  const margin = Z * Math.sqrt((p * (1 - p)) / presses + z2 / (4 * presses * presses));
+  return Math.max(0, (centre - margin) / (1 + z2 / presses));
+}
+
+/** Timed presses a key needs before its speed is judged. */
+export const SLOW_MIN_TIMED = 6;
+/** Clearly slower: at least this many times the usual, and SLOW_MIN_EXTRA_MS more. */
+export const SLOW_RATIO = 1.5;
+const SLOW_MIN_EXTRA_MS = 150;
+/** Keys of a kind needed to know the learner's usual pace for that kind. */
+const USUAL_MIN_KEYS = 3;
+
+/**
+ * A key's mean time with its slowest press set aside: each press counts at most
+ * MAX_KEY_INTERVAL_MS, so taking that much off is a bound on the mean of the other
+ * presses whatever the slowest one was. One slow press after a pause never makes a key slow.
+ */
+function meanWithoutSlowest(tally: KeyTally): number {
+  return Math.max(0, tally.timeMs - MAX_KEY_INTERVAL_MS) / (tally.timed - 1);
+}
+
+function median(values: readonly number[]): number {
+  const sorted = [...values].sort((a, b) => a - b);
+  const mid = sorted.length >> 1;
+  return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
+}
+
+function byCodePoint(a: string, b: string): number {
+  return a < b ? -1 : a > b ? 1 : 0;
+}
+
+/**
+ * The weak outputs, weakest first, at most `count`: first the keys weak by errors (at
+ * least WEAK_MIN_PRESSES presses and an error rate above WEAK_ERROR_RATE at 95 %
+ * confidence), by that bound; then the keys clearly slower than the median of the
+ * learner's keys of the same kind (with Shift or without), by how much. A key with no
+ * error and few presses is never listed; ties by code point, never by storage order.
+ */
+export function weakestOutputs(keys: KeyTallies, count = 5): WeakOutput[] {
+  const measured = Object.entries(keys)
+    .map(([output, tally]) => ({ figures: figuresOf(output, tally), tally }))
+    .filter((m): m is { figures: OutputFigures; tally: KeyTally } => m.figures !== null);
+
+  const byErrors: WeakOutput[] = measured
+    .filter(({ figures }) => figures.presses >= WEAK_MIN_PRESSES)
+    .map(({ figures }) => ({ figures, bound: errorRateLowerBound(figures.refused, figures.presses) }))
+    .filter(({ bound }) => bound > WEAK_ERROR_RATE)
+    .sort((a, b) => b.bound - a.bound || byCodePoint(a.figures.output, b.figures.output))
+    .map(({ figures, bound }) => ({
+      ...figures,
+      reason: { kind: 'errors', refused: figures.refused, presses: figures.presses },
+      weight: bound,
+    }));
+
+  const listed = new Set(byErrors.map((w) => w.output));
+  const timed = measured.filter(({ tally }) => tally.timed >= SLOW_MIN_TIMED);
+  const usualOf = (shift: boolean): number | null => {
+    const same = timed.filter(({ figures }) => figures.shift === shift);
+    const pool = same.length >= USUAL_MIN_KEYS ? same : timed;
+    return pool.length >= USUAL_MIN_KEYS ? median(pool.map(({ tally }) => tally.timeMs / tally.timed)) : null;
+  };
+  const usual = { false: usualOf(false), true: usualOf(true) };
+  const bySpeed: WeakOutput[] = timed
+    .filter(({ figures }) => !listed.has(figures.output))
+    .map(({ figures, tally }) => ({ figures, mean: meanWithoutSlowest(tally), usualMs: usual[`${figures.shift}`] }))
+    .filter(
+      (s): s is { figures: OutputFigures; mean: number; usualMs: number } =>
+        s.usualMs !== null && s.mean >= s.usualMs * SLOW_RATIO && s.mean - s.usualMs >= SLOW_MIN_EXTRA_MS,
+    )
+    .sort((a, b) => b.mean / b.usualMs - a.mean / a.usualMs || byCodePoint(a.figures.output, b.figures.output))
+    .map(({ figures, mean, usualMs }) => ({
+      ...figures,
+      reason: { kind: 'slow', meanMs: mean, usualMs },
+      // Half again the usual time weighs as much as the least error rate that lists a key.
+      weight: (WEAK_ERROR_RATE * (mean / usualMs - 1)) / (SLOW_RATIO - 1),
+    }));
+
+  return [...byErrors, ...bySpeed].slice(0, count);
 }
 
 export type HeatMode = 'errors' | 'speed';
