@@ -1,14 +1,21 @@
 // The Help menu's pages in the real program, and the keyboard chart: every key with both of its outputs, the drawn
 // keyboard, the page in both themes, and the light theme it gives way to while printing.
-import { describe, expect, test } from 'vitest';
-import { open, pageReady, screenshot, type Browser } from './harness';
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, describe, expect, test } from 'vitest';
+import { ARTIFACTS, open, pageReady, screenshot, waitFor, type Browser } from './harness';
 import { karenFontLoaded } from './fonts';
 import { setTheme } from './keyboard-panel';
+import { readPng } from './png';
 import { sessionPerFile } from './session';
-import { helpMenu } from './window';
+import { helpMenu, WINDOW, x11 } from './window';
 
 let browser: Browser;
-sessionPerFile((started) => (browser = started));
+const file = sessionPerFile((started) => (browser = started));
+const papers = mkdtempSync(join(tmpdir(), 'velmora-print-'));
+afterAll(() => rmSync(papers, { recursive: true, force: true }));
 
 const rows = () =>
   browser.execute(() =>
@@ -73,6 +80,45 @@ describe('keyboard chart', () => {
       return seen;
     });
     expect(themes).toEqual(['dark', 'light', 'dark']);
+    await setTheme(browser, 'light');
+  });
+
+  // The test build prints into a file where the program opens the print dialog.
+  test.each([
+    ['A4', 'iso_a4', [595, 842]],
+    ['Letter', 'na_letter', [612, 792]],
+  ])('prints on one %s sheet, light while the screen is dark', async (name, paper, [width, height]) => {
+    const pdf = join(papers, `chart-${name}.pdf`);
+    await file.relaunch({ env: { VELMORA_TEST_PRINT_PDF: pdf, VELMORA_TEST_PRINT_PAPER: paper } });
+    await open(browser, '/help/keyboard-chart/');
+    await setTheme(browser, 'dark');
+    // File › Print… by its shortcut.
+    await x11('keys', WINDOW, 'Control_L', 'p');
+    const text = await waitFor(`the printed ${name} file`, () => {
+      if (!existsSync(pdf)) return undefined;
+      const written = readFileSync(pdf, 'latin1');
+      return written.trimEnd().endsWith('%%EOF') ? written : undefined;
+    });
+    expect(text.match(/\/Type\s*\/Page\b/g)).toHaveLength(1);
+    // In points, as the PDF gives them: A4 rounded to whole points.
+    const box = /\/MediaBox\s*\[\s*0 0 ([\d.]+) ([\d.]+)\s*\]/.exec(text);
+    expect([Number(box?.[1]), Number(box?.[2])]).toEqual([width, height]);
+    // The sheet as an image, kept to be looked at: white paper with the drawn keyboard on it.
+    const png = join(ARTIFACTS, `keyboard-chart-print-${name}`);
+    execFileSync('pdftoppm', ['-png', '-r', '50', '-singlefile', pdf, png]);
+    const sheet = readPng(`${png}.png`);
+    let light = 0;
+    let dark = 0;
+    for (let y = 0; y < sheet.height; y += 4)
+      for (let x = 0; x < sheet.width; x += 4) {
+        const [r, g, b] = sheet.at(x, y);
+        const luma = 0.2126 * r + 0.7152 * g + 0.0722 * b;
+        if (luma > 200) light++;
+        if (luma < 100) dark++;
+      }
+    const samples = Math.ceil(sheet.height / 4) * Math.ceil(sheet.width / 4);
+    expect(light / samples).toBeGreaterThan(0.8);
+    expect(dark).toBeGreaterThan(0);
     await setTheme(browser, 'light');
   });
 });

@@ -11,7 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   webkit2gtk-driver xvfb xauth x11-utils x11-xkb-utils imagemagick librsvg2-bin
   fonts-sil-padauk fonts-liberation2 fonts-dejavu-core fonts-noto-color-emoji
-  desktop-file-utils appstream dpkg-dev file lintian
+  desktop-file-utils appstream dpkg-dev file lintian poppler-utils
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -150,6 +150,7 @@ class MainWindow {
 
  private:
   GtkWidget* build_menu(GtkWidget* box, GtkAccelGroup* accel);
+  void print_page();
   GtkWidget* add_item(GtkWidget* menu, const char* label, void (*action)(MainWindow&));
   void show_about();
   void toggle_fullscreen();
@@ -327,6 +328,8 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
   add_item(file, "Import Word List\u2026", [](MainWindow& w) { w.choose_word_list(); });
   add_item(file, "Use Built-in Word List",
            [](MainWindow& w) { call_page_command(w.view_, "window.velmoraUseBuiltinWordList();", nullptr); });
+  gtk_menu_shell_append(GTK_MENU_SHELL(file), gtk_separator_menu_item_new());
+  bind(add_item(file, "Print\u2026", [](MainWindow& w) { w.print_page(); }), GDK_KEY_p, GDK_CONTROL_MASK);
   gtk_menu_shell_append(GTK_MENU_SHELL(file), gtk_separator_menu_item_new());
   bind(add_item(file, "Close Window", [](MainWindow& w) { gtk_window_close(GTK_WINDOW(w.window_)); }), GDK_KEY_w,
        GDK_CONTROL_MASK);
@@ -605,6 +608,51 @@ void MainWindow::toggle_fullscreen() {
     gtk_window_fullscreen(GTK_WINDOW(window_));
 }
 
+// Test builds print without the dialog into the PDF file VELMORA_TEST_PRINT_PDF names, on
+// the paper VELMORA_TEST_PRINT_PAPER names (a GTK paper name, A4 by default), so that a test
+// can look at what goes on paper. Without it the usual print dialog opens.
+gboolean print_to_test_file(WebKitWebView*, WebKitPrintOperation* operation, gpointer) {
+  const char* path = g_getenv("VELMORA_TEST_PRINT_PDF");
+  if (path == nullptr || *path == '\0') return FALSE;
+  const char* paper = g_getenv("VELMORA_TEST_PRINT_PAPER");
+  GError* error = nullptr;
+  gchar* uri = g_filename_to_uri(path, nullptr, &error);
+  if (uri == nullptr) {
+    g_warning("print: %s", error->message);
+    g_error_free(error);
+    return TRUE;
+  }
+  GtkPrintSettings* print = gtk_print_settings_new();
+  gtk_print_settings_set_printer(print, "Print to File");
+  gtk_print_settings_set(print, GTK_PRINT_SETTINGS_OUTPUT_FILE_FORMAT, "pdf");
+  gtk_print_settings_set(print, GTK_PRINT_SETTINGS_OUTPUT_URI, uri);
+  g_free(uri);
+  GtkPaperSize* size = gtk_paper_size_new(paper != nullptr && *paper != '\0' ? paper : GTK_PAPER_NAME_A4);
+  GtkPageSetup* setup = gtk_page_setup_new();
+  gtk_page_setup_set_paper_size_and_default_margins(setup, size);
+  gtk_paper_size_free(size);
+  webkit_print_operation_set_print_settings(operation, print);
+  webkit_print_operation_set_page_setup(operation, setup);
+  g_object_unref(print);
+  g_object_unref(setup);
+  g_signal_connect(operation, "failed", G_CALLBACK(+[](WebKitPrintOperation*, GError* failure, gpointer) {
+                     g_warning("print: %s", failure->message);
+                   }),
+                   nullptr);
+  webkit_print_operation_print(operation);
+  return TRUE;
+}
+
+// The page as it goes on paper: the print dialog, or in a test build the test's file.
+void MainWindow::print_page() {
+  WebKitPrintOperation* operation = webkit_print_operation_new(view_);
+  g_signal_connect(operation, "finished", G_CALLBACK(g_object_unref), nullptr);
+  if (!(config_.automation_allowed && print_to_test_file(view_, operation, nullptr))) {
+    if (webkit_print_operation_run_dialog(operation, GTK_WINDOW(window_)) == WEBKIT_PRINT_OPERATION_RESPONSE_CANCEL)
+      g_object_unref(operation);
+  }
+}
+
 Result<Unit> MainWindow::open() {
   const WindowSettings& settings = config_.windows.at(0);
   const std::string app_dir = "/" + config_.identifier;
@@ -669,6 +717,7 @@ Result<Unit> MainWindow::open() {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
   g_signal_connect(view_, "scroll-event", G_CALLBACK(&MainWindow::on_scroll), this);
+  if (config_.automation_allowed) g_signal_connect(view_, "print", G_CALLBACK(&print_to_test_file), nullptr);
   load_zoom();
   // A page or the automation session closing the view closes the window, and so the program.
   g_signal_connect(view_, "close", G_CALLBACK(+[](WebKitWebView*, gpointer self) {
