@@ -85,4 +85,47 @@ describe('zoom', () => {
     await chord('Control_L', '0');
     await widthBecomes(800, 'actual size');
   });
+
+  // The pages a learner spends the most time on, and the widest ones.
+  const PAGES = [
+    '/',
+    '/learn-typing/',
+    '/learn/',
+    '/dictionary/learn/',
+    '/progress/',
+    '/game/',
+    '/game/normal/',
+    '/help/keyboard-chart/',
+  ];
+
+  test.each([
+    ['80 %', ['minus', 'minus'], 1000],
+    ['200 %', Array<string>(6).fill('equal'), 400],
+  ])('at %s every page keeps to the width of the window in both themes', async (name, keys, expected) => {
+    await open(browser, '/');
+    await chord('Control_L', '0');
+    await widthBecomes(800, 'actual size');
+    for (const key of keys) await chord('Control_L', key);
+    await widthBecomes(expected, name);
+    for (const theme of ['light', 'dark']) {
+      // Stored before the pages open, so each is drawn in it from its first frame.
+      await browser.execute((t) => localStorage.setItem('velmora-theme', t), theme);
+      for (const page of PAGES) {
+        await open(browser, page);
+        // Wider than the view by a whole pixel or more; a zoomed width may round one down.
+        const overflow = await browser.execute(() => Math.max(0, document.documentElement.scrollWidth - innerWidth));
+        // What does not fit scrolls from the page's top: its first line is never above the view.
+        const cutAtTop = await browser.execute(() =>
+          [...document.querySelectorAll('.page-top-bar, .menu-page-inner > :first-child')].some(
+            (e) => e.getBoundingClientRect().top < 0,
+          ),
+        );
+        expect({ page, theme, overflow, cutAtTop }).toEqual({ page, theme, overflow: 0, cutAtTop: false });
+        await screenshot(browser, `zoom-${parseInt(name)}-${theme}${page.replace(/\//g, '-')}800x600.png`);
+      }
+    }
+    await browser.execute(() => localStorage.setItem('velmora-theme', 'light'));
+    await chord('Control_L', '0');
+    await widthBecomes(800, 'actual size');
+  });
 });
