@@ -595,5 +595,6 @@ describe('a word list as spreadsheets write it', () => {
     expect(await text('.dict-error-msg')).toBeNull();
     expect(await text('.dict-input-text')).toBe(c.first);
     expect(await counter()).toBe(`1 / ${c.words} | Done: 1`);
+    await screenshot(s.browser, `word-list-typed-${c.file.replace('.', '-')}`);
   });
 });
