@@ -18,6 +18,7 @@ import {
   windowDrawn,
   type Session,
 } from './harness';
+import { pressKeys } from './keys';
 import { helpMenu, menuItem, x11 } from './window';
 
 const CHOOSER = 'Import Word List';
@@ -445,5 +446,155 @@ describe('a teacher’s word list', () => {
     await waitFor('the example to be saved', () =>
       existsSync(saved) && readFileSync(saved, 'utf8') === readFileSync(EXAMPLE, 'utf8') ? true : undefined,
     );
+  });
+});
+
+// Words of the example list, each character one a key types.
+const MOON = '\u101C\u102B';
+const SHARK = '\u101A\u1038\u1000\u102B\u101D\u102B\u1032';
+const WALNUT = '\u101E\u1031\u101D\u103A\u1037\u101E\u1038';
+const LIME =
+  '\u1010\u105F\u1031\u102B\u101D\u103A\u1037\u1000\u1060\u102B\u1004\u103A/\u1015\u105E\u1036\u1004\u103A\u1037\u1000\u1060\u102B\u1004\u103A';
+const GOOSEBERRY = '\u101C\u102C(\u1006\u102B\u1004\u103A\u1038)\u101E\u1038';
+const ARROW_ROOT = '\u101F\u102C\u101C\u1031\u101D\u103A\u101C\u1031\u102C\u101D\u103A\u1011\u102E\u108B';
+// Walnut as Unicode normalisation stores it: the dot below ahead of the asat.
+const WALNUT_STORED = '\u101E\u1031\u101D\u1037\u103A\u101E\u1038';
+
+const BACK_TO_BUILT_IN = 'File \u203A Use Built-in Word List goes back to the list the program came with.';
+const NO_ADVANCED_OR_EXPERT =
+  'No words for Lessons, Advanced (needs words of 13 to 24 characters); Lessons, Expert (needs words of more ' +
+  'than 24 characters): they keep their built-in exercises.';
+
+interface SpreadsheetCase {
+  readonly name: string;
+  readonly file: string;
+  readonly bytes: Buffer;
+  /** The dialog's paragraphs and figures, in order. */
+  readonly confirmation: readonly string[];
+  /** The first word dictionary practice shows, the keys that type it (upper case with Shift), and the list's size. */
+  readonly first: string;
+  readonly keys: readonly string[];
+  readonly words: number;
+}
+
+const SPREADSHEET_CASES: readonly SpreadsheetCase[] = [
+  {
+    name: 'Excel’s “Unicode Text”: UTF-16 with a byte-order mark, tab-separated, named .txt',
+    file: 'unicode-text.txt',
+    bytes: Buffer.concat([
+      Buffer.from([0xff, 0xfe]),
+      Buffer.from(
+        [
+          'English\tKaren\tCategory',
+          `moon\t${MOON}\tSpace and Universe`,
+          `Shark\t${SHARK}\tAquatic Animals`,
+          `walnut\t${WALNUT}\tFruits`,
+          `lime\t${LIME}\tFruits`,
+          `arrow root\t${ARROW_ROOT}\tBulbs`,
+          '',
+        ].join('\r\n'),
+        'utf16le',
+      ),
+    ]),
+    confirmation: [
+      'unicode-text.txt: 5 words in 4 categories taken in, now used by every page.',
+      'Read as UTF-16 text.',
+      'Lesson words: 1 up to 6 characters, 2 of 7 to 12, 2 of 13 to 24, 0 longer',
+      'Dictionary game: Easy 1, Medium 3, Hard 5',
+      'Underwater game: 3 words',
+      'No words for Lessons, Expert (needs words of more than 24 characters): they keep their built-in exercises.',
+      BACK_TO_BUILT_IN,
+    ],
+    first: MOON,
+    keys: ['v', 'g'],
+    words: 5,
+  },
+  {
+    name: 'a CSV with a title row and a blank row above the header, and a word written twice',
+    file: 'year-3-words.csv',
+    bytes: Buffer.from(
+      [
+        'Year 3 Karen words,,',
+        ',,',
+        'English,Karen,Category',
+        `Shark,${SHARK},Aquatic Animals`,
+        `moon,${MOON},Space and Universe`,
+        `walnut,${WALNUT},Fruits`,
+        `gooseberry,${GOOSEBERRY},Fruits`,
+        `moon,${MOON},Space and Universe`,
+        '',
+      ].join('\r\n'),
+    ),
+    confirmation: [
+      'year-3-words.csv: 4 words in 3 categories taken in, now used by every page.',
+      '5 rows, 4 different words, 1 repeat merged (the same Karen and English word again).',
+      'The header is row 3; the 2 rows above it were skipped.',
+      'Lesson words: 1 up to 6 characters, 3 of 7 to 12, 0 of 13 to 24, 0 longer',
+      'Dictionary game: Easy 1, Medium 3, Hard 4',
+      'Underwater game: 3 words',
+      NO_ADVANCED_OR_EXPERT,
+      BACK_TO_BUILT_IN,
+    ],
+    first: SHARK,
+    // Shift+Y types the two marks U+102B U+1032 at once.
+    keys: ['B', ';', 'u', 'g', 'W', 'Y'],
+    words: 4,
+  },
+  {
+    name: 'a word in Unicode’s storage order (dot below before asat), put into the order the lessons teach',
+    file: 'storage-order.csv',
+    bytes: Buffer.from(
+      [
+        'English,Karen,Category',
+        `walnut,${WALNUT_STORED},Fruits`,
+        `moon,${MOON},Space and Universe`,
+        `Shark,${SHARK},Aquatic Animals`,
+      ].join('\n'),
+    ),
+    confirmation: [
+      'storage-order.csv: 3 words in 3 categories taken in, now used by every page.',
+      '1 word was in Unicode\u2019s storage order and was put into the typing order the lessons teach.',
+      'Lesson words: 1 up to 6 characters, 2 of 7 to 12, 0 of 13 to 24, 0 longer',
+      'Dictionary game: Easy 1, Medium 3, Hard 3',
+      'Underwater game: 3 words',
+      NO_ADVANCED_OR_EXPERT,
+      BACK_TO_BUILT_IN,
+    ],
+    // Asat (F) before dot below (H), as the lessons type it.
+    first: WALNUT,
+    keys: ['o', 'a', 'W', 'f', 'h', 'o', ';'],
+    words: 3,
+  },
+];
+
+/** The confirmation's paragraphs, and its figures as "label: value". */
+const confirmationLines = () =>
+  s.browser.execute(() =>
+    [
+      ...document.querySelectorAll('[data-wordlist-dialog] .wordlist-dialog-body > p, [data-wordlist-dialog] dl > div'),
+    ].map((e) => (e.tagName === 'DIV' ? `${e.children[0].textContent}: ${e.children[1].textContent}` : e.textContent)),
+  );
+
+describe('a word list as spreadsheets write it', () => {
+  it.each(SPREADSHEET_CASES)('is taken in through the File menu and typed in dictionary practice: $name', async (c) => {
+    const path = join(files, c.file);
+    writeFileSync(path, c.bytes);
+    await open(s.browser, '/dictionary/learn/');
+    await importThroughMenu(path);
+    await s.browser.waitUntil(async () => (await dialog())?.includes('Word list imported') ?? false, {
+      timeout: 15000,
+    });
+    expect(await confirmationLines()).toEqual(c.confirmation);
+    await screenshot(s.browser, `word-list-imported-${c.file.replace('.', '-')}`);
+    await s.browser.keys(['Escape']);
+    await s.browser.waitUntil(async () => (await dialog()) === null);
+
+    expect(await text('.dict-learn-word-pill')).toBe(c.first);
+    expect(await counter()).toBe(`1 / ${c.words} | Done: 0`);
+    for (const key of c.keys) await pressKeys(s.browser, [{ key, shift: key !== key.toLowerCase() }]);
+    expect(await text('.dict-error-msg')).toBeNull();
+    expect(await text('.dict-input-text')).toBe(c.first);
+    expect(await counter()).toBe(`1 / ${c.words} | Done: 1`);
+    await screenshot(s.browser, `word-list-typed-${c.file.replace('.', '-')}`);
   });
 });
