@@ -5,6 +5,7 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
+import { setViewport } from './keyboard-panel';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';
 import { WINDOW, x11 } from './window';
@@ -99,12 +100,15 @@ describe('zoom', () => {
   ];
 
   test.each([
-    ['80 %', ['minus', 'minus'], 1000],
-    ['200 %', Array<string>(6).fill('equal'), 400],
-  ])('at %s every page keeps to the width of the window in both themes', async (name, keys, expected) => {
+    ['80 %', 800, 600, ['minus', 'minus'], 1000],
+    ['200 %', 800, 600, Array<string>(6).fill('equal'), 400],
+    ['80 %', 1280, 800, ['minus', 'minus'], 1600],
+    ['200 %', 1280, 800, Array<string>(6).fill('equal'), 640],
+  ])('at %s in a %i x %i window every page keeps to its width in both themes', async (name, w, h, keys, expected) => {
     await open(browser, '/');
     await chord('Control_L', '0');
     await widthBecomes(800, 'actual size');
+    await setViewport(browser, w, h);
     for (const key of keys) await chord('Control_L', key);
     await widthBecomes(expected, name);
     for (const theme of ['light', 'dark']) {
@@ -121,11 +125,12 @@ describe('zoom', () => {
           ),
         );
         expect({ page, theme, overflow, cutAtTop }).toEqual({ page, theme, overflow: 0, cutAtTop: false });
-        await screenshot(browser, `zoom-${parseInt(name)}-${theme}${page.replace(/\//g, '-')}800x600.png`);
+        await screenshot(browser, `zoom-${parseInt(name)}-${theme}${page.replace(/\//g, '-')}${w}x${h}.png`);
       }
     }
     await browser.execute(() => localStorage.setItem('velmora-theme', 'light'));
     await chord('Control_L', '0');
-    await widthBecomes(800, 'actual size');
+    await widthBecomes(w, 'actual size');
+    await setViewport(browser, 800, 600);
   });
 });
