@@ -37,7 +37,8 @@ export function ResetProgress({ onReset }: { onReset: () => Promise<void> }) {
     if (event.key === 'Escape' && !busy) {
       event.preventDefault();
       close();
-    } else if (event.key === 'Tab') {
+    } else if (event.key === 'Tab' || event.code === 'Tab') {
+      // The engine names Shift+Tab "Unidentified" (the X key is ISO_Left_Tab): go by the key's code too.
       event.preventDefault();
       const next = document.activeElement === cancel.current ? confirm.current : cancel.current;
       next?.focus();
