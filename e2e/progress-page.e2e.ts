@@ -53,11 +53,25 @@ const focused = () =>
       : null;
   });
 
+/** Waits for the focus to be on the control of that text, and fails naming where it is. */
+async function focusOn(text: string) {
+  await browser
+    .waitUntil(async () => (await focused())?.text === text, { timeout: 3000 })
+    .catch(async () => expect((await focused())?.text).toBe(text));
+}
+
 /** Presses Tab until the focused element matches, and says what it went past. */
 async function tabUntil(matches: (f: { text: string; cls: string; section: string }) => boolean, limit = 30) {
   const seen: string[] = [];
+  const mark = () =>
+    browser.execute(() => void ((window as unknown as { lastFocus: unknown }).lastFocus = document.activeElement));
+  const moved = () =>
+    browser.execute(() => document.activeElement !== (window as unknown as { lastFocus: unknown }).lastFocus);
   for (let i = 0; i < limit; i++) {
+    await mark();
     await keys('Tab');
+    // The X event reaches the page a moment later: wait for the focus to move.
+    await browser.waitUntil(moved, { timeout: 3000 });
     const now = await focused();
     if (!now) continue;
     seen.push(now.text.slice(0, 30));
@@ -169,16 +183,17 @@ describe('My Progress from the keyboard', () => {
     await tabUntil((f) => f.text === 'Reset progress');
     await keys('Return');
     await browser.$('.prog-confirm').waitForExist();
-    expect((await focused())?.text).toBe('Cancel');
+    // X events reach the page a moment after they are sent: wait for the focus to move.
+    await focusOn('Cancel');
     await keys('Tab');
-    expect((await focused())?.text).toBe('Reset');
+    await focusOn('Reset');
     await keys('Tab');
-    expect((await focused())?.text).toBe('Cancel');
+    await focusOn('Cancel');
     await x11('keys', WINDOW, 'Shift_L', 'Tab');
-    expect((await focused())?.text).toBe('Reset');
+    await focusOn('Reset');
     await keys('Escape');
     await browser.waitUntil(async () => !(await browser.$('.prog-confirm').isExisting()));
-    expect((await focused())?.text).toBe('Reset progress');
+    await focusOn('Reset progress');
     // Nothing was reset.
     expect(await tableRows('.prog-sessions')).toHaveLength(2);
   });
@@ -257,6 +272,6 @@ describe('My Progress from the keyboard', () => {
     await openProgress();
     await browser.$('button=Reset progress').click();
     await browser.$('.prog-reset-confirm').click();
-    await browser.waitUntil(async () => (await focused())?.text === 'No practice yet');
+    await focusOn('No practice yet');
   });
 });
