@@ -5,16 +5,10 @@ import { OnScreenKeyboard, type KeyTint } from '../core/ui/OnScreenKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../core/ui/keyboardLayout';
 import type { KeyTallies } from '../core/progress/keyStats';
 import { fitWidth, useKeyboardScale } from '../shared/practice/useKeyboardScale';
-import { HEAT_LEGEND, keyHeat, type HeatMode } from '../core/progress/analysis';
+import { HEAT_LEGEND, HEAT_STEPS, keyHeat, type HeatMode } from '../core/progress/analysis';
 
-/** From good to poor; translucent, so each key keeps its theme's ground beneath. */
-export const HEAT_COLORS: readonly string[] = [
-  'rgba(16, 185, 129, 0.32)',
-  'rgba(132, 204, 22, 0.38)',
-  'rgba(250, 204, 21, 0.48)',
-  'rgba(249, 115, 22, 0.52)',
-  'rgba(239, 68, 68, 0.6)',
-];
+/** From good to poor: the theme's own scale, set in progress.css as --heat-0 to --heat-4. */
+export const HEAT_COLORS: readonly string[] = Array.from({ length: HEAT_STEPS }, (_, step) => `var(--heat-${step})`);
 
 const MODES: readonly { id: HeatMode; label: string }[] = [
   { id: 'errors', label: 'Errors' },

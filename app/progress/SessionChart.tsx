@@ -1,24 +1,45 @@
 // One figure per session, oldest first, drawn by uPlot on a canvas. Sessions
 // come in bursts and pauses, so they stand evenly by number rather than on a
-// calendar. Sized by a resize observer; drawn again in the theme's colours when
-// the theme changes.
+// calendar, with each one's day under it. Sized by a resize observer; drawn
+// again in the theme's colours when the theme changes. The canvas says nothing
+// to a screen reader, so the figure names its last values in words.
 import { useEffect, useRef } from 'preact/hooks';
 import './chartLocale';
 import uPlot from 'uplot';
 import 'uplot/dist/uPlot.min.css';
 import { useResizeObserver } from '../shared/game/useResizeObserver';
+import { formatDay, formatWhen } from '../core/progress/analysis';
 
 export interface SessionChartProps {
   title: string;
   /** One value per session, oldest first. */
   values: readonly number[];
+  /** When each of those sessions began. */
+  times: readonly number[];
+  /** What the value axis measures. */
+  valueLabel: string;
   color: string;
   /** The value axis ends at least here (100 for a percentage). */
   floorMax: number;
   unit: string;
 }
 
-const HEIGHT = 150;
+const HEIGHT = 190;
+const AXIS_FONT = '11px system-ui, sans-serif';
+
+/** The text alternative: the figure's last few values, each with when. */
+export function chartSummary(
+  valueLabel: string,
+  values: readonly number[],
+  times: readonly number[],
+  unit: string,
+  count = 5,
+): string {
+  const from = Math.max(0, values.length - count);
+  const last = values.slice(from).map((v, i) => `${formatWhen(times[from + i])}: ${v}${unit}`);
+  const sessions = values.length === 1 ? '1 session' : `${values.length} sessions`;
+  return `${valueLabel}, ${sessions}. Latest ${last.length}, oldest first: ${last.join('; ')}.`;
+}
 
 function themeColour(name: string, fallback: string): string {
   return getComputedStyle(document.documentElement).getPropertyValue(name).trim() || fallback;
@@ -27,7 +48,14 @@ function themeColour(name: string, fallback: string): string {
 function options(props: SessionChartProps, width: number): uPlot.Options {
   const muted = themeColour('--text-muted', '#64748b');
   const grid = themeColour('--border-soft', '#e2e8f0');
-  const axis = { stroke: muted, grid: { stroke: grid, width: 1 }, ticks: { stroke: grid, width: 1 } };
+  const axis = {
+    stroke: muted,
+    font: AXIS_FONT,
+    labelFont: `600 ${AXIS_FONT}`,
+    labelSize: 18,
+    grid: { stroke: grid, width: 1 },
+    ticks: { stroke: grid, width: 1 },
+  };
   return {
     width,
     height: HEIGHT,
@@ -41,11 +69,18 @@ function options(props: SessionChartProps, width: number): uPlot.Options {
     axes: [
       {
         ...axis,
-        space: 40,
+        label: 'Sessions, oldest to newest',
+        space: 56,
         incrs: [1, 2, 5, 10, 20, 50, 100, 200, 500, 1000],
-        values: (_u, ticks) => ticks.map((t) => String(t)),
+        values: (_u, ticks) =>
+          ticks.map((t) => (props.times[t - 1] === undefined ? '' : formatDay(props.times[t - 1]))),
       },
-      { ...axis, size: 50, values: (_u, ticks) => ticks.map((t) => `${t}${props.unit}`) },
+      {
+        ...axis,
+        label: props.valueLabel,
+        size: 44,
+        values: (_u, ticks) => ticks.map((t) => `${t}${props.unit}`),
+      },
     ],
     series: [
       {},
@@ -61,7 +96,7 @@ function options(props: SessionChartProps, width: number): uPlot.Options {
 }
 
 export function SessionChart(props: SessionChartProps) {
-  const { title, values, color, floorMax, unit } = props;
+  const { title, values, times, valueLabel, color, floorMax, unit } = props;
   const boxRef = useRef<HTMLDivElement>(null);
   const { width } = useResizeObserver(boxRef);
 
@@ -72,7 +107,11 @@ export function SessionChart(props: SessionChartProps) {
     const draw = () => {
       chart?.destroy();
       const x = values.map((_, i) => i + 1);
-      chart = new uPlot(options({ title, values, color, floorMax, unit }, width), [x, [...values]], box);
+      chart = new uPlot(
+        options({ title, values, times, valueLabel, color, floorMax, unit }, width),
+        [x, [...values]],
+        box,
+      );
     };
     draw();
     // The axes take the theme's colours when drawn: draw again when it changes.
@@ -82,7 +121,7 @@ export function SessionChart(props: SessionChartProps) {
       themeWatch.disconnect();
       chart?.destroy();
     };
-  }, [width, title, values, color, floorMax, unit]);
+  }, [width, title, values, times, valueLabel, color, floorMax, unit]);
 
   const last = props.values.at(-1);
   return (
@@ -96,13 +135,27 @@ export function SessionChart(props: SessionChartProps) {
           </span>
         )}
       </div>
+      {/* Focusable, so that the keyboard reaches what the chart says too. */}
       <div
         ref={boxRef}
         class="prog-chart-box"
+        role="img"
+        tabIndex={0}
+        aria-label={chartSummary(valueLabel, values, times, unit)}
         style={{ height: `${HEIGHT}px` }}
         data-points={props.values.length}
         data-values={props.values.join(',')}
       />
+    </section>
+  );
+}
+
+/** In place of a pair of charts with nothing to draw. */
+export function NoChart({ title, text }: { title: string; text: string }) {
+  return (
+    <section class="prog-card prog-chart-none">
+      <h2 class="prog-card-title">{title}</h2>
+      <p class="prog-chart-none-text">{text}</p>
     </section>
   );
 }

@@ -1,12 +1,7 @@
 // The weakest keys, each with why it is listed, and the way to practise them.
 import { useState } from 'preact/hooks';
 import { weakLessonHref } from '../shared/practice/weakLink';
-import type { WeakOutput, WeakReason } from '../core/progress/analysis';
-
-function keyName({ key, shift }: WeakOutput): string {
-  const name = key.toUpperCase();
-  return shift ? `Shift + ${name}` : name;
-}
+import { keyLabel, type WeakOutput, type WeakReason } from '../core/progress/analysis';
 
 const seconds = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
 
@@ -29,7 +24,7 @@ export function WeakKeys({ weakest }: { weakest: readonly WeakOutput[] }) {
         {weakest.map((f) => (
           <li key={f.output} class="prog-weak-row" data-output={f.output} data-reason={f.reason.kind}>
             <span class="prog-weak-glyph karen-font">{f.output}</span>
-            <span class="prog-weak-key">{keyName(f)}</span>
+            <span class="prog-weak-key">{keyLabel(f)}</span>
             <span class="prog-weak-figure">{reasonText(f.reason)}</span>
           </li>
         ))}

@@ -1,18 +1,21 @@
 // My Progress: totals, the keyboard as a heat map, the weakest keys, speed and
 // accuracy per session over time, and a reset.
-import { useMemo } from 'preact/hooks';
+import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import {
   formatDuration,
   hasProgress,
   SESSION_MEANINGS,
   sessionSeries,
+  seriesTimes,
   totals,
   weakestOutputs,
 } from '../core/progress/analysis';
 import { HeatMap } from './HeatMap';
+import { KeyFigures } from './KeyFigures';
+import { RecentSessions } from './RecentSessions';
 import { ResetProgress } from './ResetProgress';
-import { SessionChart } from './SessionChart';
+import { NoChart, SessionChart } from './SessionChart';
 import { useStoredProgress } from './useStoredProgress';
 import { WeakKeys } from './WeakKeys';
 import { PAUSE_MS } from '../core/progress/keyStats';
@@ -50,6 +53,7 @@ function SessionMeaning() {
 function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Promise<void> }) {
   const sum = useMemo(() => totals(progress.sessions), [progress]);
   const series = useMemo(() => sessionSeries(progress.sessions), [progress]);
+  const times = useMemo(() => seriesTimes(progress.sessions), [progress]);
   const weakest = useMemo(() => weakestOutputs(progress.keys), [progress]);
   return (
     <div class="prog-grid">
@@ -67,24 +71,56 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
         <HeatMap keys={progress.keys} />
         {weakest.length > 0 && <WeakKeys weakest={weakest} />}
       </div>
-      {series.wpm.length > 0 && (
+      <KeyFigures keys={progress.keys} />
+      {series.wpm.length > 0 ? (
         <div class="prog-charts">
-          <SessionChart title="Words per Minute" values={series.wpm} color="#4c6ef5" floorMax={20} unit="" />
-          <SessionChart title="Accuracy" values={series.accuracy} color="#10b981" floorMax={100} unit="%" />
+          <SessionChart
+            title="Words per Minute"
+            values={series.wpm}
+            times={times.typing}
+            valueLabel="Words per minute"
+            color="#4c6ef5"
+            floorMax={20}
+            unit=""
+          />
+          <SessionChart
+            title="Accuracy"
+            values={series.accuracy}
+            times={times.typing}
+            valueLabel="Accuracy"
+            color="#10b981"
+            floorMax={100}
+            unit="%"
+          />
         </div>
+      ) : (
+        <NoChart title="Words per Minute and Accuracy" text="No lesson, dictionary practice or typing game yet." />
       )}
-      {series.hits.length > 0 && (
+      {series.hits.length > 0 ? (
         <div class="prog-charts">
-          <SessionChart title="Arcade Hits" values={series.hits} color="#f59e0b" floorMax={20} unit="" />
+          <SessionChart
+            title="Arcade Hits"
+            values={series.hits}
+            times={times.arcade}
+            valueLabel="Hits a round"
+            color="#f59e0b"
+            floorMax={20}
+            unit=""
+          />
           <SessionChart
             title="Arcade Accuracy"
             values={series.arcadeAccuracy}
+            times={times.arcade}
+            valueLabel="Accuracy of presses"
             color="#db2777"
             floorMax={100}
             unit="%"
           />
         </div>
+      ) : (
+        <NoChart title="Arcade Hits and Accuracy" text="No fruit, bird or underwater game round yet." />
       )}
+      <RecentSessions sessions={progress.sessions} />
       <div class="prog-foot">
         <ResetProgress onReset={onReset} />
       </div>
@@ -92,10 +128,17 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
   );
 }
 
-function NoPractice() {
+/** After a reset the focus goes to the heading that says what is left, not to the page's start. */
+function NoPractice({ focus }: { focus: boolean }) {
+  const title = useRef<HTMLHeadingElement>(null);
+  useEffect(() => {
+    if (focus) title.current?.focus();
+  }, [focus]);
   return (
     <div class="prog-empty">
-      <h2 class="prog-empty-title">No practice yet</h2>
+      <h2 ref={title} class="prog-empty-title" tabIndex={-1}>
+        No practice yet
+      </h2>
       <p class="prog-empty-text">Type a lesson, and your speed, accuracy and weakest keys will show here.</p>
       <a class="modern-button button-primary" href="/learn/">
         Go to lessons
@@ -106,6 +149,11 @@ function NoPractice() {
 
 export default function ProgressPage() {
   const [view, reset] = useStoredProgress();
+  const [wasReset, setWasReset] = useState(false);
+  const onReset = useCallback(async () => {
+    await reset();
+    setWasReset(true);
+  }, [reset]);
   return (
     <ScreenPage class="prog-page">
       <TopBar backHref="/learn-typing/" backLabel="Learn" title="My Progress" />
@@ -118,9 +166,9 @@ export default function ProgressPage() {
         {view.status === 'loading' ? (
           <p class="prog-loading">Loading progress...</p>
         ) : hasProgress(view.progress.keys, view.progress.sessions) ? (
-          <Recorded progress={view.progress} onReset={reset} />
+          <Recorded progress={view.progress} onReset={onReset} />
         ) : (
-          <NoPractice />
+          <NoPractice focus={wasReset} />
         )}
       </div>
     </ScreenPage>

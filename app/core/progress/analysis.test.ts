@@ -4,6 +4,9 @@ import {
   errorRateLowerBound,
   formatDuration,
   hasProgress,
+  keyFigureRows,
+  recentSessionRows,
+  seriesTimes,
   keyHeat,
   sessionSeries,
   totals,
@@ -179,5 +182,102 @@ describe('totals, series and durations', () => {
     [7_500_000, '2 h 05 min'],
   ])('%i ms reads %s', (ms, text) => {
     expect(formatDuration(ms)).toBe(text);
+  });
+});
+
+describe('the tables of the progress page', () => {
+  const II = '\u102E'; // Shift + D
+
+  it('lists the key figures most often wrong first, then the slowest, with Shift named', () => {
+    const rows = keyFigureRows({
+      [KA]: tally(9, 1, 8, 3280),
+      [II]: tally(1, 3),
+      [THA]: tally(4, 0, 3, 2700),
+      [YA]: tally(3, 0, 2, 600),
+      [SHA]: tally(0, 0),
+      'not a key': tally(3, 3),
+    });
+    expect(rows).toEqual([
+      { output: II, key: 'Shift + D', presses: 4, wrong: 3, wrongShare: '75%', meanTime: '–' },
+      { output: KA, key: 'U', presses: 10, wrong: 1, wrongShare: '10%', meanTime: '0.41 s' },
+      { output: THA, key: 'X', presses: 4, wrong: 0, wrongShare: '0%', meanTime: '0.90 s' },
+      { output: YA, key: 'S', presses: 3, wrong: 0, wrongShare: '0%', meanTime: '0.30 s' },
+    ]);
+  });
+
+  const record = (page: string, startedAt: number, finished: boolean, wpm = 24): SessionRecord => ({
+    id: `s${startedAt}`,
+    page,
+    startedAt,
+    durationMs: 99_000,
+    activeMs: 99_000,
+    finished,
+    chars: 19,
+    accuracy: 86,
+    wpm,
+  });
+
+  it('lists sessions newest first with the menu name of each page, and no speed for the arcade games', () => {
+    // Local times, so that the test holds in any time zone.
+    const at = (day: number, hour: number, minute: number) => new Date(2026, 11, day, hour, minute).getTime();
+    const rows = recentSessionRows([
+      record('/learn/', at(16, 9, 5), true),
+      record('/game/fruit-ninja/', at(17, 14, 30), false, 6),
+      record('/dictionary/learn/', at(17, 8, 0), true, 31),
+      record('/somewhere/', at(1, 23, 59), false),
+    ]);
+    expect(rows.map((row) => ({ ...row, id: undefined }))).toEqual([
+      {
+        when: '17 Dec 2026, 14:30',
+        activity: 'Fruit Ninja Typing',
+        active: '1 min 39 s',
+        speed: '–',
+        accuracy: '86%',
+        state: 'Unfinished',
+      },
+      {
+        when: '17 Dec 2026, 08:00',
+        activity: 'Dictionary Typing',
+        active: '1 min 39 s',
+        speed: '31',
+        accuracy: '86%',
+        state: 'Finished',
+      },
+      {
+        when: '16 Dec 2026, 09:05',
+        activity: 'Learn Typing',
+        active: '1 min 39 s',
+        speed: '24',
+        accuracy: '86%',
+        state: 'Finished',
+      },
+      {
+        when: '1 Dec 2026, 23:59',
+        activity: '/somewhere/',
+        active: '1 min 39 s',
+        speed: '24',
+        accuracy: '86%',
+        state: 'Unfinished',
+      },
+    ]);
+  });
+
+  it.each([
+    ['/game/normal/', 'Normal Typing Game'],
+    ['/game/dictionary/', 'Dictionary Typing Game'],
+    ['/game/car/', 'Racing Car Typing'],
+    ['/game/bird/', 'Bird Typing'],
+    ['/game/underwater/', 'Underwater Sea Animal Typing'],
+  ])('names %s as its menu does', (page, name) => {
+    expect(recentSessionRows([record(page, 1, true)])[0].activity).toBe(name);
+  });
+
+  it('keeps the latest 20 sessions only, and gives the chart points their times in chart order', () => {
+    const many = Array.from({ length: 25 }, (_, i) => record(i % 2 ? '/game/bird/' : '/learn/', 1000 + i, true));
+    const rows = recentSessionRows(many);
+    expect([rows.length, rows[0].id, rows[19].id]).toEqual([20, 's1024', 's1005']);
+    expect(
+      seriesTimes([record('/game/bird/', 30, true), record('/learn/', 20, true), record('/learn/', 10, true)]),
+    ).toEqual({ typing: [10, 20], arcade: [30] });
   });
 });

@@ -275,3 +275,114 @@ export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries
 export function hasProgress(keys: KeyTallies, sessions: readonly SessionRecord[]): boolean {
   return sessions.length > 0 || Object.values(keys).some((t) => t.accepted + t.refused > 0);
 }
+
+/** How a key is named on the page: its Latin letter, with Shift where the output needs it. */
+export function keyLabel({ key, shift }: { readonly key: string; readonly shift: boolean }): string {
+  const name = key.toUpperCase();
+  return shift ? `Shift + ${name}` : name;
+}
+
+const seconds = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
+
+export interface KeyFigureRow {
+  readonly output: string;
+  readonly key: string;
+  readonly presses: number;
+  readonly wrong: number;
+  /** "25%". */
+  readonly wrongShare: string;
+  /** "0.41 s", or "–" with no timed press. */
+  readonly meanTime: string;
+}
+
+/**
+ * One row per output pressed, the most often wrong first (by share, then by count), then
+ * the slowest; ties by code point.
+ */
+export function keyFigureRows(keys: KeyTallies): KeyFigureRow[] {
+  return Object.entries(keys)
+    .map(([output, tally]) => figuresOf(output, tally))
+    .filter((f): f is OutputFigures => f !== null)
+    .sort(
+      (a, b) =>
+        b.errorRate - a.errorRate ||
+        b.refused - a.refused ||
+        (b.meanMs ?? -1) - (a.meanMs ?? -1) ||
+        byCodePoint(a.output, b.output),
+    )
+    .map((f) => ({
+      output: f.output,
+      key: keyLabel(f),
+      presses: f.presses,
+      wrong: f.refused,
+      wrongShare: `${Math.round(f.errorRate * 100)}%`,
+      meanTime: f.meanMs === null ? '–' : seconds(f.meanMs),
+    }));
+}
+
+/** Each page's activity by the name its menu gives it. */
+export const ACTIVITY_NAMES: Readonly<Record<string, string>> = {
+  '/learn/': 'Learn Typing',
+  '/dictionary/learn/': 'Dictionary Typing',
+  '/game/normal/': 'Normal Typing Game',
+  '/game/fruit-ninja/': 'Fruit Ninja Typing',
+  '/game/dictionary/': 'Dictionary Typing Game',
+  '/game/car/': 'Racing Car Typing',
+  '/game/bird/': 'Bird Typing',
+  '/game/underwater/': 'Underwater Sea Animal Typing',
+};
+
+export function activityName(page: string): string {
+  return ACTIVITY_NAMES[page] ?? page;
+}
+
+const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
+const two = (n: number) => String(n).padStart(2, '0');
+
+/** "17 Dec", in local time; written out rather than through Intl, which some locales of the host break. */
+export function formatDay(ms: number): string {
+  const d = new Date(ms);
+  return `${d.getDate()} ${MONTHS[d.getMonth()]}`;
+}
+
+/** "17 Dec 2026, 09:05", in local time. */
+export function formatWhen(ms: number): string {
+  const d = new Date(ms);
+  return `${formatDay(ms)} ${d.getFullYear()}, ${two(d.getHours())}:${two(d.getMinutes())}`;
+}
+
+export interface SessionRow {
+  readonly id: string;
+  readonly when: string;
+  readonly activity: string;
+  readonly active: string;
+  /** Words a minute, or "–" for the arcade games, which have no one right key. */
+  readonly speed: string;
+  readonly accuracy: string;
+  readonly state: 'Finished' | 'Unfinished';
+}
+
+/** The latest sessions, newest first. */
+export function recentSessionRows(sessions: readonly SessionRecord[], count = 20): SessionRow[] {
+  return [...sessions]
+    .sort((a, b) => b.startedAt - a.startedAt)
+    .slice(0, count)
+    .map((s, i) => ({
+      id: s.id ?? `${s.startedAt}-${i}`,
+      when: formatWhen(s.startedAt),
+      activity: activityName(s.page),
+      active: formatDuration(s.activeMs),
+      speed: activityKind(s.page) === 'arcade' ? '–' : String(s.wpm),
+      accuracy: `${s.accuracy}%`,
+      state: s.finished ? 'Finished' : 'Unfinished',
+    }));
+}
+
+/** When each charted session began, in the order of sessionSeries. */
+export function seriesTimes(sessions: readonly SessionRecord[]): { typing: number[]; arcade: number[] } {
+  const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
+  return {
+    typing: sorted.filter((s) => activityKind(s.page) === 'typing').map((s) => s.startedAt),
+    arcade: sorted.filter((s) => activityKind(s.page) === 'arcade').map((s) => s.startedAt),
+  };
+}
