@@ -35,7 +35,7 @@ const CHIP_TONES: LaneChipTones = {
 
 const PANEL_THEME: KeyboardPanelTheme = {
   panel: 'rounded-2xl border-2 border-sky-300 bg-[#47bce9] p-2 xl:rounded-3xl xl:p-3',
-  title: 'text-sky-50',
+  title: 'text-sky-950',
   key: 'border-sky-200 bg-white/90 text-slate-600 shadow-[inset_0_-2px_0_rgba(14,165,233,0.2)]',
   lit: 'border-sky-700 bg-sky-300 text-sky-950 ring-2 ring-sky-600/25',
   matched: 'border-emerald-600 bg-emerald-300 text-emerald-950',

@@ -42,13 +42,13 @@ export function RaceResults({ race, onAgain, onMenu }: { race: RaceState; onAgai
         <div class="mb-4 flex w-full flex-col gap-2 text-left">
           <ProgressBar
             label="You"
-            labelClass="text-brand-600"
+            labelClass="text-brand-700"
             fillClass="from-brand-400 to-brand-600"
             progress={race.playerProgress}
           />
           <ProgressBar
             label="AI"
-            labelClass="text-amber-500"
+            labelClass="text-amber-700"
             fillClass="from-amber-300 to-amber-500"
             progress={race.aiProgress}
           />

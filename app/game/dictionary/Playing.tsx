@@ -50,7 +50,7 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
           <MarkedText text={meaning} runs={markRuns(meaning, game.typed)} class="dict-marks" />
         </div>
         <div class="dict-game-typed" data-typed>
-          {game.typed === '' ? <span class="text-surface-300">Type the word...</span> : game.typed}
+          {game.typed === '' ? <span class="text-surface-500">Type the word...</span> : game.typed}
         </div>
         <div class="dict-game-word-progress">
           <div class="dict-game-word-progress-fill" style={{ width: `${wordProgress(game.typed, meaning)}%` }} />

@@ -27,7 +27,11 @@ export function RoundArea({
   const tone = isFinished ? 'text-emerald-600' : running ? 'text-brand-600' : 'text-surface-500';
   return (
     <div class="page-body normal-game-body flex flex-col gap-3">
-      <p class={`flex shrink-0 items-center justify-center gap-2 text-sm font-medium ${tone}`} data-status>
+      <p
+        class={`flex shrink-0 items-center justify-center gap-2 text-sm font-medium ${tone}`}
+        role="status"
+        data-status
+      >
         {running && <span class="h-2 w-2 animate-pulse-soft rounded-full bg-brand-500" />}
         {isFinished && <CheckIcon size={16} />}
         {statusText}

@@ -128,6 +128,7 @@ export function TypingPanel({ exercise, onComplete, activity }: TypingPanelProps
           <div
             class="h-2 flex-1 overflow-hidden rounded-full bg-surface-100"
             role="progressbar"
+            aria-label="Text typed"
             aria-valuemin={0}
             aria-valuemax={100}
             aria-valuenow={progress}

@@ -34,8 +34,8 @@ const CHIP_TONES: LaneChipTones = {
 const PANEL_THEME: KeyboardPanelTheme = {
   panel:
     'rounded-2xl border-2 border-[#67e8f9] bg-[#43c0ee] p-2 shadow-[inset_0_1px_0_rgba(255,255,255,0.6)] xl:rounded-3xl xl:p-3',
-  title: 'text-[#cffafe]',
-  key: 'border-[#a5f3fc] bg-white/90 text-[#64748b] shadow-[inset_0_-2px_0_rgba(14,116,144,0.18)]',
+  title: 'text-[#083344]',
+  key: 'border-[#a5f3fc] bg-white/90 text-[#475569] shadow-[inset_0_-2px_0_rgba(14,116,144,0.18)]',
   lit: 'border-[#0891b2] bg-[#67e8f9] text-[#083344] ring-2 ring-[rgba(8,145,178,0.24)]',
   matched: 'border-[#059669] bg-[#6ee7b7] text-[#022c22]',
   missed: 'border-[#e11d48] bg-[#fda4af] text-[#4c0519]',

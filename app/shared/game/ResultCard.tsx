@@ -31,13 +31,16 @@ export function ResultCard(props: ResultCardProps) {
   return (
     <div class={props.class ? `race-result-card ${props.class}` : 'race-result-card'}>
       <div class={`race-result-badge ${win ? 'race-result-badge-win' : 'race-result-badge-lose'}`}>{icon}</div>
-      <h2 class="text-3xl font-black text-surface-900">{title}</h2>
-      <p class="mt-1 mb-5 text-sm text-surface-500">{message}</p>
-      {children}
-      <div class={`grid w-full gap-3 ${columns === 4 ? 'grid-cols-2 sm:grid-cols-4' : 'grid-cols-2'}`}>
-        {stats.map((stat) => (
-          <StatCard key={stat.label} {...stat} />
-        ))}
+      {/* A screen reader reads the outcome out as it appears, the buttons left out. */}
+      <div class="flex w-full flex-col items-center" role="status">
+        <h2 class="text-3xl font-black text-surface-900">{title}</h2>
+        <p class="mt-1 mb-5 text-sm text-surface-500">{message}</p>
+        {children}
+        <div class={`grid w-full gap-3 ${columns === 4 ? 'grid-cols-2 sm:grid-cols-4' : 'grid-cols-2'}`}>
+          {stats.map((stat) => (
+            <StatCard key={stat.label} {...stat} />
+          ))}
+        </div>
       </div>
       <div class="mt-6 flex w-full gap-3">
         <button type="button" class="modern-button button-primary flex-1" onClick={onPlayAgain}>
