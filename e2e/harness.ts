@@ -2,7 +2,7 @@
 // process it started.
 
 import { spawn, type ChildProcess } from 'node:child_process';
-import { existsSync, mkdirSync, mkdtempSync, rmSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, rmSync } from 'node:fs';
 import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
@@ -83,16 +83,23 @@ let display: string | undefined;
 export async function ensureDisplay(): Promise<string> {
   if (display) return display;
   if (process.env.DISPLAY && !process.env.VELMORA_E2E_XVFB) return (display = process.env.DISPLAY);
-  for (let n = 90 + (process.pid % 50); ; n++) {
-    if (existsSync(`/tmp/.X11-unix/X${n}`) || existsSync(`/tmp/.X${n}-lock`)) continue;
-    const xvfb = track(
-      spawn('Xvfb', [`:${n}`, '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], { detached: true, stdio: 'ignore' }),
-    );
-    await waitFor('Xvfb', () =>
-      existsSync(`/tmp/.X11-unix/X${n}`) ? true : xvfb.exitCode !== null ? false : undefined,
-    );
-    if (xvfb.exitCode === null) return (display = `:${n}`);
-  }
+  // The server takes a free display itself and names it once it listens: two runs side by
+  // side that picked the same free number would otherwise share, and one would end the other's.
+  const xvfb = track(
+    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], {
+      detached: true,
+      stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
+    }),
+  );
+  const number = await new Promise<string>((resolve, reject) => {
+    let said = '';
+    xvfb.stdio[3]!.on('data', (chunk: Buffer) => {
+      said += chunk.toString();
+      if (said.includes('\n')) resolve(said.trim());
+    });
+    xvfb.once('exit', (code) => reject(new Error(`Xvfb ended (${code}) before it named its display`)));
+  });
+  return (display = `:${number}`);
 }
 
 export interface Session {
