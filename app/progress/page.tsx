@@ -7,6 +7,7 @@ import {
   hasProgress,
   SESSION_MEANINGS,
   sessionSeries,
+  type SessionSeries,
   seriesTimes,
   totals,
   weakestOutputs,
@@ -50,6 +51,60 @@ function SessionMeaning() {
   );
 }
 
+/** The two pairs of charts: the typing-target pages, and the arcade games apart. */
+function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: number[] }) {
+  return [
+    {
+      title: 'Words per Minute and Accuracy',
+      none: 'No lesson, dictionary practice or typing game yet.',
+      charts: [
+        {
+          title: 'Words per Minute',
+          values: series.wpm,
+          times: times.typing,
+          valueLabel: 'Words per minute',
+          color: '#4c6ef5',
+          floorMax: 20,
+          unit: '',
+        },
+        {
+          title: 'Accuracy',
+          values: series.accuracy,
+          times: times.typing,
+          valueLabel: 'Accuracy',
+          color: '#10b981',
+          floorMax: 100,
+          unit: '%',
+        },
+      ],
+    },
+    {
+      title: 'Arcade Hits and Accuracy',
+      none: 'No fruit, bird or underwater game round yet.',
+      charts: [
+        {
+          title: 'Arcade Hits',
+          values: series.hits,
+          times: times.arcade,
+          valueLabel: 'Hits a round',
+          color: '#f59e0b',
+          floorMax: 20,
+          unit: '',
+        },
+        {
+          title: 'Arcade Accuracy',
+          values: series.arcadeAccuracy,
+          times: times.arcade,
+          valueLabel: 'Accuracy of presses',
+          color: '#db2777',
+          floorMax: 100,
+          unit: '%',
+        },
+      ],
+    },
+  ];
+}
+
 function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Promise<void> }) {
   const sum = useMemo(() => totals(progress.sessions), [progress]);
   const series = useMemo(() => sessionSeries(progress.sessions), [progress]);
@@ -72,53 +127,16 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
         {weakest.length > 0 && <WeakKeys weakest={weakest} />}
       </div>
       <KeyFigures keys={progress.keys} />
-      {series.wpm.length > 0 ? (
-        <div class="prog-charts">
-          <SessionChart
-            title="Words per Minute"
-            values={series.wpm}
-            times={times.typing}
-            valueLabel="Words per minute"
-            color="#4c6ef5"
-            floorMax={20}
-            unit=""
-          />
-          <SessionChart
-            title="Accuracy"
-            values={series.accuracy}
-            times={times.typing}
-            valueLabel="Accuracy"
-            color="#10b981"
-            floorMax={100}
-            unit="%"
-          />
-        </div>
-      ) : (
-        <NoChart title="Words per Minute and Accuracy" text="No lesson, dictionary practice or typing game yet." />
-      )}
-      {series.hits.length > 0 ? (
-        <div class="prog-charts">
-          <SessionChart
-            title="Arcade Hits"
-            values={series.hits}
-            times={times.arcade}
-            valueLabel="Hits a round"
-            color="#f59e0b"
-            floorMax={20}
-            unit=""
-          />
-          <SessionChart
-            title="Arcade Accuracy"
-            values={series.arcadeAccuracy}
-            times={times.arcade}
-            valueLabel="Accuracy of presses"
-            color="#db2777"
-            floorMax={100}
-            unit="%"
-          />
-        </div>
-      ) : (
-        <NoChart title="Arcade Hits and Accuracy" text="No fruit, bird or underwater game round yet." />
+      {chartGroups(series, times).map((group) =>
+        group.charts[0].values.length > 0 ? (
+          <div class="prog-charts" key={group.title}>
+            {group.charts.map((chart) => (
+              <SessionChart key={chart.title} {...chart} />
+            ))}
+          </div>
+        ) : (
+          <NoChart key={group.title} title={group.title} text={group.none} />
+        ),
       )}
       <RecentSessions sessions={progress.sessions} />
       <div class="prog-foot">

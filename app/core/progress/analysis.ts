@@ -258,11 +258,18 @@ export interface SessionSeries {
   readonly arcadeAccuracy: number[];
 }
 
+/** The sessions of each kind, oldest first. */
+function byKind(sessions: readonly SessionRecord[]): Record<ActivityKind, SessionRecord[]> {
+  const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
+  return {
+    typing: sorted.filter((s) => activityKind(s.page) === 'typing'),
+    arcade: sorted.filter((s) => activityKind(s.page) === 'arcade'),
+  };
+}
+
 /** The chart series, each oldest first. */
 export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries {
-  const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
-  const typing = sorted.filter((s) => activityKind(s.page) === 'typing');
-  const arcade = sorted.filter((s) => activityKind(s.page) === 'arcade');
+  const { typing, arcade } = byKind(sessions);
   return {
     wpm: typing.map((s) => s.wpm),
     accuracy: typing.map((s) => s.accuracy),
@@ -380,9 +387,6 @@ export function recentSessionRows(sessions: readonly SessionRecord[], count = 20
 
 /** When each charted session began, in the order of sessionSeries. */
 export function seriesTimes(sessions: readonly SessionRecord[]): { typing: number[]; arcade: number[] } {
-  const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
-  return {
-    typing: sorted.filter((s) => activityKind(s.page) === 'typing').map((s) => s.startedAt),
-    arcade: sorted.filter((s) => activityKind(s.page) === 'arcade').map((s) => s.startedAt),
-  };
+  const { typing, arcade } = byKind(sessions);
+  return { typing: typing.map((s) => s.startedAt), arcade: arcade.map((s) => s.startedAt) };
 }
