@@ -12,6 +12,7 @@ import { alive, launch, open, shutdown, waitFor, type Browser, type Session } fr
 import { WINDOW as TITLE, x11 as onWindow } from './window';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
+import { openLesson } from './stored-progress';
 
 const homes: string[] = [];
 afterAll(async () => {
@@ -30,16 +31,6 @@ async function press(browser: Browser, ...keys: string[]) {
 }
 
 /** The lesson page with the home-row drill "f j d k s l a ; g h" ready for keys. */
-async function openLesson(browser: Browser) {
-  await open(browser, '/learn/');
-  await browser.waitUntil(
-    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
-  );
-  await browser.executeAsync((done: () => void) =>
-    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
-  );
-}
-
 /** Ten presses of the drill, three of them wrong: seven characters typed, 70 % accuracy. */
 const TEN_PRESSES = ['f', ' ', 'j', ' ', 'x', 'x', 'd', ' ', 'q', 'k'];
 

@@ -8,7 +8,7 @@ import { describe, expect, it } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { setTheme, setViewport } from './keyboard-panel';
 import { sessionPerFile } from './session';
-import { storedProgress } from './stored-progress';
+import { openLesson, storedProgress } from './stored-progress';
 import { WINDOW, x11 } from './window';
 
 let browser: Browser;
@@ -23,17 +23,6 @@ const keys = (...names: string[]) => x11('type', WINDOW, ...names);
 
 async function press(...names: string[]) {
   for (const name of names) await browser.keys([name]);
-}
-
-/** The lesson page with the home-row drill "f j d k s l a ; g h" ready for keys. */
-async function openLesson() {
-  await open(browser, '/learn/');
-  await browser.waitUntil(
-    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
-  );
-  await browser.executeAsync((done: () => void) =>
-    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
-  );
 }
 
 async function openProgress() {
@@ -124,7 +113,7 @@ describe('My Progress from the keyboard', () => {
   let typedTo = 0;
 
   it('lists a typed lesson and one left part-way in the recent sessions, newest first, with their figures', async () => {
-    await openLesson();
+    await openLesson(browser);
     typedFrom = Date.now();
     // The drill with four wrong presses before D and before S: 19 characters of 27 presses.
     await press('f', ' ', 'j', ' ', 'x', 'x', 'x', 'x', 'd', ' ', 'k', ' ', 'q', 'q', 'q', 'q', 's', ' ');
@@ -132,7 +121,7 @@ describe('My Progress from the keyboard', () => {
     typedTo = Date.now();
     expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('100%');
     // A second one, left after two characters and a wrong press.
-    await openLesson();
+    await openLesson(browser);
     await press('f', ' ', 'x');
     await openProgress();
 

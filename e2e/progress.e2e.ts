@@ -10,6 +10,7 @@ import { KEY_OF_OUTPUT } from '../app/core/keyboard/keymap';
 import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { openLesson } from './stored-progress';
 
 const home = mkdtempSync(join(tmpdir(), 'velmora-progress-'));
 let browser: Browser;
@@ -21,18 +22,6 @@ const KI = '\u102D'; // d
 
 async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
-}
-
-/** Opens the lesson page and waits for the word list to replace the built-in exercises. */
-async function openLesson() {
-  await open(browser, '/learn/');
-  await browser.waitUntil(
-    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
-  );
-  // The new exercise's key listeners start after the next frame.
-  await browser.executeAsync((done: () => void) =>
-    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
-  );
 }
 
 /** Follows a link by its text, as a click, and waits for the next page. */
@@ -85,7 +74,7 @@ describe('learner progress', () => {
   });
 
   it('colours the keys typed wrong, lists them first and charts the session', async () => {
-    await openLesson();
+    await openLesson(browser);
     // The home-row drill: f j d k s l a ; g h, with four wrong presses for D and for S, so
     // that each has the five presses a key needs before its errors count.
     await press(
@@ -156,7 +145,7 @@ describe('learner progress', () => {
   });
 
   it('keeps the keys of an exercise left unfinished', async () => {
-    await openLesson();
+    await openLesson(browser);
     // Wrong where J is due, then away before the end.
     await press('f', ' ', 'x', 'x', 'x');
     expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('11%');
@@ -343,7 +332,7 @@ describe('a store that cannot be read', () => {
     expect(await rawOpen(9, 'future')).toBe('ok');
     await openProgress();
     expect((await view()).notice).toContain('could not be read');
-    await openLesson();
+    await openLesson(browser);
     await press('f', ' ', 'j');
     expect(await browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent)).toBe('16%');
     await openProgress();

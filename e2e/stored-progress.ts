@@ -41,3 +41,15 @@ export function storedSince(before: StoredProgress, after: StoredProgress): Stor
   }
   return { sessions: after.sessions.slice(before.sessions.length), keys };
 }
+
+/** The lesson page once the word list has replaced the built-in exercises and the new exercise takes keys. */
+export async function openLesson(browser: Browser) {
+  await open(browser, '/learn/');
+  await browser.waitUntil(
+    async () => (await browser.execute(() => document.querySelectorAll('#learn-exercise-select option').length)) === 33,
+  );
+  // The new exercise's key listeners start after the next frame.
+  await browser.executeAsync((done: () => void) =>
+    requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
+  );
+}
