@@ -320,7 +320,7 @@ describe('lists that are refused', () => {
       'list.csv',
       Uint8Array.of(0x4b, 0x00, 0x00, 0x4b),
       '',
-      'the file holds bytes of value zero, so it is neither UTF-8 nor UTF-16 text: save the sheet as "CSV UTF-8"',
+      'the file holds bytes of value zero, so it is neither UTF-8 nor UTF-16 text: save it again as UTF-8 (LibreOffice: Save As, "Text CSV", "Edit filter settings", Character set "Unicode (UTF-8)"; Excel: "CSV UTF-8 (Comma delimited)")',
     ],
     [
       'JSON that is not an array',

@@ -4,11 +4,22 @@
 // Pure: the Zawgyi detector's score is passed in.
 import { pageFigures, type PageFigures } from './wordFigures';
 import { serialiseWordList, type KeptRecord } from './wordListStore';
-import { decodeWordList } from './wordListDecode';
 import { diagnose } from './wordListDiagnosis';
-import { parseWordListText, type FileProblem } from './wordListParse';
+import { SAVE_SHEET_AS_UTF8 } from './wordListDecode';
+import { parseWordListText } from './wordListParse';
 import { describeMeaningProblem, meaningProblems, toTypingOrder } from './wordRules';
-import { looksZawgyi, type ZawgyiScore } from './zawgyi';
+import type { ZawgyiScore } from './zawgyi';
+import {
+  InvisibleRemover,
+  Problems,
+  judgeZawgyi,
+  number,
+  readImportFile,
+  type ImportFile,
+  type Refusal,
+} from './importChecks';
+
+export { SHOWN_PROBLEMS, type ImportFile } from './importChecks';
 
 /** Limits that keep the import and every page load quick; the README lists them. */
 export const IMPORT_LIMITS = {
@@ -26,18 +37,6 @@ export const IMPORT_LIMITS = {
    */
   keptCharacters: 2_000_000,
 } as const;
-
-/** The dialog lists the causes in the whole file and this many rows, and counts the rest. */
-export const SHOWN_PROBLEMS = 8;
-
-/** What the host hands over: the file's name, its size, and its bytes (none when it is too large to read). */
-export interface ImportFile {
-  readonly name: string;
-  readonly size: number;
-  readonly bytes: Uint8Array;
-  /** Why the host could not read it, if so. */
-  readonly error?: string;
-}
 
 export interface ImportSummary {
   readonly file: string;
@@ -60,59 +59,7 @@ export interface ImportSummary {
   readonly figures: PageFigures;
 }
 
-export type ImportOutcome =
-  | {
-      readonly ok: false;
-      readonly file: string;
-      /** The causes in the whole file, then one line for each of the first rows with problems. */
-      readonly problems: FileProblem[];
-      /** Causes and rows with problems, all of them. */
-      readonly total: number;
-    }
-  | { readonly ok: true; readonly summary: ImportSummary; readonly kept: string };
-
-const number = (n: number) => n.toLocaleString('en-US');
-
-// Zero-width spaces and byte-order marks: invisible, and no key types them.
-const INVISIBLE = /[\u200B\uFEFF]/;
-const INVISIBLE_ALL = /[\u200B\uFEFF]/g;
-
-const positionOf = (where: string) => Number(/\d+/.exec(where)?.[0] ?? 0);
-
-/** What refuses a file: causes in the whole file, then the problems of each row or record. */
-class Problems {
-  private readonly causes: string[] = [];
-  private readonly rows = new Map<string, string[]>();
-  get total() {
-    return this.causes.length + this.rows.size;
-  }
-  cause(message: string) {
-    this.causes.push(message);
-  }
-  add(where: string, message: string) {
-    if (where === '') return this.cause(message);
-    const found = this.rows.get(where);
-    if (found) found.push(message);
-    else this.rows.set(where, [message]);
-  }
-  has(where: string) {
-    return this.rows.has(where);
-  }
-  /** Every cause, then one line for each of the first rows: its first problem and how many more. */
-  first(): FileProblem[] {
-    const rows = [...this.rows]
-      .sort(([a], [b]) => positionOf(a) - positionOf(b))
-      .slice(0, SHOWN_PROBLEMS)
-      .map(([where, [message, ...more]]) => ({
-        where,
-        message:
-          more.length === 0
-            ? message
-            : `${message} (and ${more.length} more ${more.length === 1 ? 'problem' : 'problems'} in this ${where.split(' ')[0]})`,
-      }));
-    return [...this.causes.map((message) => ({ where: '', message })), ...rows];
-  }
-}
+export type ImportOutcome = Refusal | { readonly ok: true; readonly summary: ImportSummary; readonly kept: string };
 
 // White space other than single spaces, which the comparison of English words folds.
 const SPACE_RUN = /\s\s|[^\S ]/;
@@ -162,26 +109,9 @@ function merge(rows: readonly Taken[]) {
 /** Checks a word list file; a list that passes comes back ready to keep. */
 export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): ImportOutcome {
   const problems = new Problems();
-  const refused = (): ImportOutcome => ({
-    ok: false,
-    file: file.name,
-    problems: problems.first(),
-    total: problems.total,
-  });
-  if (file.error !== undefined) {
-    problems.cause(`could not be read: ${file.error}`);
-    return refused();
-  }
-  const size = Math.max(file.size, file.bytes.length);
-  if (size > IMPORT_LIMITS.fileBytes) {
-    problems.cause(`too large: ${number(size)} bytes, at most ${number(IMPORT_LIMITS.fileBytes)}`);
-    return refused();
-  }
-  const decoded = decodeWordList(file.bytes);
-  if (!decoded.ok) {
-    problems.cause(decoded.message);
-    return refused();
-  }
+  const refused = () => problems.refusal(file.name);
+  const decoded = readImportFile(file, IMPORT_LIMITS.fileBytes, SAVE_SHEET_AS_UTF8, problems);
+  if (decoded === null) return refused();
 
   const parsed = parseWordListText(file.name, decoded.text);
   for (const p of parsed.problems) problems.add(p.where, p.message);
@@ -190,28 +120,16 @@ export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): I
     return refused();
   }
   if (parsed.rows.length === 0 && problems.total === 0) problems.cause('the list holds no words');
-  // Before the row lines, since it explains the character problems that follow from it.
-  if (
-    looksZawgyi(
-      parsed.rows.map((row) => row.meaning),
-      zawgyiScore,
-    )
-  ) {
-    problems.cause(
-      'the Karen text is in the legacy Zawgyi encoding, not Unicode: convert it with a Zawgyi to Unicode ' +
-        'converter (or retype it with a Unicode keyboard) and import the converted file',
-    );
-  }
+  judgeZawgyi(
+    parsed.rows.map((row) => row.meaning),
+    zawgyiScore,
+    problems,
+  );
   const diagnosis = diagnose(parsed);
   for (const cause of diagnosis.causes) problems.cause(cause);
 
-  let invisibleRemoved = 0;
-  const clean = (field: string) => {
-    if (!INVISIBLE.test(field)) return field.trim();
-    const visible = field.replace(INVISIBLE_ALL, '');
-    invisibleRemoved += field.length - visible.length;
-    return visible.trim();
-  };
+  const invisible = new InvisibleRemover();
+  const clean = (field: string) => invisible.clean(field);
   const tooLong = (name: string, length: number, limit: number) =>
     `the ${name} text is ${number(length)} characters long, at most ${number(limit)}`;
   const taken: Taken[] = [];
@@ -258,7 +176,7 @@ export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): I
       repeats: taken.length - records.length,
       categories: new Set(records.map(([, , category]) => category)).size,
       categorySpellingsMerged,
-      invisibleRemoved,
+      invisibleRemoved: invisible.removed,
       reordered,
       rowsAboveHeader: parsed.header === null ? 0 : parsed.header.row - 1,
       encoding: decoded.encoding,

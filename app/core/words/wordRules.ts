@@ -85,9 +85,15 @@ export type MeaningProblem =
   /** Unicode's storage order: `found` stands where the lessons type `typing`. */
   | { readonly kind: 'order'; readonly found: string; readonly typing: string; readonly position: number };
 
-/** Every rule the meaning breaks, in reading order; empty when it is fit to type. */
-export function meaningProblems(meaning: string): MeaningProblem[] {
-  if (FIT_MEANING.test(meaning)) return [];
+/** Every character a text for typing may hold: what a key types, and the space. */
+export const TEXT_CHARACTERS: ReadonlySet<string> = new Set([...TYPED_CHARACTERS, ' ']);
+
+/**
+ * Every rule the meaning breaks, in reading order; empty when it is fit to type. `allowed`
+ * widens the characters for a longer text (digits and punctuation a key types).
+ */
+export function meaningProblems(meaning: string, allowed: ReadonlySet<string> = MEANING_CHARACTERS): MeaningProblem[] {
+  if (allowed === MEANING_CHARACTERS && FIT_MEANING.test(meaning)) return [];
   if (meaning.trim() === '') return [{ kind: 'blank' }];
   const problems: MeaningProblem[] = [];
   if (meaning !== meaning.trim()) problems.push({ kind: 'padded' });
@@ -98,12 +104,12 @@ export function meaningProblems(meaning: string): MeaningProblem[] {
   let at = 0;
   for (const char of meaning) {
     at += char.length;
-    if (MEANING_CHARACTERS.has(char) || char === '\u1026') continue;
+    if (allowed.has(char) || char === '\u1026') continue;
     problems.push({
       kind: 'character',
       char,
       position: at - char.length + 1,
-      typed: TYPED_CHARACTERS.has(char) || char === ' ',
+      typed: TEXT_CHARACTERS.has(char),
     });
   }
   for (const stored of meaning.matchAll(STORAGE_ORDER)) {
@@ -114,8 +120,11 @@ export function meaningProblems(meaning: string): MeaningProblem[] {
 
 const codePoints = (text: string) => [...text].map(codePoint).join(' ');
 
-/** The problem in words, after a label naming the record; `subject` names the field ("meaning"). */
-export function describeMeaningProblem(problem: MeaningProblem, subject = 'meaning'): string {
+/**
+ * The problem in words, after a label naming the record; `subject` names the field ("meaning"),
+ * `unit` what a position counts ("character" in a field, "column" in a line).
+ */
+export function describeMeaningProblem(problem: MeaningProblem, subject = 'meaning', unit = 'character'): string {
   switch (problem.kind) {
     case 'blank':
       return `${subject} is empty or blank`;
@@ -127,7 +136,7 @@ export function describeMeaningProblem(problem: MeaningProblem, subject = 'meani
       const where =
         problem.position === 1
           ? `starts with ${sign}`
-          : `has a word starting with ${sign} at character ${problem.position.toLocaleString('en-US')}`;
+          : `has a word starting with ${sign} at ${unit} ${problem.position.toLocaleString('en-US')}`;
       return (
         `${subject} ${where}, which cannot begin a syllable: the text is in visual order or the Zawgyi encoding, ` +
         'not Unicode; convert it with a Zawgyi to Unicode converter, or retype it with a Unicode keyboard'
@@ -138,7 +147,7 @@ export function describeMeaningProblem(problem: MeaningProblem, subject = 'meani
       const why = problem.typed
         ? 'which a meaning may not hold (Myanmar letters and marks, space, "(", ")" and "/" only)'
         : `which no key types${invisible ? (/\p{Zs}/u.test(problem.char) ? '; type an ordinary space instead' : '; delete it') : ''}`;
-      return `${subject} has ${describeCharacter(problem.char)} at character ${problem.position.toLocaleString('en-US')}, ${why}`;
+      return `${subject} has ${describeCharacter(problem.char)} at ${unit} ${problem.position.toLocaleString('en-US')}, ${why}`;
     }
     case 'order': {
       const found =
@@ -146,7 +155,7 @@ export function describeMeaningProblem(problem: MeaningProblem, subject = 'meani
           ? `${describeCharacter('\u1026')}`
           : `${codePoint(problem.found[0])} before ${codePoints(problem.found.slice(1))}`;
       return (
-        `${subject} has ${found} at character ${problem.position.toLocaleString('en-US')}, as Unicode normalisation stores it; ` +
+        `${subject} has ${found} at ${unit} ${problem.position.toLocaleString('en-US')}, as Unicode normalisation stores it; ` +
         `store the typing order, ${codePoints(problem.typing)}`
       );
     }

@@ -1,0 +1,125 @@
+// The import of a teacher's text for practice, from a file or pasted: either the problems that
+// refuse it or the text ready to keep, with its exercises. The same reading and the same rules
+// as a word list's Karen meanings, except that a text may hold every character a key types
+// (digits, "၊", "။"). Pure: the Zawgyi detector's score is passed in.
+import {
+  InvisibleRemover,
+  Problems,
+  judgeZawgyi,
+  number,
+  readImportFile,
+  type ImportFile,
+  type Refusal,
+} from '../words/importChecks';
+import { SAVE_TEXT_AS_UTF8 } from '../words/wordListDecode';
+import { TEXT_CHARACTERS, describeMeaningProblem, meaningProblems, toTypingOrder } from '../words/wordRules';
+import type { ZawgyiScore } from '../words/zawgyi';
+import { textExercises } from './textExercises';
+
+export const TEXT_LIMITS = {
+  /** A text file is read up to this size: a school reader of several chapters. */
+  fileBytes: 200 * 1024,
+  /** Characters of a text as kept, pasted or read. */
+  characters: 100_000,
+  /** Characters of a text's name. */
+  nameLength: 80,
+} as const;
+
+export interface TextSummary {
+  readonly name: string;
+  /** Lines that hold something to type. */
+  readonly lines: number;
+  readonly exercises: number;
+  readonly characters: number;
+  /** Zero-width spaces and byte-order marks taken out. */
+  readonly invisibleRemoved: number;
+  /** Lines that were in Unicode's storage order, put into the typing order. */
+  readonly reordered: number;
+  readonly encoding: 'UTF-8' | 'UTF-16' | null;
+}
+
+export type TextOutcome =
+  | Refusal
+  | {
+      readonly ok: true;
+      readonly summary: TextSummary;
+      /** The text as it is typed, one line per line with something to type. */
+      readonly text: string;
+      readonly exercises: readonly string[];
+    };
+
+/** The name a text gets from its file: the file name without its folder and its ending. */
+export function textName(fileName: string): string {
+  const base = fileName.split(/[\\/]/).pop() ?? '';
+  const name = base.replace(/\.[^.]*$/, '').trim() || base.trim() || 'Text';
+  return name.length > TEXT_LIMITS.nameLength ? name.slice(0, TEXT_LIMITS.nameLength).trimEnd() : name;
+}
+
+function checkText(
+  file: string,
+  name: string,
+  given: string,
+  encoding: TextSummary['encoding'],
+  score: ZawgyiScore,
+  problems: Problems,
+): TextOutcome {
+  const invisible = new InvisibleRemover();
+  // Tabs and runs of spaces read as one space; a line's ends are not typed.
+  const lines = given.split(/\r\n|[\n\r\u2028\u2029]/).map((line) => invisible.clean(line.replace(/[\t ]+/g, ' ')));
+  const typed = lines.filter((line) => line !== '');
+  if (typed.length === 0) {
+    problems.cause('the text holds nothing to type');
+    return problems.refusal(file);
+  }
+  judgeZawgyi(typed, score, problems);
+  let reordered = 0;
+  const kept: string[] = [];
+  lines.forEach((line, index) => {
+    if (line === '') {
+      kept.push('');
+      return;
+    }
+    const ordered = toTypingOrder(line);
+    if (ordered !== line) reordered++;
+    const where = `line ${index + 1}`;
+    for (const problem of meaningProblems(ordered, TEXT_CHARACTERS)) {
+      problems.add(where, describeMeaningProblem(problem, 'the line', 'column'));
+    }
+    kept.push(ordered);
+  });
+  const text = kept.join('\n').trim();
+  if (text.length > TEXT_LIMITS.characters) {
+    problems.cause(`too long: ${number(text.length)} characters, at most ${number(TEXT_LIMITS.characters)}`);
+  }
+  if (problems.total > 0) return problems.refusal(file);
+  const exercises = textExercises(text);
+  return {
+    ok: true,
+    text,
+    exercises,
+    summary: {
+      name,
+      lines: typed.length,
+      exercises: exercises.length,
+      characters: kept.reduce((sum, line) => sum + line.length, 0),
+      invisibleRemoved: invisible.removed,
+      reordered,
+      encoding,
+    },
+  };
+}
+
+/** Checks a text file the learner or teacher chose. */
+export function checkTextFile(file: ImportFile, score: ZawgyiScore): TextOutcome {
+  const problems = new Problems();
+  const decoded = readImportFile(file, TEXT_LIMITS.fileBytes, SAVE_TEXT_AS_UTF8, problems);
+  if (decoded === null) return problems.refusal(file.name);
+  return checkText(file.name, textName(file.name), decoded.text, decoded.encoding, score, problems);
+}
+
+/** Checks a pasted text, under the name given to it. */
+export function checkPastedText(name: string, text: string, score: ZawgyiScore): TextOutcome {
+  const problems = new Problems();
+  const named = name.trim().slice(0, TEXT_LIMITS.nameLength).trimEnd() || 'Pasted text';
+  return checkText(named, named, text, null, score, problems);
+}
