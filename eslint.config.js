@@ -8,7 +8,7 @@ import tseslint from 'typescript-eslint';
 // The direction of imports: pages -> shared pieces (app/shared, app/frame) -> core, and
 // inside core each layer only on the ones before it. Written as patterns on the import
 // path, so each folder's depth is spelled out here once.
-const CORE_LAYERS = ['keyboard', 'input', 'typing', 'words', 'progress', 'ui'];
+const CORE_LAYERS = ['keyboard', 'input', 'typing', 'words', 'progress', 'ui', 'texts'];
 const PAGES = ['learn', 'learn-typing', 'dictionary', 'game', 'progress', 'not-found', 'help'];
 const GAMES = ['bird', 'car', 'dictionary', 'fruit-ninja', 'normal', 'underwater'];
 

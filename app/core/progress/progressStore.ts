@@ -49,9 +49,10 @@ export const EMPTY_PROGRESS: Progress = Object.freeze({ keys: Object.freeze({}),
 
 const STORES = ['keys', 'sessions', 'applied'] as const;
 
-function withTimeout<T>(promise: Promise<T>): Promise<T> {
+/** The promise, or a failure naming `store` once it has not settled within OPEN_TIMEOUT_MS. */
+export function withTimeout<T>(promise: Promise<T>, store = 'the progress store'): Promise<T> {
   return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error('the progress store did not answer')), OPEN_TIMEOUT_MS);
+    const timer = setTimeout(() => reject(new Error(`${store} did not answer`)), OPEN_TIMEOUT_MS);
     promise.then(
       (value) => {
         clearTimeout(timer);
