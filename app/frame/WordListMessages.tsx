@@ -37,17 +37,25 @@ const plural = (n: number, one: string, many = `${one}s`) => `${figure(n)} ${n =
 export function refusalFooter({ problems, total }: Refusal): string | null {
   const more = total - problems.length;
   if (more <= 0) return null;
-  const noun = problems.at(-1)?.where.startsWith('record') ? 'record' : 'row';
+  // "row", "record" or "line", as the problems above name them.
+  const noun = problems.at(-1)?.where.split(' ')[0] || 'row';
   return `and ${plural(more, `more ${noun}`)} with problems`;
 }
 
-export function RefusalBody({ refusal }: { refusal: Refusal }) {
+/** Why a file was refused; `unchanged` says what stays as it was. */
+export function RefusalBody({
+  refusal,
+  unchanged = 'The word list in use has not changed.',
+}: {
+  refusal: Refusal;
+  unchanged?: string;
+}) {
   const { file, problems, total } = refusal;
   const footer = refusalFooter(refusal);
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{file}</strong> was not taken in. The word list in use has not changed.
+        <strong class="wordlist-dialog-file">{file}</strong> was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>

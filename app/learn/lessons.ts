@@ -13,7 +13,10 @@ export const LESSON_LEVELS: readonly { readonly id: LessonLevel; readonly label:
 /** The level the progress page opens for the learner's weakest keys; offered only then. */
 export const WEAK_LEVEL = { id: 'weak', label: 'Weak Keys' } as const;
 
-export type PageLevel = LessonLevel | typeof WEAK_LEVEL.id;
+/** The texts a teacher or learner brought, each cut into exercises. */
+export const TEXTS_LEVEL = { id: 'texts', label: 'My Texts' } as const;
+
+export type PageLevel = LessonLevel | typeof WEAK_LEVEL.id | typeof TEXTS_LEVEL.id;
 
 export type ExerciseLists = Readonly<Record<LessonLevel, readonly string[]>>;
 

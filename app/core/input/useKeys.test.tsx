@@ -86,6 +86,25 @@ describe('useKeys', () => {
     link.remove();
   });
 
+  it('leaves every key to a text field being written in', () => {
+    const seen: string[] = [];
+    mount(<Keys enabled seen={seen} />);
+    const fields = [
+      document.createElement('textarea'),
+      Object.assign(document.createElement('input'), { type: 'text' }),
+      Object.assign(document.createElement('div'), { contentEditable: 'true' }),
+    ];
+    const checkbox = Object.assign(document.createElement('input'), { type: 'checkbox' });
+    document.body.append(...fields, checkbox);
+    for (const field of fields) {
+      expect(press('u', { code: 'KeyU' }, field)).toBe(false);
+      expect(press('Escape', { code: 'Escape' }, field)).toBe(false);
+    }
+    press('u', { code: 'KeyU' }, checkbox);
+    expect(seen).toEqual(['character u']);
+    for (const element of [...fields, checkbox]) element.remove();
+  });
+
   it('gives the focus back to the page after a pointer click on a button, not after a key click', () => {
     mount(<Keys enabled seen={[]} />);
     const button = document.createElement('button');

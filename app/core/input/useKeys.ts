@@ -22,14 +22,24 @@ function watchDocument() {
   });
 }
 
+const TEXT_INPUTS = new Set(['text', 'search', 'email', 'url', 'tel', 'password', 'number']);
+
+function isTextField(target: Element): boolean {
+  if (target instanceof HTMLTextAreaElement) return true;
+  if (target instanceof HTMLInputElement) return TEXT_INPUTS.has(target.type);
+  return target instanceof HTMLElement && target.isContentEditable;
+}
+
 /**
- * Whether the focused element acts on this press itself: Enter on a button, a
- * link or a select, Space on a button. A learner who reached Back with Tab
+ * Whether the focused element acts on this press itself: every key in a text
+ * field, Enter on a button, a link or a select, Space on a button. A learner who reached Back with Tab
  * leaves with Enter instead of typing a wrong key.
  */
 export function controlTakes(event: KeyboardEvent): boolean {
   const target = event.target;
   if (!(target instanceof Element)) return false;
+  // A field being written in takes every key, Escape included.
+  if (isTextField(target)) return true;
   const control = target.closest('button, a[href], select, summary, [role="button"]');
   if (control === null) return false;
   if (event.key === 'Enter') return true;
