@@ -19,7 +19,8 @@ import {
   type Session,
 } from './harness';
 import { pressKeys } from './keys';
-import { helpMenu, menuItem, x11 } from './window';
+import { chooserDrawn, chooserGone, fileMenu, importThroughMenu as importChooser } from './chooser';
+import { helpMenu, x11 } from './window';
 
 const CHOOSER = 'Import Word List';
 const EXAMPLE = join(ROOT, 'examples', 'word-list.csv');
@@ -56,37 +57,8 @@ const theme = (name: 'light' | 'dark') =>
     document.documentElement.setAttribute('data-theme', t);
   }, name);
 
-/** File › the item at `index`. */
-const fileMenu = (index: number) => menuItem(1, index);
-
 /** File › Import Word List…, then the chooser's location field (Ctrl+L) takes the path. */
-async function importThroughMenu(path: string) {
-  await fileMenu(0);
-  await chooserDrawn();
-  await x11('keys', CHOOSER, 'Control_L', 'l');
-  await x11('text', CHOOSER, path);
-  // Return counts once the entry has settled on the typed path: the chooser drawn and still.
-  await windowDrawn(CHOOSER, env());
-  await x11('type', CHOOSER, 'Return');
-  await chooserGone();
-}
-
-/** Whether the chooser is on the screen (a hidden one keeps its title). */
-const chooserShown = () =>
-  x11('shown', CHOOSER).then(
-    () => true,
-    () => false,
-  );
-
-/** Waits until the chooser is up and drawn, so that it takes keys. */
-async function chooserDrawn() {
-  await waitFor('the file chooser', async () => ((await chooserShown()) ? true : undefined));
-  await windowDrawn(CHOOSER, env());
-}
-
-async function chooserGone() {
-  await waitFor('the file chooser to close', async () => ((await chooserShown()) ? undefined : true));
-}
+const importThroughMenu = (path: string) => importChooser(0, CHOOSER, path);
 
 async function restart() {
   await s.close();
@@ -173,9 +145,9 @@ describe('a teacher’s word list', () => {
     const kept = await s.browser.execute((key) => localStorage.getItem(key), WORD_LIST_KEY);
     expect(kept).not.toBeNull();
     await fileMenu(0);
-    await chooserDrawn();
+    await chooserDrawn(CHOOSER);
     await x11('type', CHOOSER, 'Escape');
-    await chooserGone();
+    await chooserGone(CHOOSER);
     // A round trip through the page after the chooser has answered.
     await s.browser.execute(
       () => new Promise<void>((done) => requestAnimationFrame(() => requestAnimationFrame(() => done()))),

@@ -4,6 +4,7 @@
 // found damaged.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { toast } from 'react-toastify';
+import type { TextSummary } from '../core/texts/textImport';
 import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
@@ -26,7 +27,7 @@ export const DAMAGED_NOTICE =
   'The imported word list could not be read, so the built-in word list is in use. Import it again from File \u203A Import Word List\u2026';
 export const BUILT_IN_NOTICE = 'The built-in word list is in use.';
 
-type Shown = Question | { kind: 'imported'; summary: ImportSummary };
+type Shown = Question | { kind: 'imported'; summary: ImportSummary } | { kind: 'text-imported'; summary: TextSummary };
 
 const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 /** A count as every message prints it: with thousands separators ("3,156"). */
@@ -70,22 +71,32 @@ export function RefusalBody({
   );
 }
 
+const was = (n: number) => (n === 1 ? 'was' : 'were');
+
+/** Words or lines put into the typing order, as a note (none when there were none). */
+function orderNote(reordered: number, unit: string): string[] {
+  if (reordered === 0) return [];
+  return [
+    `${plural(reordered, unit)} ${was(reordered)} in Unicode\u2019s storage order and ` +
+      `${was(reordered)} put into the typing order the lessons teach.`,
+  ];
+}
+
+function invisibleNote(removed: number): string[] {
+  if (removed === 0) return [];
+  return [`${plural(removed, 'invisible character')} (zero-width spaces, byte-order marks) taken out.`];
+}
+
 /** What the import did to the file beyond taking its words, one sentence each. */
 export function summaryNotes(summary: ImportSummary): string[] {
   const notes: string[] = [];
-  const was = (n: number) => (n === 1 ? 'was' : 'were');
   if (summary.repeats > 0) {
     notes.push(
       `${plural(summary.rows, 'row')}, ${plural(summary.words, 'different word')}, ` +
         `${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again).`,
     );
   }
-  if (summary.reordered > 0) {
-    notes.push(
-      `${plural(summary.reordered, 'word')} ${was(summary.reordered)} in Unicode\u2019s storage order and ` +
-        `${was(summary.reordered)} put into the typing order the lessons teach.`,
-    );
-  }
+  notes.push(...orderNote(summary.reordered, 'word'));
   if (summary.categorySpellingsMerged > 0) {
     const n = summary.categorySpellingsMerged;
     notes.push(
@@ -93,11 +104,7 @@ export function summaryNotes(summary: ImportSummary): string[] {
         `letter case or spaces ${was(n)} taken as that one.`,
     );
   }
-  if (summary.invisibleRemoved > 0) {
-    notes.push(
-      `${plural(summary.invisibleRemoved, 'invisible character')} (zero-width spaces, byte-order marks) taken out.`,
-    );
-  }
+  notes.push(...invisibleNote(summary.invisibleRemoved));
   if (summary.rowsAboveHeader > 0) {
     const n = summary.rowsAboveHeader;
     const above = n === 1 ? 'the row above it was' : `the ${figure(n)} rows above it were`;
@@ -168,6 +175,26 @@ function GapNotes({ summary }: { summary: ImportSummary }) {
   );
 }
 
+/** What an imported text became, and what the import did to it. */
+export function TextSummaryBody({ summary }: { summary: TextSummary }) {
+  const notes = [
+    ...orderNote(summary.reordered, 'line'),
+    ...invisibleNote(summary.invisibleRemoved),
+    ...(summary.encoding === 'UTF-16' ? ['Read as UTF-16 text.'] : []),
+  ];
+  return (
+    <>
+      <p>
+        <strong class="wordlist-dialog-file">{summary.name}</strong> is kept in My Texts on the lesson page:{' '}
+        {plural(summary.exercises, 'exercise')} from {plural(summary.lines, 'line')}.
+      </p>
+      {notes.map((note) => (
+        <p key={note}>{note}</p>
+      ))}
+    </>
+  );
+}
+
 export const GAPS_TITLE = 'This word list leaves games without words';
 
 /** Asked before a list that leaves games without words is taken. */
@@ -234,7 +261,7 @@ export function WordListMessages() {
 
   useEffect(() => {
     const after = takeAfterReload();
-    if (after?.kind === 'imported') setShown(after);
+    if (after?.kind === 'imported' || after?.kind === 'text-imported') setShown(after);
     if (after?.kind === 'built-in') setNotices((n) => [...n, BUILT_IN_NOTICE]);
     const damaged = () => {
       if (takeDamagedNotice()) setNotices((n) => [...n, DAMAGED_NOTICE]);
@@ -289,6 +316,16 @@ export function WordListMessages() {
       {shown?.kind === 'built-in' && (
         <WordListDialog title={BUILT_IN_TITLE} tone="problem" onClose={answer} actions={BUILT_IN_ACTIONS}>
           <BuiltInBody file={shown.file} />
+        </WordListDialog>
+      )}
+      {shown?.kind === 'text-refused' && (
+        <WordListDialog key={shown.refusal.file} title="Text not imported" tone="problem" onClose={close}>
+          <RefusalBody refusal={shown.refusal} unchanged="Your texts have not changed." />
+        </WordListDialog>
+      )}
+      {shown?.kind === 'text-imported' && (
+        <WordListDialog title="Text imported" tone="ok" onClose={close}>
+          <TextSummaryBody summary={shown.summary} />
         </WordListDialog>
       )}
       {shown?.kind === 'imported' && (

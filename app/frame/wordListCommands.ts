@@ -4,11 +4,14 @@
 //       in bytes, its bytes in base64 ("" when it was too large to read) and, when it could not
 //       be read at all, why ("" otherwise)
 //   velmoraUseBuiltinWordList()                     back to the built-in list
+//   velmoraImportText(name, size, data, error)     a text for practice, handed over like a list
 // The host hands over bytes, never text, and decides nothing: every rule is page code. An
 // accepted list is kept and the page reloads, so it is in use everywhere from then on; the
 // confirmation waits in session storage for the reloaded page to show. Two steps ask the
 // teacher first: a list that leaves a game without words, and giving up a teacher's list for
 // the built-in one.
+import type { TextSummary } from '../core/texts/textImport';
+import type { ImportFile } from '../core/words/importChecks';
 import type { ImportOutcome, ImportSummary } from '../core/words/wordListImport';
 import { listGaps } from '../core/words/wordListGaps';
 import { forgetWordList, keepWordList, readKeptLabel } from '../core/words/wordListStore';
@@ -18,13 +21,15 @@ declare global {
   interface Window {
     velmoraImportWordList?: (name: string, size: number, data: string, error: string) => Promise<string>;
     velmoraUseBuiltinWordList?: () => void;
+    velmoraImportText?: (name: string, size: number, data: string, error: string) => Promise<string>;
   }
 }
 
 export type Refusal = Extract<ImportOutcome, { ok: false }>;
 
 /** What the frame shows after the reload that a command caused. */
-export type AfterReload = { kind: 'imported'; summary: ImportSummary } | { kind: 'built-in' };
+export type AfterReload =
+  { kind: 'imported'; summary: ImportSummary } | { kind: 'built-in' } | { kind: 'text-imported'; summary: TextSummary };
 
 const AFTER_RELOAD_KEY = 'velmora-word-list-after-reload';
 
@@ -36,7 +41,10 @@ export interface PendingList {
 
 /** What a command asks the frame to show. */
 export type Question =
-  { kind: 'refused'; refusal: Refusal } | { kind: 'gaps'; pending: PendingList } | { kind: 'built-in'; file: string };
+  | { kind: 'refused'; refusal: Refusal }
+  | { kind: 'gaps'; pending: PendingList }
+  | { kind: 'built-in'; file: string }
+  | { kind: 'text-refused'; refusal: Refusal };
 
 const listeners = new Set<(question: Question) => void>();
 
@@ -71,14 +79,15 @@ export function takeAfterReload(): AfterReload | null {
   }
 }
 
-function reloadWith(message: AfterReload) {
+/** Reloads the page, or opens `href`, with a message for the page that comes. */
+function reloadWith(message: AfterReload, href?: string) {
   try {
     sessionStore()?.setItem(AFTER_RELOAD_KEY, JSON.stringify(message));
   } catch {
-    // The list is in use all the same; only the message is lost.
+    // What was kept is kept all the same; only the message is lost.
   }
   // After the caller has its answer.
-  setTimeout(() => window.location.reload(), 0);
+  setTimeout(() => (href === undefined ? window.location.reload() : window.location.assign(href)), 0);
 }
 
 function base64Bytes(data: string): Uint8Array {
@@ -103,29 +112,41 @@ const failed = (file: string, message: string): Refusal => ({
   total: 1,
 });
 
-/** Checks and keeps a chosen file: "imported", "refused", or "asked" when the teacher must say first. */
-export async function importWordList(name: string, size: number, data: string, error: string): Promise<string> {
+const failureText = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
+
+/**
+ * The host's arguments as the file an import checks, or null (refused through `refuse`) when
+ * its bytes did not arrive whole; any failure of `check` is a refusal too.
+ */
+async function withChosenFile(
+  args: readonly [name: string, size: number, data: string, error: string],
+  refuse: (refusal: Refusal) => string,
+  check: (file: ImportFile) => Promise<string>,
+): Promise<string> {
+  const [name, size, data, error] = args;
   const file = String(name);
   try {
-    return await checkAndKeep(file, size, data, error);
+    let bytes: Uint8Array;
+    try {
+      bytes = base64Bytes(String(data));
+    } catch {
+      return refuse(failed(file, 'the file did not arrive whole'));
+    }
+    return await check({ name: file, size: Number(size), bytes, ...(error ? { error: String(error) } : {}) });
   } catch (failure) {
-    return refuse(failed(file, `the import failed (${failure instanceof Error ? failure.message : String(failure)})`));
+    return refuse(failed(file, `the import failed (${failureText(failure)})`));
   }
 }
 
-async function checkAndKeep(file: string, size: number, data: string, error: string): Promise<string> {
-  let bytes: Uint8Array;
-  try {
-    bytes = base64Bytes(String(data));
-  } catch {
-    return refuse(failed(file, 'the file did not arrive whole'));
-  }
+/** Checks and keeps a chosen file: "imported", "refused", or "asked" when the teacher must say first. */
+export function importWordList(name: string, size: number, data: string, error: string): Promise<string> {
+  return withChosenFile([name, size, data, error], refuse, checkAndKeep);
+}
+
+async function checkAndKeep(file: ImportFile): Promise<string> {
   // The import's code and the detector load only now, so page loads never pay for them.
   const [{ checkWordListFile }, score] = await Promise.all([import('../core/words/wordListImport'), loadZawgyiScore()]);
-  const outcome = checkWordListFile(
-    { name: file, size: Number(size), bytes, ...(error ? { error: String(error) } : {}) },
-    score,
-  );
+  const outcome = checkWordListFile(file, score);
   if (!outcome.ok) return refuse(outcome);
   const pending = { summary: outcome.summary, kept: outcome.kept };
   if (listGaps(outcome.summary.figures).empty.length > 0) {
@@ -158,8 +179,41 @@ export function askForBuiltinWordList(): void {
   else ask({ kind: 'built-in', file: label.file });
 }
 
+function refuseText(refusal: Refusal): string {
+  ask({ kind: 'text-refused', refusal });
+  return 'refused';
+}
+
+/**
+ * Checks and keeps a chosen text, then opens the lesson page on it: "imported" or "refused".
+ * The page opened shows what the import did.
+ */
+export function importText(name: string, size: number, data: string, error: string): Promise<string> {
+  return withChosenFile([name, size, data, error], refuseText, async (file) => {
+    const [{ checkTextFile }, { addText }, score] = await Promise.all([
+      import('../core/texts/textImport'),
+      import('../core/texts/textStore'),
+      loadZawgyiScore(),
+    ]);
+    const outcome = checkTextFile(file, score);
+    if (!outcome.ok) return refuseText(outcome);
+    let kept;
+    try {
+      kept = await addText(outcome.summary.name, outcome.text);
+    } catch (failure) {
+      return refuseText(failed(file.name, `could not be kept: ${failureText(failure)}`));
+    }
+    reloadWith(
+      { kind: 'text-imported', summary: { ...outcome.summary, name: kept.name } },
+      `/learn/?text=${encodeURIComponent(kept.id)}`,
+    );
+    return 'imported';
+  });
+}
+
 /** Makes the commands callable by the host on this page. */
 export function installWordListCommands(): void {
   window.velmoraImportWordList = importWordList;
   window.velmoraUseBuiltinWordList = askForBuiltinWordList;
+  window.velmoraImportText = importText;
 }

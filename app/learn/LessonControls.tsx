@@ -69,35 +69,40 @@ export function LessonControls(props: LessonControlsProps) {
           </option>
         ))}
       </select>
-      <label for="learn-exercise-select" class="sr-only">
-        Exercise
-      </label>
-      <select
-        id="learn-exercise-select"
-        class="modern-select"
-        value={String(exerciseIndex < exerciseCount ? exerciseIndex : 0)}
-        onChange={(e) => {
-          props.onExerciseChange(Number(e.currentTarget.value));
-          blurTarget(e);
-        }}
-      >
-        {Array.from({ length: exerciseCount }, (_, i) => (
-          <option key={i} value={String(i)}>
-            Exercise {i + 1}
-          </option>
-        ))}
-      </select>
-      <button
-        type="button"
-        class="modern-button bg-orange-700 px-3.5 text-white shadow-sm hover:bg-orange-800"
-        onClick={(e) => {
-          props.onRetry();
-          blurTarget(e);
-        }}
-      >
-        <RetryIcon />
-        Retry
-      </button>
+      {/* Nothing to choose or retry while My Texts asks for a text. */}
+      {exerciseCount > 0 && (
+        <>
+          <label for="learn-exercise-select" class="sr-only">
+            Exercise
+          </label>
+          <select
+            id="learn-exercise-select"
+            class="modern-select"
+            value={String(exerciseIndex < exerciseCount ? exerciseIndex : 0)}
+            onChange={(e) => {
+              props.onExerciseChange(Number(e.currentTarget.value));
+              blurTarget(e);
+            }}
+          >
+            {Array.from({ length: exerciseCount }, (_, i) => (
+              <option key={i} value={String(i)}>
+                Exercise {i + 1}
+              </option>
+            ))}
+          </select>
+          <button
+            type="button"
+            class="modern-button bg-orange-700 px-3.5 text-white shadow-sm hover:bg-orange-800"
+            onClick={(e) => {
+              props.onRetry();
+              blurTarget(e);
+            }}
+          >
+            <RetryIcon />
+            Retry
+          </button>
+        </>
+      )}
     </div>
   );
 }

@@ -70,7 +70,7 @@ export function TextEntry({ onKeep, onCancel }: TextEntryProps) {
       <textarea
         id="learn-text-body"
         class="learn-text-entry-body karen-font"
-        rows={8}
+        rows={5}
         value={text}
         onInput={(e) => setText(e.currentTarget.value)}
         aria-describedby={refusal ? 'learn-text-refusal' : undefined}

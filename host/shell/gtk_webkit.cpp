@@ -5,6 +5,7 @@
 #include <libsoup/soup.h>
 #include <webkit2/webkit2.h>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -136,6 +137,29 @@ constexpr HelpItem kHelpItems[] = {
     {"Licences and Notices", "notices"},
 };
 
+// What a File menu import opens: the chooser's title, its filter, and the page command
+// (app/frame/wordListCommands.ts) that takes the chosen file's name, size, bytes and error.
+struct ImportKind {
+  const char* title;
+  const char* filter_name;
+  std::array<const char*, 4> patterns;  // unused places are null
+  const char* command;
+};
+
+// Spreadsheets save tab-separated text (Excel's "Unicode Text" among them) as .txt.
+constexpr ImportKind kWordListImport{
+    "Import Word List",
+    "Word lists (CSV, TSV, TXT, JSON)",
+    {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]", "*.[jJ][sS][oO][nN]"},
+    "return window.velmoraImportWordList(name, size, data, error);",
+};
+constexpr ImportKind kTextImport{
+    "Import Text for Practice",
+    "Texts (TXT)",
+    {"*.[tT][xX][tT]", nullptr, nullptr, nullptr},
+    "return window.velmoraImportText(name, size, data, error);",
+};
+
 class MainWindow {
  public:
   explicit MainWindow(const AppConfig& config) : config_(config), origin_(config.origin()) {}
@@ -157,8 +181,8 @@ class MainWindow {
   void set_zoom(double level);
   void load_zoom();
   [[nodiscard]] std::string settings_path() const;
-  void choose_word_list();
-  void import_word_list(const char* path);
+  void choose_file(const ImportKind& kind);
+  void import_file(const ImportKind& kind, const char* path);
   void request_close();
   void close_now();
   void add_help_item(GtkWidget* menu, const HelpItem& item);
@@ -325,9 +349,11 @@ GtkWidget* MainWindow::build_menu(GtkWidget* box, GtkAccelGroup* accel) {
   bind(add_item(app, "Quit", [](MainWindow& w) { w.request_close(); }), GDK_KEY_q, GDK_CONTROL_MASK);
 
   GtkWidget* file = submenu("File");
-  add_item(file, "Import Word List\u2026", [](MainWindow& w) { w.choose_word_list(); });
+  add_item(file, "Import Word List\u2026", [](MainWindow& w) { w.choose_file(kWordListImport); });
   add_item(file, "Use Built-in Word List",
            [](MainWindow& w) { call_page_command(w.view_, "window.velmoraUseBuiltinWordList();", nullptr); });
+  gtk_menu_shell_append(GTK_MENU_SHELL(file), gtk_separator_menu_item_new());
+  add_item(file, "Import Text for Practice\u2026", [](MainWindow& w) { w.choose_file(kTextImport); });
   gtk_menu_shell_append(GTK_MENU_SHELL(file), gtk_separator_menu_item_new());
   bind(add_item(file, "Print\u2026", [](MainWindow& w) { w.print_page(); }), GDK_KEY_p, GDK_CONTROL_MASK);
   gtk_menu_shell_append(GTK_MENU_SHELL(file), gtk_separator_menu_item_new());
@@ -476,26 +502,31 @@ void MainWindow::show_about() {
   gtk_widget_show(about);
 }
 
-// The desktop's own file chooser (through the portal where there is one), opened on word lists.
-void MainWindow::choose_word_list() {
-  GtkFileChooserNative* chooser = gtk_file_chooser_native_new("Import Word List", GTK_WINDOW(window_),
-                                                              GTK_FILE_CHOOSER_ACTION_OPEN, "_Import", "_Cancel");
+// The desktop's own file chooser (through the portal where there is one), opened on the
+// kind of file the menu item imports.
+void MainWindow::choose_file(const ImportKind& kind) {
+  GtkFileChooserNative* chooser =
+      gtk_file_chooser_native_new(kind.title, GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_OPEN, "_Import", "_Cancel");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
-  GtkFileFilter* lists = gtk_file_filter_new();
-  gtk_file_filter_set_name(lists, "Word lists (CSV, TSV, TXT, JSON)");
-  // Spreadsheets save tab-separated text (Excel's "Unicode Text" among them) as .txt.
-  for (const char* pattern : {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]", "*.[jJ][sS][oO][nN]"})
-    gtk_file_filter_add_pattern(lists, pattern);
-  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), lists);  // takes the filter
+  GtkFileFilter* files = gtk_file_filter_new();
+  gtk_file_filter_set_name(files, kind.filter_name);
+  for (const char* pattern : kind.patterns) {
+    if (pattern) gtk_file_filter_add_pattern(files, pattern);
+  }
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), files);  // takes the filter
   GtkFileFilter* all = gtk_file_filter_new();
   gtk_file_filter_set_name(all, "All files");
   gtk_file_filter_add_pattern(all, "*");
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), all);
+  // The kinds are constants, so the pointer outlives the dialog.
+  g_object_set_data(G_OBJECT(chooser), "velmora-import-kind", const_cast<ImportKind*>(&kind));
   g_signal_connect(chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer self) {
                      guarded([&] {
                        if (response == GTK_RESPONSE_ACCEPT) {
+                         const auto* chosen =
+                             static_cast<const ImportKind*>(g_object_get_data(G_OBJECT(dialog), "velmora-import-kind"));
                          char* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
-                         if (path) static_cast<MainWindow*>(self)->import_word_list(path);
+                         if (path) static_cast<MainWindow*>(self)->import_file(*chosen, path);
                          g_free(path);
                        }
                        return 0;
@@ -507,8 +538,8 @@ void MainWindow::choose_word_list() {
 }
 
 // Hands the page the file's name, size and bytes (base64, so any bytes travel as a valid
-// string); the page checks them and keeps or refuses the list.
-void MainWindow::import_word_list(const char* path) {
+// string); the page checks them and keeps or refuses the file.
+void MainWindow::import_file(const ImportKind& kind, const char* path) {
   char* name = g_filename_display_basename(path);
   const auto file = read_word_list_file(path);
   char* data = file ? g_base64_encode(file->bytes.data(), file->bytes.size()) : g_strdup("");
@@ -519,7 +550,7 @@ void MainWindow::import_word_list(const char* path) {
   g_variant_dict_insert(&args, "size", "d", file ? static_cast<double>(file->size) : 0.0);
   g_variant_dict_insert(&args, "data", "s", data);
   g_variant_dict_insert(&args, "error", "s", error);
-  call_page_command(view_, "return window.velmoraImportWordList(name, size, data, error);", g_variant_dict_end(&args));
+  call_page_command(view_, kind.command, g_variant_dict_end(&args));
   g_free(error);
   g_free(data);
   g_free(name);

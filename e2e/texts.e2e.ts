@@ -1,0 +1,182 @@
+// A teacher's text in the real program: imported through File › Import Text for Practice… and
+// the desktop's file chooser, cut into numbered exercises on the lesson page's My Texts level,
+// typed with real keys and recorded as progress, kept across a restart and removed on request;
+// refused with its problems named, put into typing order, and pasted into "Your Text".
+import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { Key } from 'webdriverio';
+import { importThroughMenu } from './chooser';
+import { launch, open, pageReady, screenshot, shutdown, type Session } from './harness';
+import { typeText } from './keys';
+import { storedProgress, storedSince } from './stored-progress';
+
+const CHOOSER = 'Import Text for Practice';
+const importText = (path: string) => importThroughMenu(2, CHOOSER, path);
+
+// Words of the example list, by length: 2, 7, 7, 14 and 9 characters.
+const MOON = 'လါ';
+const SHARK = 'ယးကါဝါဲ';
+const WALNUT = '\u101E\u1031\u101D\u103A\u1037\u101E\u1038';
+const WALNUT_NORMALISED = '\u101E\u1031\u101D\u1037\u103A\u101E\u1038';
+const ARROW = 'ဟာလေဝ်လောဝ်ထီႋ';
+const TAPIOCA = 'ၜွယ်ကါင်း';
+
+const TITLE = `${MOON} ${SHARK}။`; // 10 characters
+const FIRST = `${WALNUT} ${ARROW} ${TAPIOCA}။ ${SHARK} ${WALNUT} ${ARROW}။`; // 66
+const LONG = `${Array<string>(10).fill(ARROW).join(' ')}။`; // 150
+// Four paragraphs, as a word processor saves them.
+const READER = [TITLE, '', FIRST, '', LONG, '', TITLE, ''].join('\r\n');
+// The short title runs on into the first paragraph; the last title does not fit beside the long one.
+const EXERCISES = [`${TITLE} ${FIRST}`, LONG, TITLE];
+
+const home = mkdtempSync(join(tmpdir(), 'velmora-texts-'));
+const files = mkdtempSync(join(tmpdir(), 'velmora-text-files-'));
+let s: Session;
+
+const text = (selector: string) => s.browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
+const dialog = () => text('[data-wordlist-dialog]');
+const exerciseText = () => text('.dict-target-word');
+const options = (id: string) =>
+  s.browser.execute((q) => [...document.querySelectorAll(`#${q} option`)].map((o) => o.textContent), id);
+
+async function waitDialog(title: string) {
+  await s.browser.waitUntil(async () => (await dialog())?.includes(title) ?? false, { timeout: 15000 });
+  return (await dialog())!;
+}
+
+async function closeDialog() {
+  await s.browser.keys(['Escape']);
+  await s.browser.waitUntil(async () => (await dialog()) === null);
+}
+
+/** Picks an option of a select with the keyboard, as a learner would. */
+async function chooseLevel(label: string) {
+  await s.browser.$('#learn-level-select').selectByVisibleText(label);
+}
+
+/** The lesson page on My Texts, once the kept texts have been read. */
+async function openMyTexts() {
+  await open(s.browser, '/learn/');
+  await chooseLevel('My Texts');
+  await s.browser.waitUntil(async () =>
+    s.browser.execute(() => document.querySelector('#learn-text-select, .learn-text-entry') !== null),
+  );
+}
+
+function writeFile(name: string, content: string) {
+  const path = join(files, name);
+  writeFileSync(path, content);
+  return path;
+}
+
+beforeAll(async () => {
+  s = await launch({ home });
+});
+
+afterAll(async () => {
+  await s?.close();
+  await shutdown();
+  rmSync(home, { recursive: true, force: true });
+  rmSync(files, { recursive: true, force: true });
+});
+
+describe('a teacher’s text', () => {
+  it('is imported through the File menu and the chooser, and opens as numbered exercises', async () => {
+    await open(s.browser, '/');
+    await importText(writeFile('Reader 1.txt', READER));
+    const summary = await waitDialog('Text imported');
+    expect(summary).toContain('Reader 1 is kept in My Texts on the lesson page: 3 exercises from 4 lines.');
+    await screenshot(s.browser, 'text-imported');
+    await closeDialog();
+
+    expect(new URL(await s.browser.getUrl()).pathname).toBe('/learn/');
+    expect(await s.browser.$('#learn-level-select').getValue()).toBe('texts');
+    expect(await options('learn-text-select')).toEqual(['Reader 1']);
+    expect(await options('learn-exercise-select')).toEqual(['Exercise 1', 'Exercise 2', 'Exercise 3']);
+    expect(await exerciseText()).toBe(EXERCISES[0]);
+    for (const [index, exercise] of EXERCISES.entries()) {
+      await s.browser.$('#learn-exercise-select').selectByIndex(index);
+      expect(await exerciseText()).toBe(exercise);
+    }
+  });
+
+  it('is typed to the end with real keys and recorded in My Progress', async () => {
+    const before = await storedProgress(s.browser);
+    await openMyTexts();
+    // The new exercise's key listeners start after the next frame.
+    await s.browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
+    await typeText(s.browser, EXERCISES[0]);
+    await s.browser.waitUntil(async () => (await text('.learn-progress-badge')) === '100%');
+    expect(await s.browser.$('.dict-word-card-done').isExisting()).toBe(true);
+    await screenshot(s.browser, 'text-exercise-done');
+
+    const stored = storedSince(before, await storedProgress(s.browser));
+    expect(stored.sessions).toHaveLength(1);
+    expect(stored.sessions[0]).toMatchObject({ page: '/learn/', finished: true, accuracy: 100 });
+    expect(Object.values(stored.keys).reduce((sum, tally) => sum + tally.refused, 0)).toBe(0);
+  });
+
+  it('is there after a restart, and is removed on request', async () => {
+    await s.close();
+    s = await launch({ home });
+    await openMyTexts();
+    expect(await options('learn-text-select')).toEqual(['Reader 1']);
+    expect(await exerciseText()).toBe(EXERCISES[0]);
+
+    await s.browser.$('button=Remove…').click();
+    expect(await text('[aria-label="Remove text"]')).toContain('Remove Reader 1 and its 3 exercises?');
+    await s.browser.$('[aria-label="Remove text"]').$('button=Remove').click();
+    await s.browser.waitUntil(async () => s.browser.$('.learn-text-entry').isExisting());
+    await openMyTexts();
+    expect(await s.browser.$('.learn-text-entry').isExisting()).toBe(true);
+  });
+
+  it.each([
+    [
+      'a character no key types is named by line and column',
+      'notes.txt',
+      `${MOON}\n${MOON} A`,
+      'Text not imported',
+      'Line 2: the line has U+0041 "A" at column 4, which no key types',
+    ],
+    [
+      'a text in storage order is put into the typing order',
+      'stored.txt',
+      `${WALNUT_NORMALISED} ${MOON}။`,
+      'Text imported',
+      '1 line was in Unicode’s storage order and was put into the typing order the lessons teach.',
+    ],
+  ])('%s', async (_, name, content, title, message) => {
+    await open(s.browser, '/learn/');
+    await importText(writeFile(name, content));
+    expect(await waitDialog(title)).toContain(message);
+    await closeDialog();
+  });
+
+  it('works the same when pasted into "Your Text"', async () => {
+    await openMyTexts();
+    // With texts kept, "Your Text…" opens the entry; with none, it is open already.
+    const add = s.browser.$('button=Your Text…');
+    if (await add.isExisting()) await add.click();
+    await s.browser.$('#learn-text-name').setValue('Song');
+    // Written in the field, then cut and pasted back with the editing keys.
+    const body = s.browser.$('#learn-text-body');
+    await body.setValue(`${SHARK} ${MOON}။`);
+    // Enter in the field is a line break, not the lesson's next exercise.
+    await s.browser.keys(Key.Enter);
+    await s.browser.keys(Key.Enter);
+    await body.addValue(WALNUT_NORMALISED);
+    await s.browser.keys([Key.Ctrl, 'a']);
+    await s.browser.keys([Key.Ctrl, 'x']);
+    expect(await body.getValue()).toBe('');
+    await s.browser.keys([Key.Ctrl, 'v']);
+    expect(await body.getValue()).toBe(`${SHARK} ${MOON}။\n\n${WALNUT_NORMALISED}`);
+    await screenshot(s.browser, 'text-pasted');
+    await s.browser.$('button=Add Text').click();
+    await s.browser.waitUntil(async () => (await options('learn-text-select')).includes('Song'));
+    expect(await exerciseText()).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
+    await pageReady(s.browser);
+  });
+});
