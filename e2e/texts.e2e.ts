@@ -1,7 +1,8 @@
 // A teacher's text in the real program: imported through File › Import Text for Practice… and
 // the desktop's file chooser, cut into numbered exercises on the lesson page's My Texts level,
 // typed with real keys and recorded as progress, kept across a restart and removed on request;
-// refused with its problems named, put into typing order, and pasted into "Your Text".
+// refused with its problems named, put into typing order, pasted into "Your Text", and drawn
+// by the normal game.
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -178,5 +179,20 @@ describe('a teacher’s text', () => {
     await s.browser.waitUntil(async () => (await options('learn-text-select')).includes('Song'));
     expect(await exerciseText()).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
     await pageReady(s.browser);
+  });
+
+  it('gives the normal game its exercises when chosen on the idle screen', async () => {
+    await open(s.browser, '/game/normal/');
+    const source = s.browser.$('#normal-text-source');
+    await source.waitForExist();
+    await source.selectByVisibleText('Song');
+    await s.browser.$('button*=Start Game').click();
+    expect(await text('[data-target]')).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
+    await typeText(s.browser, `${SHARK} ${MOON}။ ${WALNUT}`);
+    await s.browser.waitUntil(async () => (await text('.normal-game-chip-value')) !== null);
+    // The only exercise again after it is completed, counted.
+    await s.browser.waitUntil(async () =>
+      s.browser.execute(() => document.querySelectorAll('.normal-game-chip-value')[2]?.textContent === '1'),
+    );
   });
 });

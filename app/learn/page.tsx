@@ -20,7 +20,7 @@ import {
 } from './lessons';
 import { buildExerciseLists, exerciseAt } from './rules';
 import { useLesson } from './useLesson';
-import { useTexts } from './useTexts';
+import { useTexts } from '../shared/practice/useTexts';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson, type WeakLessonRequest } from '../shared/practice/weakLink';
 import './learn.css';

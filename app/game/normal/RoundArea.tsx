@@ -1,4 +1,5 @@
 // The page body: the status line, then the typing panel or a placeholder.
+import type { KeptText } from '../../core/texts/textStore';
 import { TypingPanel, type TypingPanelProps } from './TypingPanel';
 import { CheckIcon, KeyboardIcon } from './icons';
 
@@ -8,6 +9,11 @@ export interface RoundAreaProps {
   statusText: string;
   /** Why the round draws built-in texts while a teacher's list is in use; null otherwise. */
   note?: string | null;
+  /** The kept texts a round may draw from instead of the word list. */
+  sources: readonly KeptText[];
+  /** The chosen one's id, "" for the word list. */
+  sourceId: string;
+  onSource: (id: string) => void;
   exercise: string;
   completed: number;
   onComplete: () => void;
@@ -19,6 +25,9 @@ export function RoundArea({
   isFinished,
   statusText,
   note = null,
+  sources,
+  sourceId,
+  onSource,
   exercise,
   completed,
   onComplete,
@@ -57,6 +66,29 @@ export function RoundArea({
                 ? 'Great session! Start a new game to practice more.'
                 : 'Ready to test your speed? Hit Start Game!'}
             </p>
+            {sources.length > 0 && (
+              <p class="flex items-center gap-2 text-sm">
+                <label for="normal-text-source" class="font-semibold text-surface-600">
+                  Texts from
+                </label>
+                <select
+                  id="normal-text-source"
+                  class="modern-select"
+                  value={sourceId}
+                  onChange={(e) => {
+                    onSource(e.currentTarget.value);
+                    e.currentTarget.blur();
+                  }}
+                >
+                  <option value="">the word list</option>
+                  {sources.map((text) => (
+                    <option key={text.id} value={text.id}>
+                      {text.name}
+                    </option>
+                  ))}
+                </select>
+              </p>
+            )}
           </div>
         )}
       </div>

@@ -1,4 +1,4 @@
-// The normal timed game: a 60-second round of dictionary texts.
+// The normal timed game: a 60-second round of dictionary texts, or of a kept text's exercises.
 import type { TargetedMouseEvent } from 'preact';
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { startGuardedLoad } from '../../core/words/wordlist';
@@ -10,10 +10,12 @@ import { timerPercent } from '../../shared/game/clock';
 import { PlayIcon, RestartIcon } from '../../shared/game/icons';
 import { useInterval } from '../../shared/game/timers';
 import { useRoundActivity } from '../../shared/game/useRoundActivity';
+import { useTexts } from '../../shared/practice/useTexts';
 import { RoundArea } from './RoundArea';
 import { Toasts } from '../../frame/Toasts';
 import { shownValue } from '../../core/ui/shownValue';
 import {
+  BUILTIN_TEXTS,
   INITIAL_ROUND,
   ROUND_SECONDS,
   applyTexts,
@@ -36,6 +38,10 @@ function Chip({ label, value, valueClass }: { label: string; value: string | num
 export function NormalGame() {
   const [round, setRound] = useState(INITIAL_ROUND);
   const [note, setNote] = useState<string | null>(null);
+  // The word list's texts, and the kept text the rounds draw from instead ("" for none).
+  const [listTexts, setListTexts] = useState<readonly string[]>(BUILTIN_TEXTS);
+  const [textId, setTextId] = useState('');
+  const kept = useTexts();
   const finished = roundFinished(round);
   const activity = useRoundActivity(round.running);
 
@@ -43,12 +49,16 @@ export function NormalGame() {
     const load = startGuardedLoad({
       derive: (records, source) => ({ texts: normalGameTexts(records), source }),
       apply: ({ texts, source }) => {
-        setRound((r) => applyTexts(r, texts));
+        if (texts.length > 0) setListTexts(texts);
         setNote(texts.length === 0 ? builtinNote('normal', source) : null);
       },
     });
     return load.cancel;
   }, []);
+
+  const chosen = kept.texts?.find((t) => t.id === textId);
+  const texts = chosen?.exercises ?? listTexts;
+  useEffect(() => setRound((r) => applyTexts(r, texts)), [texts]);
 
   // A restart during a round keeps the delay, and so the ticking clock.
   useInterval(() => setRound(tickRound), round.running ? 1000 : null);
@@ -107,7 +117,10 @@ export function NormalGame() {
         running={round.running}
         isFinished={finished}
         statusText={status.text}
-        note={note}
+        note={chosen ? null : note}
+        sources={kept.texts ?? []}
+        sourceId={chosen?.id ?? ''}
+        onSource={setTextId}
         exercise={round.currentText}
         completed={round.completed}
         onComplete={onComplete}

@@ -1,7 +1,8 @@
-// The texts kept for practice, as the lesson page shows them: read once the page is up (the
-// markup is the plain page's), and changed through the store so that what is shown is what is kept.
+// The texts kept for practice, as the lesson page and the normal game show them: read once
+// the page is up (the markup is the plain page's), and changed through the store so that what
+// is shown is what is kept.
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { addText, loadTexts, removeText, renameText, type KeptText } from '../core/texts/textStore';
+import { addText, loadTexts, removeText, renameText, type KeptText } from '../../core/texts/textStore';
 
 export interface TextsView {
   /** Null until read. */

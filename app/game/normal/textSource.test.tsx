@@ -1,0 +1,58 @@
+// @vitest-environment happy-dom
+import 'fake-indexeddb/auto';
+import { IDBFactory } from 'fake-indexeddb';
+import { render } from 'preact';
+import { act } from 'preact/test-utils';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { installHighlights } from '../../../test/marks';
+import { addText } from '../../core/texts/textStore';
+import NormalGame from './page';
+
+// The toast area's library needs React's own hooks; the texts do not need the area.
+vi.mock('../../frame/Toasts', () => ({ Toasts: () => null }));
+
+const MOON = '\u101C\u102B';
+const root = document.createElement('div');
+document.body.append(root);
+const $ = <T extends Element = HTMLElement>(selector: string) => root.querySelector<T>(selector);
+const settle = () => act(async () => new Promise((done) => setTimeout(done, 20)));
+
+beforeEach(() => {
+  globalThis.indexedDB = new IDBFactory();
+  installHighlights();
+  vi.stubGlobal(
+    'fetch',
+    vi.fn(async () => {
+      throw new TypeError('offline');
+    }),
+  );
+});
+
+afterEach(() => {
+  act(() => render(null, root));
+  vi.unstubAllGlobals();
+});
+
+describe('the normal game’s texts', () => {
+  it('offers no choice while no text is kept', async () => {
+    act(() => render(<NormalGame />, root));
+    await settle();
+    expect($('#normal-text-source')).toBeNull();
+  });
+
+  it('draws a round from a kept text once it is chosen on the idle screen', async () => {
+    const kept = await addText('Song', `${MOON}။`);
+    act(() => render(<NormalGame />, root));
+    for (let i = 0; i < 50 && $('#normal-text-source') === null; i++) await settle();
+    const select = $<HTMLSelectElement>('#normal-text-source')!;
+    expect([...select.options].map((o) => o.textContent)).toEqual(['the word list', 'Song']);
+    act(() => {
+      select.value = kept.id;
+      select.dispatchEvent(new Event('change', { bubbles: true }));
+    });
+    act(() => [...root.querySelectorAll('button')].find((b) => b.textContent?.includes('Start Game'))!.click());
+    expect($('[data-target]')!.textContent).toBe(`${MOON}။`);
+    // No choice while a round runs.
+    expect($('#normal-text-source')).toBeNull();
+  });
+});
