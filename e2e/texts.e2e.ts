@@ -189,8 +189,7 @@ describe('a teacher’s text', () => {
     await s.browser.$('button*=Start Game').click();
     expect(await text('[data-target]')).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
     await typeText(s.browser, `${SHARK} ${MOON}။ ${WALNUT}`);
-    await s.browser.waitUntil(async () => (await text('.normal-game-chip-value')) !== null);
-    // The only exercise again after it is completed, counted.
+    // Completed and counted: the chips are Time, Score, Completed.
     await s.browser.waitUntil(async () =>
       s.browser.execute(() => document.querySelectorAll('.normal-game-chip-value')[2]?.textContent === '1'),
     );
