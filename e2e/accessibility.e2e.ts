@@ -220,6 +220,13 @@ const FIRST_EXERCISE_KEYS = [
 const FIRST_WORD = 'ဟာလေဝ်လောဝ်ထီႋ';
 const FIRST_WORD_KEYS = ['[', 'm', 'v', 'a', 'W', 'f', 'v', 'a', 'm', 'W', 'f', 'x', 'D', '.'];
 
+/** The lesson page on My Texts, once the kept texts have been read. */
+async function openMyTexts() {
+  await open(browser, '/learn/');
+  await browser.$('#learn-level-select').selectByVisibleText('My Texts');
+  await browser.$('#learn-text-select, .learn-text-entry').waitForExist();
+}
+
 async function typeKeys(keys: readonly string[]) {
   await pressKeys(
     browser,
@@ -262,6 +269,34 @@ const STATES: [string, State][] = [
         await browser.$('.dict-complete-msg').waitForExist();
       },
       announced: '.dict-complete-msg',
+    },
+  ],
+  [
+    'lesson My Texts, a pasted text refused',
+    {
+      route: '/learn/',
+      reach: async () => {
+        await openMyTexts();
+        await browser.$('#learn-text-body').setValue('A');
+        await click('Add Text');
+        await browser.$('.learn-text-refusal').waitForExist({ timeout: 10_000 });
+      },
+      announced: null,
+    },
+  ],
+  [
+    'lesson My Texts, a kept text',
+    {
+      route: '/learn/',
+      reach: async () => {
+        await openMyTexts();
+        const add = browser.$('button=Your Text…');
+        if (await add.isExisting()) await add.click();
+        await browser.$('#learn-text-body').setValue(FIRST_WORD);
+        await click('Add Text');
+        await browser.$('#learn-text-select').waitForExist({ timeout: 10_000 });
+      },
+      announced: null,
     },
   ],
   [

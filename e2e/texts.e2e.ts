@@ -10,6 +10,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { importThroughMenu } from './chooser';
 import { launch, open, pageReady, screenshot, shutdown, type Session } from './harness';
+import { setTheme } from './keyboard-panel';
 import { typeText } from './keys';
 import { storedProgress, storedSince } from './stored-progress';
 
@@ -175,9 +176,15 @@ describe('a teacher’s text', () => {
     await s.browser.keys([Key.Ctrl, 'v']);
     expect(await body.getValue()).toBe(`${SHARK} ${MOON}။\n\n${WALNUT_NORMALISED}`);
     await screenshot(s.browser, 'text-pasted');
+    await setTheme(s.browser, 'dark');
+    await screenshot(s.browser, 'text-pasted-dark');
+    await setTheme(s.browser, 'light');
     await s.browser.$('button=Add Text').click();
     await s.browser.waitUntil(async () => (await options('learn-text-select')).includes('Song'));
     expect(await exerciseText()).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
+    await setTheme(s.browser, 'dark');
+    await screenshot(s.browser, 'text-kept-dark');
+    await setTheme(s.browser, 'light');
     await pageReady(s.browser);
   });
 
