@@ -86,7 +86,7 @@ describe('useKeys', () => {
     link.remove();
   });
 
-  it('leaves every key to a text field being written in', () => {
+  it("leaves every key to a text field being written in, but not the page's own typing field", () => {
     const seen: string[] = [];
     mount(<Keys enabled seen={seen} />);
     const fields = [
@@ -95,14 +95,18 @@ describe('useKeys', () => {
       Object.assign(document.createElement('div'), { contentEditable: 'true' }),
     ];
     const checkbox = Object.assign(document.createElement('input'), { type: 'checkbox' });
-    document.body.append(...fields, checkbox);
+    // The page's own typing field, whose keys it judges.
+    const judged = document.createElement('textarea');
+    judged.setAttribute('data-judged', '');
+    document.body.append(...fields, checkbox, judged);
     for (const field of fields) {
       expect(press('u', { code: 'KeyU' }, field)).toBe(false);
       expect(press('Escape', { code: 'Escape' }, field)).toBe(false);
     }
     press('u', { code: 'KeyU' }, checkbox);
-    expect(seen).toEqual(['character u']);
-    for (const element of [...fields, checkbox]) element.remove();
+    press('j', { code: 'KeyJ' }, judged);
+    expect(seen).toEqual(['character u', 'character j']);
+    for (const element of [...fields, checkbox, judged]) element.remove();
   });
 
   it('gives the focus back to the page after a pointer click on a button, not after a key click', () => {

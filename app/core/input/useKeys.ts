@@ -32,14 +32,16 @@ function isTextField(target: Element): boolean {
 
 /**
  * Whether the focused element acts on this press itself: every key in a text
- * field, Enter on a button, a link or a select, Space on a button. A learner who reached Back with Tab
+ * field (unless it is the page's own typing field), Enter on a button, a link or
+ * a select, Space on a button. A learner who reached Back with Tab
  * leaves with Enter instead of typing a wrong key.
  */
 export function controlTakes(event: KeyboardEvent): boolean {
   const target = event.target;
   if (!(target instanceof Element)) return false;
-  // A field being written in takes every key, Escape included.
-  if (isTextField(target)) return true;
+  // A field being written in takes every key, Escape included; a field whose keys the page
+  // judges as typing says so with data-judged.
+  if (isTextField(target)) return !target.hasAttribute('data-judged');
   const control = target.closest('button, a[href], select, summary, [role="button"]');
   if (control === null) return false;
   if (event.key === 'Enter') return true;

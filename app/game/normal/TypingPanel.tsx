@@ -186,6 +186,8 @@ export function TypingPanel({ exercise, onComplete, activity }: TypingPanelProps
           autocorrect="off"
           aria-invalid={!state.lastKeyOk}
           aria-describedby="typing-help"
+          // The page judges every key here; it is not a field the learner writes in freely.
+          data-judged
           onInput={onFieldInput}
         />
         <p
