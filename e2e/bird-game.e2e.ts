@@ -3,7 +3,7 @@
 // two sizes.
 import { describe, expect, test } from 'vitest';
 import {
-  keyState,
+  expectFlash,
   legend,
   litKey,
   playRoundToTheEnd,
@@ -42,12 +42,10 @@ describe('bird game', () => {
 
     const lit = await litKey(browser);
     expect(lit).not.toBeNull();
-    await press(browser, lit!);
-    await browser.waitUntil(async () => (await keyState(browser, lit!.key)) === 'matched', { timeout: 2000 });
+    await expectFlash(browser, lit!.key, 'matched', () => press(browser, lit!));
 
     // No pool holds the backquote, so it clears nothing.
-    await browser.keys(['`']);
-    await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
+    await expectFlash(browser, '`', 'missed', () => browser.keys(['`']));
   });
 
   test('a game played to the end by pressing the lit keys shows "Time Up!"', async () => {

@@ -30,11 +30,28 @@ export function press(browser: Browser, lit: LitKey): Promise<void> {
   return pressKeys(browser, [litPress(lit)]);
 }
 
-/** "lit", "matched", "missed" or "key" for a drawn key. */
-export async function keyState(browser: Browser, name: string): Promise<string | null> {
-  return browser.execute(
-    (n) => document.querySelector(`[data-key="${CSS.escape(n)}"]`)?.getAttribute('data-state') ?? null,
-    name,
+/**
+ * Waits until the drawn key `name` has shown `state` ("matched", "missed") since `press`
+ * began. The flash of a press lasts about 300 ms, less than one round trip to a loaded
+ * machine may take, so the page records every state the key takes rather than the test
+ * reading it afterwards.
+ */
+export async function expectFlash(browser: Browser, name: string, state: string, press: () => Promise<void>) {
+  await browser.execute((n) => {
+    const seen: string[] = [];
+    (window as unknown as { velmoraKeyStates: string[] }).velmoraKeyStates = seen;
+    new MutationObserver((changes) => {
+      for (const change of changes) {
+        const key = change.target as Element;
+        if (key.getAttribute('data-key') === n) seen.push(key.getAttribute('data-state') ?? '');
+      }
+    }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
+  }, name);
+  await press();
+  await browser.waitUntil(
+    () =>
+      browser.execute((s) => (window as unknown as { velmoraKeyStates: string[] }).velmoraKeyStates.includes(s), state),
+    { timeout: 5000, timeoutMsg: `the key ${name} never showed "${state}"` },
   );
 }
 

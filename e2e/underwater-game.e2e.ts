@@ -7,7 +7,7 @@ import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import {
   holdFrames,
-  keyState,
+  expectFlash,
   litKey,
   playRoundToTheEnd,
   playUntil,
@@ -88,8 +88,7 @@ describe('underwater game', () => {
       await holdFrames(browser, false);
     }
 
-    await browser.keys(['`']);
-    await browser.waitUntil(async () => (await keyState(browser, '`')) === 'missed', { timeout: 2000 });
+    await expectFlash(browser, '`', 'missed', () => browser.keys(['`']));
   });
 
   // Two words of plain consonants, each its own token and its own drawn cluster: the runs of
