@@ -6,10 +6,11 @@
 import { mkdtempSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
-import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { afterAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { importThroughMenu } from './chooser';
-import { launch, open, pageReady, screenshot, shutdown, type Session } from './harness';
+import { open, pageReady, screenshot, type Browser } from './harness';
+import { sessionPerFile } from './session';
 import { setTheme } from './keyboard-panel';
 import { typeText } from './keys';
 import { storedProgress, storedSince } from './stored-progress';
@@ -35,35 +36,40 @@ const EXERCISES = [`${TITLE} ${FIRST}`, LONG, TITLE];
 
 const home = mkdtempSync(join(tmpdir(), 'velmora-texts-'));
 const files = mkdtempSync(join(tmpdir(), 'velmora-text-files-'));
-let s: Session;
+let browser: Browser;
+const file = sessionPerFile((started) => (browser = started), { home });
+afterAll(() => {
+  rmSync(home, { recursive: true, force: true });
+  rmSync(files, { recursive: true, force: true });
+});
 
-const text = (selector: string) => s.browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
+const text = (selector: string) => browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
 const dialog = () => text('[data-wordlist-dialog]');
 const exerciseText = () => text('.dict-target-word');
 const options = (id: string) =>
-  s.browser.execute((q) => [...document.querySelectorAll(`#${q} option`)].map((o) => o.textContent), id);
+  browser.execute((q) => [...document.querySelectorAll(`#${q} option`)].map((o) => o.textContent), id);
 
 async function waitDialog(title: string) {
-  await s.browser.waitUntil(async () => (await dialog())?.includes(title) ?? false, { timeout: 15000 });
+  await browser.waitUntil(async () => (await dialog())?.includes(title) ?? false, { timeout: 15000 });
   return (await dialog())!;
 }
 
 async function closeDialog() {
-  await s.browser.keys(['Escape']);
-  await s.browser.waitUntil(async () => (await dialog()) === null);
+  await browser.keys(['Escape']);
+  await browser.waitUntil(async () => (await dialog()) === null);
 }
 
 /** Picks an option of a select with the keyboard, as a learner would. */
 async function chooseLevel(label: string) {
-  await s.browser.$('#learn-level-select').selectByVisibleText(label);
+  await browser.$('#learn-level-select').selectByVisibleText(label);
 }
 
 /** The lesson page on My Texts, once the kept texts have been read. */
 async function openMyTexts() {
-  await open(s.browser, '/learn/');
+  await open(browser, '/learn/');
   await chooseLevel('My Texts');
-  await s.browser.waitUntil(async () =>
-    s.browser.execute(() => document.querySelector('#learn-text-select, .learn-text-entry') !== null),
+  await browser.waitUntil(async () =>
+    browser.execute(() => document.querySelector('#learn-text-select, .learn-text-entry') !== null),
   );
 }
 
@@ -73,66 +79,54 @@ function writeFile(name: string, content: string) {
   return path;
 }
 
-beforeAll(async () => {
-  s = await launch({ home });
-});
-
-afterAll(async () => {
-  await s?.close();
-  await shutdown();
-  rmSync(home, { recursive: true, force: true });
-  rmSync(files, { recursive: true, force: true });
-});
-
 describe('a teacher’s text', () => {
   it('is imported through the File menu and the chooser, and opens as numbered exercises', async () => {
-    await open(s.browser, '/');
+    await open(browser, '/');
     await importText(writeFile('Reader 1.txt', READER));
     const summary = await waitDialog('Text imported');
     expect(summary).toContain('Reader 1 is kept in My Texts on the lesson page: 3 exercises from 4 lines.');
-    await screenshot(s.browser, 'text-imported');
+    await screenshot(browser, 'text-imported');
     await closeDialog();
 
-    expect(new URL(await s.browser.getUrl()).pathname).toBe('/learn/');
-    expect(await s.browser.$('#learn-level-select').getValue()).toBe('texts');
+    expect(new URL(await browser.getUrl()).pathname).toBe('/learn/');
+    expect(await browser.$('#learn-level-select').getValue()).toBe('texts');
     expect(await options('learn-text-select')).toEqual(['Reader 1']);
     expect(await options('learn-exercise-select')).toEqual(['Exercise 1', 'Exercise 2', 'Exercise 3']);
     expect(await exerciseText()).toBe(EXERCISES[0]);
     for (const [index, exercise] of EXERCISES.entries()) {
-      await s.browser.$('#learn-exercise-select').selectByIndex(index);
+      await browser.$('#learn-exercise-select').selectByIndex(index);
       expect(await exerciseText()).toBe(exercise);
     }
   });
 
   it('is typed to the end with real keys and recorded in My Progress', async () => {
-    const before = await storedProgress(s.browser);
+    const before = await storedProgress(browser);
     await openMyTexts();
     // The new exercise's key listeners start after the next frame.
-    await s.browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
-    await typeText(s.browser, EXERCISES[0]);
-    await s.browser.waitUntil(async () => (await text('.learn-progress-badge')) === '100%');
-    expect(await s.browser.$('.dict-word-card-done').isExisting()).toBe(true);
-    await screenshot(s.browser, 'text-exercise-done');
+    await browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
+    await typeText(browser, EXERCISES[0]);
+    await browser.waitUntil(async () => (await text('.learn-progress-badge')) === '100%');
+    expect(await browser.$('.dict-word-card-done').isExisting()).toBe(true);
+    await screenshot(browser, 'text-exercise-done');
 
-    const stored = storedSince(before, await storedProgress(s.browser));
+    const stored = storedSince(before, await storedProgress(browser));
     expect(stored.sessions).toHaveLength(1);
     expect(stored.sessions[0]).toMatchObject({ page: '/learn/', finished: true, accuracy: 100 });
     expect(Object.values(stored.keys).reduce((sum, tally) => sum + tally.refused, 0)).toBe(0);
   });
 
   it('is there after a restart, and is removed on request', async () => {
-    await s.close();
-    s = await launch({ home });
+    await file.relaunch({ home });
     await openMyTexts();
     expect(await options('learn-text-select')).toEqual(['Reader 1']);
     expect(await exerciseText()).toBe(EXERCISES[0]);
 
-    await s.browser.$('button=Remove…').click();
+    await browser.$('button=Remove…').click();
     expect(await text('[aria-label="Remove text"]')).toContain('Remove Reader 1 and its 3 exercises?');
-    await s.browser.$('[aria-label="Remove text"]').$('button=Remove').click();
-    await s.browser.waitUntil(async () => s.browser.$('.learn-text-entry').isExisting());
+    await browser.$('[aria-label="Remove text"]').$('button=Remove').click();
+    await browser.waitUntil(async () => browser.$('.learn-text-entry').isExisting());
     await openMyTexts();
-    expect(await s.browser.$('.learn-text-entry').isExisting()).toBe(true);
+    expect(await browser.$('.learn-text-entry').isExisting()).toBe(true);
   });
 
   it.each([
@@ -151,7 +145,7 @@ describe('a teacher’s text', () => {
       '1 line was in Unicode’s storage order and was put into the typing order the lessons teach.',
     ],
   ])('%s', async (_, name, content, title, message) => {
-    await open(s.browser, '/learn/');
+    await open(browser, '/learn/');
     await importText(writeFile(name, content));
     expect(await waitDialog(title)).toContain(message);
     await closeDialog();
@@ -160,45 +154,45 @@ describe('a teacher’s text', () => {
   it('works the same when pasted into "Your Text"', async () => {
     await openMyTexts();
     // With texts kept, "Your Text…" opens the entry; with none, it is open already.
-    const add = s.browser.$('button=Your Text…');
+    const add = browser.$('button=Your Text…');
     if (await add.isExisting()) await add.click();
-    await s.browser.$('#learn-text-name').setValue('Song');
+    await browser.$('#learn-text-name').setValue('Song');
     // Written in the field, then cut and pasted back with the editing keys.
-    const body = s.browser.$('#learn-text-body');
+    const body = browser.$('#learn-text-body');
     await body.setValue(`${SHARK} ${MOON}။`);
     // Enter in the field is a line break, not the lesson's next exercise.
-    await s.browser.keys(Key.Enter);
-    await s.browser.keys(Key.Enter);
+    await browser.keys(Key.Enter);
+    await browser.keys(Key.Enter);
     await body.addValue(WALNUT_NORMALISED);
-    await s.browser.keys([Key.Ctrl, 'a']);
-    await s.browser.keys([Key.Ctrl, 'x']);
+    await browser.keys([Key.Ctrl, 'a']);
+    await browser.keys([Key.Ctrl, 'x']);
     expect(await body.getValue()).toBe('');
-    await s.browser.keys([Key.Ctrl, 'v']);
+    await browser.keys([Key.Ctrl, 'v']);
     expect(await body.getValue()).toBe(`${SHARK} ${MOON}။\n\n${WALNUT_NORMALISED}`);
-    await screenshot(s.browser, 'text-pasted');
-    await setTheme(s.browser, 'dark');
-    await screenshot(s.browser, 'text-pasted-dark');
-    await setTheme(s.browser, 'light');
-    await s.browser.$('button=Add Text').click();
-    await s.browser.waitUntil(async () => (await options('learn-text-select')).includes('Song'));
+    await screenshot(browser, 'text-pasted');
+    await setTheme(browser, 'dark');
+    await screenshot(browser, 'text-pasted-dark');
+    await setTheme(browser, 'light');
+    await browser.$('button=Add Text').click();
+    await browser.waitUntil(async () => (await options('learn-text-select')).includes('Song'));
     expect(await exerciseText()).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
-    await setTheme(s.browser, 'dark');
-    await screenshot(s.browser, 'text-kept-dark');
-    await setTheme(s.browser, 'light');
-    await pageReady(s.browser);
+    await setTheme(browser, 'dark');
+    await screenshot(browser, 'text-kept-dark');
+    await setTheme(browser, 'light');
+    await pageReady(browser);
   });
 
   it('gives the normal game its exercises when chosen on the idle screen', async () => {
-    await open(s.browser, '/game/normal/');
-    const source = s.browser.$('#normal-text-source');
+    await open(browser, '/game/normal/');
+    const source = browser.$('#normal-text-source');
     await source.waitForExist();
     await source.selectByVisibleText('Song');
-    await s.browser.$('button*=Start Game').click();
+    await browser.$('button*=Start Game').click();
     expect(await text('[data-target]')).toBe(`${SHARK} ${MOON}။ ${WALNUT}`);
-    await typeText(s.browser, `${SHARK} ${MOON}။ ${WALNUT}`);
+    await typeText(browser, `${SHARK} ${MOON}။ ${WALNUT}`);
     // Completed and counted: the chips are Time, Score, Completed.
-    await s.browser.waitUntil(async () =>
-      s.browser.execute(() => document.querySelectorAll('.normal-game-chip-value')[2]?.textContent === '1'),
+    await browser.waitUntil(async () =>
+      browser.execute(() => document.querySelectorAll('.normal-game-chip-value')[2]?.textContent === '1'),
     );
   });
 });

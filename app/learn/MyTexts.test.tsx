@@ -1,20 +1,16 @@
 // @vitest-environment happy-dom
-import 'fake-indexeddb/auto';
-import { IDBFactory } from 'fake-indexeddb';
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installHighlights } from '../../test/marks';
+import { describe, expect, it } from 'vitest';
+import { offlinePage } from '../../test/offlinePage';
 import { addText, loadTexts } from '../core/texts/textStore';
 import LearnPage from './page';
 
 const MOON = '\u101C\u102B';
-const root = document.createElement('div');
-document.body.append(root);
+const { root, settle } = offlinePage();
 
 const $ = <T extends Element = HTMLElement>(selector: string) => root.querySelector<T>(selector);
 const exerciseText = () => $('.dict-target-word')?.textContent ?? null;
-const settle = () => act(async () => new Promise((done) => setTimeout(done, 20)));
 
 async function mount() {
   act(() => render(<LearnPage />, root));
@@ -56,22 +52,6 @@ function press(key: string, target: EventTarget = window) {
     target.dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true, bubbles: true }));
   });
 }
-
-beforeEach(() => {
-  globalThis.indexedDB = new IDBFactory();
-  installHighlights();
-  vi.stubGlobal(
-    'fetch',
-    vi.fn(async () => {
-      throw new TypeError('offline');
-    }),
-  );
-});
-
-afterEach(() => {
-  act(() => render(null, root));
-  vi.unstubAllGlobals();
-});
 
 describe('My Texts on the lesson page', () => {
   it('asks for a text while none is kept; a pasted one becomes its exercises, kept', async () => {

@@ -1,10 +1,8 @@
 // @vitest-environment happy-dom
-import 'fake-indexeddb/auto';
-import { IDBFactory } from 'fake-indexeddb';
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
-import { installHighlights } from '../../../test/marks';
+import { describe, expect, it, vi } from 'vitest';
+import { offlinePage } from '../../../test/offlinePage';
 import { addText } from '../../core/texts/textStore';
 import NormalGame from './page';
 
@@ -12,26 +10,8 @@ import NormalGame from './page';
 vi.mock('../../frame/Toasts', () => ({ Toasts: () => null }));
 
 const MOON = '\u101C\u102B';
-const root = document.createElement('div');
-document.body.append(root);
+const { root, settle } = offlinePage();
 const $ = <T extends Element = HTMLElement>(selector: string) => root.querySelector<T>(selector);
-const settle = () => act(async () => new Promise((done) => setTimeout(done, 20)));
-
-beforeEach(() => {
-  globalThis.indexedDB = new IDBFactory();
-  installHighlights();
-  vi.stubGlobal(
-    'fetch',
-    vi.fn(async () => {
-      throw new TypeError('offline');
-    }),
-  );
-});
-
-afterEach(() => {
-  act(() => render(null, root));
-  vi.unstubAllGlobals();
-});
 
 describe('the normal game’s texts', () => {
   it('offers no choice while no text is kept', async () => {
