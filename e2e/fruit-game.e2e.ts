@@ -2,7 +2,7 @@
 // events, and whole games played to the results screen.
 import { describe, expect, test } from 'vitest';
 import { KEY_MAP } from '../app/core/keyboard/keymap';
-import { setViewport } from './keyboard-panel';
+import { expectShown, setViewport } from './keyboard-panel';
 import { screenshot as saveArtifact, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
@@ -144,14 +144,19 @@ describe('fruit-slicing game', () => {
     await click('Start Game');
     await browser.waitUntil(async () => (await tiles()).length > 0, { timeout: 5000 });
     const [lowest] = await tiles();
-    await browser.keys([keyFor(lowest)]);
+    // The Typed box shows a press for 300 ms only: the page records what it showed.
+    await browser.execute(() => {
+      for (const card of document.querySelectorAll('.stat-card')) {
+        if (card.querySelector('.stat-label')?.textContent === 'Typed') card.setAttribute('data-watched', '');
+      }
+    });
+    const typed = '[data-watched] .stat-value';
+    await expectShown(browser, typed, null, lowest, () => browser.keys([keyFor(lowest)]));
     await browser.waitUntil(async () => (await stat('Score')) === '10', { timeout: 2000 });
     expect(await stat('Combo')).toBe('1x');
-    expect(await stat('Typed')).toBe(lowest);
 
     // "`" types itself and matches no tile: only the Typed box changes.
-    await browser.keys(['`']);
-    await browser.waitUntil(async () => (await stat('Typed')) === '`', { timeout: 2000 });
+    await expectShown(browser, typed, null, '`', () => browser.keys(['`']));
     expect([await stat('Score'), await stat('Combo')]).toEqual(['10', '1x']);
     await browser.keys(['Escape']);
     expect(await stat('Combo')).toBe('1x');

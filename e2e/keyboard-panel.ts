@@ -31,28 +31,47 @@ export function press(browser: Browser, lit: LitKey): Promise<void> {
 }
 
 /**
- * Waits until the drawn key `name` has shown `state` ("matched", "missed") since `press`
- * began. The flash of a press lasts about 300 ms, less than one round trip to a loaded
- * machine may take, so the page records every state the key takes rather than the test
- * reading it afterwards.
+ * Runs `act`, then waits until the element `selector` has shown `wanted` since just before it:
+ * the value of its `attribute`, or its text when `attribute` is null. A key's flash or the
+ * last typed character lasts about 300 ms, less than one round trip to a loaded machine may
+ * take, so the page records every value the element takes rather than the test reading it
+ * afterwards.
  */
-export async function expectFlash(browser: Browser, name: string, state: string, press: () => Promise<void>) {
-  await browser.execute((n) => {
-    const seen: string[] = [];
-    (window as unknown as { velmoraKeyStates: string[] }).velmoraKeyStates = seen;
-    new MutationObserver((changes) => {
-      for (const change of changes) {
-        const key = change.target as Element;
-        if (key.getAttribute('data-key') === n) seen.push(key.getAttribute('data-state') ?? '');
-      }
-    }).observe(document.body, { subtree: true, attributes: true, attributeFilter: ['data-state'] });
-  }, name);
-  await press();
-  await browser.waitUntil(
-    () =>
-      browser.execute((s) => (window as unknown as { velmoraKeyStates: string[] }).velmoraKeyStates.includes(s), state),
-    { timeout: 5000, timeoutMsg: `the key ${name} never showed "${state}"` },
+export async function expectShown(
+  browser: Browser,
+  selector: string,
+  attribute: string | null,
+  wanted: string,
+  act: () => Promise<void>,
+) {
+  await browser.execute(
+    (q, a) => {
+      const seen: string[] = [];
+      (window as unknown as { velmoraShown: string[] }).velmoraShown = seen;
+      const read = () => {
+        const element = document.querySelector(q);
+        if (element) seen.push((a === null ? element.textContent : element.getAttribute(a)) ?? '');
+      };
+      new MutationObserver(read).observe(document.body, {
+        subtree: true,
+        childList: true,
+        characterData: true,
+        attributes: true,
+      });
+    },
+    selector,
+    attribute,
   );
+  await act();
+  await browser.waitUntil(
+    () => browser.execute((w) => (window as unknown as { velmoraShown: string[] }).velmoraShown.includes(w), wanted),
+    { timeout: 5000, timeoutMsg: `${selector} never showed "${wanted}"` },
+  );
+}
+
+/** Runs `press` and waits until the drawn key `name` has flashed `state` ("matched", "missed"). */
+export function expectFlash(browser: Browser, name: string, state: string, press: () => Promise<void>) {
+  return expectShown(browser, `[data-key="${name.replace(/["\\]/g, '\\$&')}"]`, 'data-state', state, press);
 }
 
 export async function legend(browser: Browser, name: string): Promise<string> {
