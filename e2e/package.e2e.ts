@@ -112,14 +112,20 @@ describe('the Debian package', () => {
         ],
         {
           env,
-          stdio: 'ignore',
+          stdio: ['ignore', 'ignore', 'pipe'],
         },
       );
+      // What the program said, for a start that shows no window.
+      let stderr = '';
+      child.stderr?.on('data', (chunk: Buffer) => (stderr += chunk.toString()));
       const exited = new Promise<number | null>((done) => child.once('exit', done));
       try {
         await waitFor('the window', async () =>
           (await windowTitles(env)).includes('Velmora Typing Tutor') ? true : undefined,
-        );
+        ).catch((error: unknown) => {
+          const status = child.exitCode === null ? 'still running' : `exited with ${child.exitCode}`;
+          throw new Error(`${String(error)}; the program ${status}; it wrote: ${JSON.stringify(stderr.slice(-2000))}`);
+        });
         // A blank window is one or two colours; a loaded machine may take seconds to paint.
         const grab = ['-window', 'root', '-crop', '800x600+0+30', '-format', '%k', 'info:'];
         const painted = async () => Number((await run('import', grab, { env })).stdout.trim()) > 16 || undefined;
