@@ -9,6 +9,7 @@ import { open, type Browser } from './harness';
 import { holdFrames, setTheme } from './keyboard-panel';
 import { pressKeys } from './keys';
 import { sessionPerFile } from './session';
+import { openMyTexts } from './stored-progress';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
 
@@ -220,13 +221,6 @@ const FIRST_EXERCISE_KEYS = [
 const FIRST_WORD = 'ဟာလေဝ်လောဝ်ထီႋ';
 const FIRST_WORD_KEYS = ['[', 'm', 'v', 'a', 'W', 'f', 'v', 'a', 'm', 'W', 'f', 'x', 'D', '.'];
 
-/** The lesson page on My Texts, once the kept texts have been read. */
-async function openMyTexts() {
-  await open(browser, '/learn/');
-  await browser.$('#learn-level-select').selectByVisibleText('My Texts');
-  await browser.$('#learn-text-select, .learn-text-entry').waitForExist();
-}
-
 async function typeKeys(keys: readonly string[]) {
   await pressKeys(
     browser,
@@ -276,7 +270,7 @@ const STATES: [string, State][] = [
     {
       route: '/learn/',
       reach: async () => {
-        await openMyTexts();
+        await openMyTexts(browser);
         await browser.$('#learn-text-body').setValue('A');
         await click('Add Text');
         await browser.$('.learn-text-refusal').waitForExist({ timeout: 10_000 });
@@ -289,7 +283,7 @@ const STATES: [string, State][] = [
     {
       route: '/learn/',
       reach: async () => {
-        await openMyTexts();
+        await openMyTexts(browser);
         const add = browser.$('button=Your Text…');
         if (await add.isExisting()) await add.click();
         await browser.$('#learn-text-body').setValue(FIRST_WORD);

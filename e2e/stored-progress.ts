@@ -42,6 +42,13 @@ export function storedSince(before: StoredProgress, after: StoredProgress): Stor
   return { sessions: after.sessions.slice(before.sessions.length), keys };
 }
 
+/** The lesson page on My Texts, once the kept texts have been read. */
+export async function openMyTexts(browser: Browser) {
+  await open(browser, '/learn/');
+  await browser.$('#learn-level-select').selectByVisibleText('My Texts');
+  await browser.$('#learn-text-select, .learn-text-entry').waitForExist();
+}
+
 /** The lesson page once the word list has replaced the built-in exercises and the new exercise takes keys. */
 export async function openLesson(browser: Browser) {
   await open(browser, '/learn/');

@@ -13,7 +13,7 @@ import { open, pageReady, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { setTheme } from './keyboard-panel';
 import { typeText } from './keys';
-import { storedProgress, storedSince } from './stored-progress';
+import { openMyTexts, storedProgress, storedSince } from './stored-progress';
 
 const CHOOSER = 'Import Text for Practice';
 const importText = (path: string) => importThroughMenu(2, CHOOSER, path);
@@ -59,20 +59,6 @@ async function closeDialog() {
   await browser.waitUntil(async () => (await dialog()) === null);
 }
 
-/** Picks an option of a select with the keyboard, as a learner would. */
-async function chooseLevel(label: string) {
-  await browser.$('#learn-level-select').selectByVisibleText(label);
-}
-
-/** The lesson page on My Texts, once the kept texts have been read. */
-async function openMyTexts() {
-  await open(browser, '/learn/');
-  await chooseLevel('My Texts');
-  await browser.waitUntil(async () =>
-    browser.execute(() => document.querySelector('#learn-text-select, .learn-text-entry') !== null),
-  );
-}
-
 function writeFile(name: string, content: string) {
   const path = join(files, name);
   writeFileSync(path, content);
@@ -101,7 +87,7 @@ describe('a teacher’s text', () => {
 
   it('is typed to the end with real keys and recorded in My Progress', async () => {
     const before = await storedProgress(browser);
-    await openMyTexts();
+    await openMyTexts(browser);
     // The new exercise's key listeners start after the next frame.
     await browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
     await typeText(browser, EXERCISES[0]);
@@ -117,7 +103,7 @@ describe('a teacher’s text', () => {
 
   it('is there after a restart, and is removed on request', async () => {
     await file.relaunch({ home });
-    await openMyTexts();
+    await openMyTexts(browser);
     expect(await options('learn-text-select')).toEqual(['Reader 1']);
     expect(await exerciseText()).toBe(EXERCISES[0]);
 
@@ -125,7 +111,7 @@ describe('a teacher’s text', () => {
     expect(await text('[aria-label="Remove text"]')).toContain('Remove Reader 1 and its 3 exercises?');
     await browser.$('[aria-label="Remove text"]').$('button=Remove').click();
     await browser.waitUntil(async () => browser.$('.learn-text-entry').isExisting());
-    await openMyTexts();
+    await openMyTexts(browser);
     expect(await browser.$('.learn-text-entry').isExisting()).toBe(true);
   });
 
@@ -152,7 +138,7 @@ describe('a teacher’s text', () => {
   });
 
   it('works the same when pasted into "Your Text"', async () => {
-    await openMyTexts();
+    await openMyTexts(browser);
     // With texts kept, "Your Text…" opens the entry; with none, it is open already.
     const add = browser.$('button=Your Text…');
     if (await add.isExisting()) await add.click();

@@ -1,11 +1,11 @@
 // The row above a kept text's exercise: which text, and renaming, removing and adding texts.
 // Renaming and removing ask in place, so the row never opens a window over the exercise.
 import { useState } from 'preact/hooks';
-import type { KeptText } from '../core/texts/textStore';
+import { exercisesOf, type StoredText } from '../core/texts/textStore';
 
 export interface TextsBarProps {
-  readonly texts: readonly KeptText[];
-  readonly chosen: KeptText;
+  readonly texts: readonly StoredText[];
+  readonly chosen: StoredText;
   readonly onChoose: (id: string) => void;
   readonly onRename: (id: string, name: string) => void;
   readonly onRemove: (id: string) => void;
@@ -55,7 +55,7 @@ export function TextsBar({ texts, chosen, onChoose, onRename, onRemove, onNew }:
     return (
       <div class="learn-texts-bar font-sans" role="group" aria-label="Remove text">
         <span>
-          Remove <strong>{chosen.name}</strong> and its {chosen.exercises.length} exercises? Progress already typed
+          Remove <strong>{chosen.name}</strong> and its {exercisesOf(chosen).length} exercises? Progress already typed
           stays.
         </span>
         <button

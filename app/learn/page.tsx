@@ -20,6 +20,7 @@ import {
 } from './lessons';
 import { buildExerciseLists, exerciseAt } from './rules';
 import { useLesson } from './useLesson';
+import { exercisesOf } from '../core/texts/textStore';
 import { useTexts } from '../shared/practice/useTexts';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson, type WeakLessonRequest } from '../shared/practice/weakLink';
@@ -38,7 +39,8 @@ export default function LearnPage() {
   // Opened from the progress page for the weakest keys: read after hydration, as the markup is the plain page's.
   const [weak, setWeak] = useState<WeakLessonRequest | null>(null);
 
-  const kept = useTexts();
+  // Read only once My Texts is chosen: most lessons never need the store.
+  const kept = useTexts(level === TEXTS_LEVEL.id);
   // The text shown on the My Texts level (the first one when unset or gone), and whether
   // "Your Text" is open over it.
   const [textId, setTextId] = useState<string | null>(null);
@@ -89,7 +91,7 @@ export default function LearnPage() {
   const entryShown = level === TEXTS_LEVEL.id && kept.texts !== null && (entryOpen || text === undefined);
   let list: readonly string[];
   if (level === WEAK_LEVEL.id) list = weakList;
-  else if (level === TEXTS_LEVEL.id) list = entryShown ? [] : (text?.exercises ?? []);
+  else if (level === TEXTS_LEVEL.id) list = entryShown || text === undefined ? [] : exercisesOf(text);
   else list = exerciseLists[level];
   const exercise = exerciseAt(list, exerciseIndex);
   const hasNext = exerciseIndex + 1 < list.length;

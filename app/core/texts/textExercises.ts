@@ -18,8 +18,8 @@ const ASAT = '\u103A';
 const SYLLABLE_START =
   /[\u1000-\u102A\u103F\u104C-\u104F\u1050-\u1055\u105A-\u105D\u1061\u1065\u1066\u106E-\u1070\u1075-\u1081\u108E]/;
 
-/** Lines of the text with white space folded; an empty entry stands for a blank line. */
-function lines(text: string): string[] {
+/** Lines of the text with white space folded (tabs and runs of spaces as one space, none at the ends); an empty entry stands for a blank line. */
+export function textLines(text: string): string[] {
   return text.split(/\r\n|[\n\r\u2028\u2029]/).map((line) => line.replace(/[\t ]+/g, ' ').trim());
 }
 
@@ -76,7 +76,7 @@ export function textExercises(text: string): string[] {
     if (current !== '') exercises.push(current);
     current = '';
   };
-  for (const line of lines(text)) {
+  for (const line of textLines(text)) {
     if (line === '') {
       // A paragraph ends: a short heading or line runs on into the next paragraph.
       if (current.length >= EXERCISE_MIN) close();

@@ -14,7 +14,7 @@ import {
 import { SAVE_TEXT_AS_UTF8 } from '../words/wordListDecode';
 import { TEXT_CHARACTERS, describeMeaningProblem, meaningProblems, toTypingOrder } from '../words/wordRules';
 import type { ZawgyiScore } from '../words/zawgyi';
-import { textExercises } from './textExercises';
+import { textExercises, textLines } from './textExercises';
 
 export const TEXT_LIMITS = {
   /** A text file is read up to this size: a school reader of several chapters. */
@@ -48,11 +48,15 @@ export type TextOutcome =
       readonly exercises: readonly string[];
     };
 
+/** A name as kept: no spaces at its ends, and no longer than the limit. */
+export function clipName(name: string): string {
+  return name.trim().slice(0, TEXT_LIMITS.nameLength).trimEnd();
+}
+
 /** The name a text gets from its file: the file name without its folder and its ending. */
 export function textName(fileName: string): string {
   const base = fileName.split(/[\\/]/).pop() ?? '';
-  const name = base.replace(/\.[^.]*$/, '').trim() || base.trim() || 'Text';
-  return name.length > TEXT_LIMITS.nameLength ? name.slice(0, TEXT_LIMITS.nameLength).trimEnd() : name;
+  return clipName(base.replace(/\.[^.]*$/, '').trim() || base.trim() || 'Text');
 }
 
 function checkText(
@@ -65,7 +69,7 @@ function checkText(
 ): TextOutcome {
   const invisible = new InvisibleRemover();
   // Tabs and runs of spaces read as one space; a line's ends are not typed.
-  const lines = given.split(/\r\n|[\n\r\u2028\u2029]/).map((line) => invisible.clean(line.replace(/[\t ]+/g, ' ')));
+  const lines = textLines(given).map((line) => invisible.clean(line));
   const typed = lines.filter((line) => line !== '');
   if (typed.length === 0) {
     problems.cause('the text holds nothing to type');
@@ -120,6 +124,6 @@ export function checkTextFile(file: ImportFile, score: ZawgyiScore): TextOutcome
 /** Checks a pasted text, under the name given to it. */
 export function checkPastedText(name: string, text: string, score: ZawgyiScore): TextOutcome {
   const problems = new Problems();
-  const named = name.trim().slice(0, TEXT_LIMITS.nameLength).trimEnd() || 'Pasted text';
+  const named = clipName(name) || 'Pasted text';
   return checkText(named, named, text, null, score, problems);
 }

@@ -2,7 +2,17 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { beforeEach, describe, expect, it } from 'vitest';
-import { MAX_TEXTS, TEXTS_DB, TooManyTexts, addText, freeName, loadTexts, removeText, renameText } from './textStore';
+import {
+  MAX_TEXTS,
+  TEXTS_DB,
+  TooManyTexts,
+  addText,
+  exercisesOf,
+  freeName,
+  loadTexts,
+  removeText,
+  renameText,
+} from './textStore';
 
 const MOON = '\u101C\u102B';
 
@@ -14,7 +24,7 @@ describe('the store of texts', () => {
   it('keeps texts in the order they came, each with its exercises, and removes one', async () => {
     const second = await addText('Song', `${MOON}။`, 2000);
     const first = await addText('Reader', `${MOON}\n\n${MOON}`, 1000);
-    expect((await loadTexts()).map((t) => [t.name, t.exercises])).toEqual([
+    expect((await loadTexts()).map((t) => [t.name, exercisesOf(t)])).toEqual([
       ['Reader', [`${MOON} ${MOON}`]],
       ['Song', [`${MOON}။`]],
     ]);

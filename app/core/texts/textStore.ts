@@ -1,12 +1,13 @@
 // The texts a teacher or learner brought, kept across runs in the web view's IndexedDB: a
 // school reader can pass local storage's quota. A text is one record, written in one
 // transaction, so a crash leaves it whole or absent, never half-written. Only the checked text
-// is kept; its exercises are cut from it again when it is read, so a better cutting applies to
-// texts brought earlier. Every call opens its own short-lived connection, as the progress store does.
+// is kept; its exercises are cut when a page first shows it, so a better cutting applies to
+// texts brought earlier and listing the texts cuts none. Every call opens its own short-lived
+// connection, as the progress store does.
 import { openDB, type DBSchema, type IDBPDatabase } from 'idb';
 import { withTimeout } from '../progress/progressStore';
 import { uniqueId } from '../progress/uniqueId';
-import { TEXT_LIMITS } from './textImport';
+import { clipName } from './textImport';
 import { textExercises } from './textExercises';
 
 export const TEXTS_DB = 'velmora-texts';
@@ -22,10 +23,6 @@ export interface StoredText {
   readonly text: string;
   /** Milliseconds since the epoch; texts are listed in the order they came. */
   readonly addedAt: number;
-}
-
-export interface KeptText extends StoredText {
-  readonly exercises: readonly string[];
 }
 
 interface TextsSchema extends DBSchema {
@@ -63,16 +60,28 @@ function asStoredText(value: unknown): StoredText | null {
   return { id: v.id, name: v.name, text: v.text, addedAt: typeof v.addedAt === 'number' ? v.addedAt : 0 };
 }
 
-const withExercises = (stored: StoredText): KeptText => ({ ...stored, exercises: textExercises(stored.text) });
+/** The texts among stored values, passing over what is not one. */
+const storedTexts = (values: readonly unknown[]) => values.map(asStoredText).filter((t): t is StoredText => t !== null);
 
-/** Every text kept, in the order they came, each with its exercises. */
-export async function loadTexts(): Promise<KeptText[]> {
+// Each text read is cut once, and again only when it is read again after a change.
+const cut = new WeakMap<StoredText, readonly string[]>();
+
+/** A kept text's exercises, in order. */
+export function exercisesOf(text: StoredText): readonly string[] {
+  let exercises = cut.get(text);
+  if (exercises === undefined) {
+    exercises = textExercises(text.text);
+    cut.set(text, exercises);
+  }
+  return exercises;
+}
+
+/** Every text kept, in the order they came. */
+export async function loadTexts(): Promise<StoredText[]> {
   const values = await withStore((db) => db.getAll('texts'));
-  return values
-    .map(asStoredText)
-    .filter((t): t is StoredText => t !== null && t.text !== '')
-    .sort((a, b) => a.addedAt - b.addedAt || a.id.localeCompare(b.id))
-    .map(withExercises);
+  return storedTexts(values)
+    .filter((t) => t.text !== '')
+    .sort((a, b) => a.addedAt - b.addedAt || a.id.localeCompare(b.id));
 }
 
 /** A name not yet taken: "Song", then "Song (2)", "Song (3)"; a taken "Song (2)" goes on to "Song (3)". */
@@ -94,10 +103,10 @@ export class TooManyTexts extends Error {
 }
 
 /** Keeps a checked text under a name no other text has; gives it back as kept. */
-export async function addText(name: string, text: string, now = Date.now()): Promise<KeptText> {
+export async function addText(name: string, text: string, now = Date.now()): Promise<StoredText> {
   return withStore(async (db) => {
     const tx = db.transaction('texts', 'readwrite');
-    const all = (await tx.store.getAll()).map(asStoredText).filter((t): t is StoredText => t !== null);
+    const all = storedTexts(await tx.store.getAll());
     if (all.length >= MAX_TEXTS) throw new TooManyTexts();
     const stored: StoredText = {
       id: uniqueId(),
@@ -110,17 +119,17 @@ export async function addText(name: string, text: string, now = Date.now()): Pro
     };
     await tx.store.add(stored);
     await tx.done;
-    return withExercises(stored);
+    return stored;
   });
 }
 
 /** Gives a text another name, made unique like a new one's; null when the name is blank or the text gone. */
 export async function renameText(id: string, name: string): Promise<string | null> {
-  const wanted = name.trim().slice(0, TEXT_LIMITS.nameLength).trimEnd();
+  const wanted = clipName(name);
   if (wanted === '') return null;
   return withStore(async (db) => {
     const tx = db.transaction('texts', 'readwrite');
-    const all = (await tx.store.getAll()).map(asStoredText).filter((t): t is StoredText => t !== null);
+    const all = storedTexts(await tx.store.getAll());
     const found = all.find((t) => t.id === id);
     if (found === undefined) return null;
     const named = freeName(

@@ -1,5 +1,5 @@
 // The page body: the status line, then the typing panel or a placeholder.
-import type { KeptText } from '../../core/texts/textStore';
+import type { StoredText } from '../../core/texts/textStore';
 import { TypingPanel, type TypingPanelProps } from './TypingPanel';
 import { CheckIcon, KeyboardIcon } from './icons';
 
@@ -10,7 +10,7 @@ export interface RoundAreaProps {
   /** Why the round draws built-in texts while a teacher's list is in use; null otherwise. */
   note?: string | null;
   /** The kept texts a round may draw from instead of the word list. */
-  sources: readonly KeptText[];
+  sources: readonly StoredText[];
   /** The chosen one's id, "" for the word list. */
   sourceId: string;
   onSource: (id: string) => void;

@@ -10,6 +10,7 @@ import { timerPercent } from '../../shared/game/clock';
 import { PlayIcon, RestartIcon } from '../../shared/game/icons';
 import { useInterval } from '../../shared/game/timers';
 import { useRoundActivity } from '../../shared/game/useRoundActivity';
+import { exercisesOf } from '../../core/texts/textStore';
 import { useTexts } from '../../shared/practice/useTexts';
 import { RoundArea } from './RoundArea';
 import { Toasts } from '../../frame/Toasts';
@@ -41,7 +42,7 @@ export function NormalGame() {
   // The word list's texts, and the kept text the rounds draw from instead ("" for none).
   const [listTexts, setListTexts] = useState<readonly string[]>(BUILTIN_TEXTS);
   const [textId, setTextId] = useState('');
-  const kept = useTexts();
+  const kept = useTexts(true);
   const finished = roundFinished(round);
   const activity = useRoundActivity(round.running);
 
@@ -57,7 +58,7 @@ export function NormalGame() {
   }, []);
 
   const chosen = kept.texts?.find((t) => t.id === textId);
-  const texts = chosen?.exercises ?? listTexts;
+  const texts = chosen ? exercisesOf(chosen) : listTexts;
   useEffect(() => setRound((r) => applyTexts(r, texts)), [texts]);
 
   // A restart during a round keeps the delay, and so the ticking clock.

@@ -1,15 +1,15 @@
 // The texts kept for practice, as the lesson page and the normal game show them: read once
-// the page is up (the markup is the plain page's), and changed through the store so that what
-// is shown is what is kept.
+// `active` first holds (after the page is up, as the markup is the plain page's), and changed
+// through the store so that what is shown is what is kept.
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { addText, loadTexts, removeText, renameText, type KeptText } from '../../core/texts/textStore';
+import { addText, loadTexts, removeText, renameText, type StoredText } from '../../core/texts/textStore';
 
 export interface TextsView {
   /** Null until read. */
-  readonly texts: readonly KeptText[] | null;
+  readonly texts: readonly StoredText[] | null;
   /** Why the texts could not be read or changed, or null. */
   readonly error: string | null;
-  readonly add: (name: string, text: string) => Promise<KeptText | null>;
+  readonly add: (name: string, text: string) => Promise<StoredText | null>;
   readonly rename: (id: string, name: string) => Promise<void>;
   readonly remove: (id: string) => Promise<void>;
 }
@@ -17,9 +17,11 @@ export interface TextsView {
 const reason = (what: string, failure: unknown) =>
   `${what}: ${failure instanceof Error ? failure.message : String(failure)}`;
 
-export function useTexts(): TextsView {
-  const [texts, setTexts] = useState<readonly KeptText[] | null>(null);
+export function useTexts(active: boolean): TextsView {
+  const [texts, setTexts] = useState<readonly StoredText[] | null>(null);
   const [error, setError] = useState<string | null>(null);
+  const [wanted, setWanted] = useState(active);
+  if (active && !wanted) setWanted(true);
 
   const reload = useCallback(async () => {
     try {
@@ -31,46 +33,39 @@ export function useTexts(): TextsView {
   }, []);
 
   useEffect(() => {
-    void reload();
-  }, [reload]);
+    if (wanted) void reload();
+  }, [wanted, reload]);
 
-  const add = useCallback(
-    async (name: string, text: string) => {
+  /** Runs a change, says why it failed if it did, and reads the texts again; gives its result. */
+  const change = useCallback(
+    async <T>(failed: string, work: () => Promise<T>): Promise<T | null> => {
+      let result: T | null = null;
       try {
-        const kept = await addText(name, text);
+        result = await work();
         setError(null);
-        await reload();
-        return kept;
       } catch (failure) {
-        setError(reason('The text was not kept', failure));
-        return null;
+        setError(reason(failed, failure));
       }
+      await reload();
+      return result;
     },
     [reload],
+  );
+  const add = useCallback(
+    (name: string, text: string) => change('The text was not kept', () => addText(name, text)),
+    [change],
   );
   const rename = useCallback(
     async (id: string, name: string) => {
-      try {
-        await renameText(id, name);
-        setError(null);
-      } catch (failure) {
-        setError(reason('The text was not renamed', failure));
-      }
-      await reload();
+      await change('The text was not renamed', () => renameText(id, name));
     },
-    [reload],
+    [change],
   );
   const remove = useCallback(
     async (id: string) => {
-      try {
-        await removeText(id);
-        setError(null);
-      } catch (failure) {
-        setError(reason('The text was not removed', failure));
-      }
-      await reload();
+      await change('The text was not removed', () => removeText(id));
     },
-    [reload],
+    [change],
   );
   return { texts, error, add, rename, remove };
 }
