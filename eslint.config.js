@@ -74,7 +74,19 @@ const layerRules = [
 ];
 
 export default tseslint.config(
-  { ignores: ['node_modules/', 'build/', 'build-*/', 'out/', '.ssr/', '.toolchain/', 'e2e/artifacts/'] },
+  {
+    ignores: [
+      'node_modules/',
+      'build/',
+      'build-*/',
+      'out/',
+      'out-web/',
+      '.ssr/',
+      '.toolchain/',
+      'e2e/artifacts/',
+      'web-e2e/artifacts/',
+    ],
+  },
   js.configs.recommended,
   tseslint.configs.recommendedTypeChecked,
   {

@@ -1,6 +1,13 @@
 // @vitest-environment happy-dom
 import { describe, expect, it } from 'vitest';
-import { APP_HTML_MARK, THEME_SCRIPT, routeDocument } from './document';
+import {
+  APP_HTML_MARK,
+  THEME_SCRIPT,
+  WEB_NOT_FOUND_SCRIPT,
+  WEB_ROOT_KEY,
+  WEB_SLASH_SCRIPT,
+  routeDocument,
+} from './document';
 import { resolveTheme } from './frame/theme';
 import { DOCUMENT_ROUTES, routeScript } from './routes';
 import { KAREN_FONT_ROUTES } from '../test/routes';
@@ -60,5 +67,96 @@ describe('route documents', () => {
     );
     expect(html.split(APP_HTML_MARK)).toHaveLength(2);
     expect(doc.body.querySelector('script[type="module"]')?.getAttribute('src')).toBe(routeScript(route));
+  });
+});
+
+describe("the browser edition's documents", () => {
+  const parse = (html: string) => new DOMParser().parseFromString(html, 'text/html');
+
+  it.each([
+    ['/', './'],
+    ['/learn/', '../'],
+    ['/dictionary/learn/', '../../'],
+    ['/game/normal/', '../../'],
+    ['/help/notices/', '../../'],
+  ] as const)('%s names its files from the folder above it, %s, before anything with an address', (route, base) => {
+    const doc = parse(routeDocument(route, 'web'));
+    expect(doc.head.querySelector('base')?.getAttribute('href')).toBe(base);
+    const first = doc.head.querySelector('base, link, script[src]');
+    expect(first?.tagName).toBe('BASE');
+    expect(doc.head.querySelector('link[rel="manifest"]')?.getAttribute('href')).toBe('manifest.webmanifest');
+  });
+
+  it('leaves the desktop documents without a base, manifest or worker', () => {
+    for (const route of DOCUMENT_ROUTES) {
+      const html = routeDocument(route);
+      expect(html).not.toMatch(/<base|manifest|serviceWorker/);
+    }
+  });
+
+  /** Runs a head script of the not-found page or a route against an address and what the browser knows. */
+  function run(script: string, path: string, known: { worker?: string; stored?: string } = {}) {
+    const replaced: string[] = [];
+    const head: { href: string }[] = [];
+    const location = {
+      href: `https://host.example${path}`,
+      origin: 'https://host.example',
+      pathname: path.split('?')[0],
+      search: '',
+      hash: '',
+      replace: (to: string) => replaced.push(to),
+    };
+    const navigator = { serviceWorker: { controller: known.worker ? { scriptURL: known.worker } : null } };
+    const localStorage = { getItem: (key: string) => (key === WEB_ROOT_KEY ? (known.stored ?? null) : null) };
+    const document = {
+      createElement: () => ({ href: '' }),
+      head: { appendChild: (base: { href: string }) => head.push(base) },
+    };
+    // eslint-disable-next-line @typescript-eslint/no-implied-eval
+    new Function('location', 'navigator', 'localStorage', 'document', script)(
+      location,
+      navigator,
+      localStorage,
+      document,
+    );
+    return { base: head.map((b) => b.href), replaced };
+  }
+
+  it.each([
+    [
+      'the worker that answered',
+      '/velmora/no/such/',
+      { worker: 'https://host.example/velmora/sw.js' },
+      'https://host.example/velmora/',
+    ],
+    [
+      'the folder a page remembered',
+      '/velmora/no/such/',
+      { stored: 'https://host.example/velmora/' },
+      'https://host.example/velmora/',
+    ],
+    ["the site's root when nothing is known", '/no/such/', {}, 'https://host.example/'],
+  ] as const)('the not-found page takes its folder from %s', (_from, path, known, base) => {
+    expect(run(WEB_NOT_FOUND_SCRIPT, path, known)).toEqual({ base: [base], replaced: [] });
+  });
+
+  it.each([
+    ['/velmora/learn', ['/velmora/learn/']],
+    ['/velmora/dictionary/learn', ['/velmora/dictionary/learn/']],
+    ['/velmora/learnt', []],
+    ['/velmora/', []],
+    ['/elsewhere/learn', []],
+  ] as const)('the not-found page at %s sends a route without its slash on: %j', (path, replaced) => {
+    const known = { worker: 'https://host.example/velmora/sw.js' };
+    expect(run(WEB_NOT_FOUND_SCRIPT, path, known).replaced).toEqual(replaced);
+  });
+
+  it.each([
+    ['/velmora/learn', ['/velmora/learn/']],
+    ['/velmora/learn/', []],
+    ['/velmora/learn/index.html', []],
+    ['/velmora', ['/velmora/']],
+  ] as const)("a route's page at %s goes on to its folder: %j", (path, replaced) => {
+    expect(run(WEB_SLASH_SCRIPT, path).replaced).toEqual(replaced);
   });
 });

@@ -1,5 +1,6 @@
 import { MenuCards, MenuPage, type MenuCardInfo } from './frame/MenuPage';
 import { DocumentIcon, TickedBoxIcon } from './frame/menuIcons';
+import { pageHref } from './frame/platform';
 
 const HOME_CARDS: readonly MenuCardInfo[] = [
   {
@@ -22,7 +23,13 @@ export default function HomePage() {
   return (
     <MenuPage>
       <header class="brand-header">
-        <img src="/images/karen_flag.png" width={128} height={128} alt="Velmora Typing Tutor" loading="lazy" />
+        <img
+          src={pageHref('/images/karen_flag.png')}
+          width={128}
+          height={128}
+          alt="Velmora Typing Tutor"
+          loading="lazy"
+        />
         <h1 class="brand-title">Velmora Typing Tutor</h1>
         <p class="brand-subtitle">East Pwo-Karen Unicode</p>
         <p class="brand-subtitle">Master Velmora Unicode typing with structured lessons and fun games</p>

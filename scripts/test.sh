@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test: page unit tests,
-# C++ tests, the C++ tests and the fuzzer under sanitizers, and the end-to-end tests
-# that drive the real program.
+# C++ tests, the C++ tests and the fuzzer under sanitizers, the end-to-end tests
+# that drive the real program, and the browser edition's tests in Chromium and Firefox.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 . "$root/scripts/setup.sh"
@@ -51,3 +51,7 @@ step "Debian package"
 
 step "end-to-end tests in the real program"
 npx vitest run --config e2e/vitest.config.ts
+
+step "the browser edition in Chromium and Firefox"
+npm run --silent build:web
+VELMORA_WEB_BUILT=1 npx vitest run --config web-e2e/vitest.config.ts

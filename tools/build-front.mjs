@@ -1,5 +1,6 @@
 // Builds the front end into out/: the client bundle, then each route's markup
 // prerendered into its HTML file, then the not-found page's other paths.
+// With --web, builds the browser edition into out-web/ instead, finished by tools/web-edition.mjs.
 import { build } from 'vite';
 import { execFileSync } from 'node:child_process';
 import { copyFile, mkdir, readFile, rm, writeFile } from 'node:fs/promises';
@@ -7,7 +8,9 @@ import { dirname, join, resolve } from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 
 const root = resolve(dirname(fileURLToPath(import.meta.url)), '..');
-const out = join(root, 'out');
+const web = process.argv.includes('--web');
+const mode = web ? 'web' : 'production';
+const out = join(root, web ? 'out-web' : 'out');
 const ssrOut = join(root, '.ssr');
 
 // A word list that breaks a rule stops the build with the record and character named.
@@ -15,11 +18,12 @@ execFileSync('npx', ['tsx', join(root, 'tools/check-wordlist.ts'), '--quiet', jo
   stdio: 'inherit',
 });
 
-await build({ configFile: join(root, 'vite.config.ts'), logLevel: 'warn' });
+await build({ configFile: join(root, 'vite.config.ts'), mode, logLevel: 'warn' });
 // The word list's provenance note lives beside it in the sources, not in the program.
 await rm(join(out, 'englishtopwo.md'), { force: true });
 await build({
   configFile: join(root, 'vite.config.ts'),
+  mode,
   logLevel: 'warn',
   // The public folder stays known (style sheets refer to its pictures) but is not copied again.
   build: {
@@ -40,9 +44,16 @@ for (const [route, markup] of pages) {
   await writeFile(file, html.replace(APP_HTML_MARK, markup));
 }
 
-// The not-found page answers at three paths; identical bytes let the packer store it once.
-for (const alias of ['404/index.html', '_not-found/index.html']) {
-  await mkdir(dirname(join(out, alias)), { recursive: true });
-  await copyFile(join(out, '404.html'), join(out, alias));
-}
 await rm(ssrOut, { recursive: true, force: true });
+
+if (web) {
+  const { finishWebEdition } = await import('./web-edition.mjs');
+  const { count, size } = await finishWebEdition(root, out);
+  console.log(`out-web/: ${count} files (${(size / 1024).toFixed(0)} KiB) cached by the service worker`);
+} else {
+  // The not-found page answers at three paths; identical bytes let the packer store it once.
+  for (const alias of ['404/index.html', '_not-found/index.html']) {
+    await mkdir(dirname(join(out, alias)), { recursive: true });
+    await copyFile(join(out, '404.html'), join(out, alias));
+  }
+}

@@ -4,7 +4,7 @@
 // them, so both see the same head.
 import { resolve } from 'node:path';
 import type { Plugin } from 'vite';
-import { routeDocument } from '../app/document.ts';
+import { routeDocument, type Edition } from '../app/document.ts';
 import { DOCUMENT_ROUTES, routeHtml, routePath, type Route } from '../app/routes.ts';
 
 /** The build's entries: one name per route, mapped to its HTML file's path. */
@@ -17,7 +17,7 @@ export function routeEntries(appDir: string): Record<string, string> {
   );
 }
 
-export function routePages(appDir: string): Plugin {
+export function routePages(appDir: string, edition: Edition): Plugin {
   const byFile = new Map<string, Route>(DOCUMENT_ROUTES.map((route) => [resolve(appDir, routeHtml(route)), route]));
   // The development server's paths: "/learn/" and "/learn/index.html" (and "/404.html").
   const byPath = new Map<string, Route>();
@@ -32,7 +32,7 @@ export function routePages(appDir: string): Plugin {
     },
     load(id) {
       const route = byFile.get(id);
-      return route ? routeDocument(route) : null;
+      return route ? routeDocument(route, edition) : null;
     },
     configureServer(server) {
       server.middlewares.use((req, res, next) => {
@@ -40,7 +40,7 @@ export function routePages(appDir: string): Plugin {
         const route = byPath.get(path);
         if (!route || req.method !== 'GET') return next();
         server
-          .transformIndexHtml(path, routeDocument(route), req.originalUrl)
+          .transformIndexHtml(path, routeDocument(route, edition), req.originalUrl)
           .then((html) => {
             res.setHeader('Content-Type', 'text/html');
             res.end(html);

@@ -19,8 +19,12 @@ function hashedCopy(bundle: Rolldown.OutputBundle): string | undefined {
 
 export function velmoraFont(projectRoot: string): Plugin {
   const staged = join(projectRoot, 'node_modules/.cache/velmora-font', FONT_NAME);
+  let relativeBase = false;
   return {
     name: 'velmora-font',
+    configResolved(config) {
+      relativeBase = config.base === './' || config.base === '';
+    },
     config() {
       if (!existsSync(VELMORA_FONT_SOURCE)) {
         throw new Error(
@@ -48,8 +52,11 @@ export function velmoraFont(projectRoot: string): Plugin {
     transformIndexHtml: {
       order: 'post',
       handler(html, ctx) {
-        const url = ctx.bundle && hashedCopy(ctx.bundle);
-        return url ? html.replaceAll(`href="${VELMORA_FONT_PATH}"`, `href="${url}"`) : html;
+        let url = ctx.bundle && hashedCopy(ctx.bundle);
+        if (!url) return html;
+        // With a relative base, from the page's <base> as the other links are.
+        if (relativeBase) url = `.${url}`;
+        return html.replaceAll(`href="${VELMORA_FONT_PATH}"`, `href="${url}"`);
       },
     },
   };

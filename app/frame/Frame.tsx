@@ -2,7 +2,9 @@ import type { ComponentChildren } from 'preact';
 import { ActivityContext } from '../core/progress/useActivity';
 import type { Route } from '../routes';
 import '../styles/main.css';
+import { BrowserMenu } from './BrowserMenu';
 import { Footer } from './Footer';
+import { BROWSER_EDITION } from './platform';
 import { ThemeToggle } from './ThemeToggle';
 import { WordListMessages } from './WordListMessages';
 import { useTheme } from './useTheme';
@@ -15,6 +17,7 @@ export function Frame({ route, children }: { route: Route; children: ComponentCh
   const [theme, toggleTheme] = useTheme();
   return (
     <div class="app-layout" data-route={route}>
+      {BROWSER_EDITION && <BrowserMenu route={route} />}
       <ThemeToggle theme={theme} onToggle={toggleTheme} />
       <main class="app-content">
         <ActivityContext.Provider value={route}>{children}</ActivityContext.Provider>

@@ -1,5 +1,6 @@
 // The centred menu column and its cards, used by the home, learn and games menus.
 import type { ComponentChildren, ComponentType } from 'preact';
+import { pageHref } from './platform';
 
 export type MenuVariant = 'rose' | 'amber' | 'blue' | 'emerald' | 'violet' | 'cyan';
 
@@ -22,7 +23,7 @@ export function MenuPage({ children }: { children: ComponentChildren }) {
 export function MenuCard({ card }: { card: MenuCardInfo }) {
   const { variant, title, description, href, Icon } = card;
   return (
-    <a class={`menu-card menu-card-${variant}`} href={href}>
+    <a class={`menu-card menu-card-${variant}`} href={pageHref(href)}>
       <span class={`menu-card-icon menu-card-icon-${variant}`}>
         <Icon />
       </span>

@@ -2,6 +2,7 @@
 // and game page.
 import type { ComponentChildren } from 'preact';
 import { ChevronLeftIcon } from './icons';
+import { pageHref } from './platform';
 
 function classes(...names: (string | false | undefined)[]): string {
   return names.filter(Boolean).join(' ');
@@ -21,7 +22,7 @@ export function ScreenPage({
 
 export function BackButton({ href, label }: { href: string; label: string }) {
   return (
-    <a class="back-button" href={href}>
+    <a class="back-button" href={pageHref(href)}>
       <ChevronLeftIcon />
       {label}
     </a>

@@ -23,10 +23,12 @@ export interface WordListDialogProps {
   onClose: (value: string) => void;
   /** The buttons, Close alone unless given. */
   actions?: readonly DialogAction[];
+  /** Drawn in place of the badge. */
+  picture?: ComponentChildren;
   children: ComponentChildren;
 }
 
-export function WordListDialog({ title, tone, onClose, actions = CLOSE, children }: WordListDialogProps) {
+export function WordListDialog({ title, tone, onClose, actions = CLOSE, picture, children }: WordListDialogProps) {
   const ref = useRef<HTMLDialogElement>(null);
   const titleId = useId();
   const bodyId = useId();
@@ -47,12 +49,14 @@ export function WordListDialog({ title, tone, onClose, actions = CLOSE, children
       onKeyUp={stop}
       data-wordlist-dialog={tone}
     >
-      <div
-        class={`race-result-badge wordlist-dialog-badge ${tone === 'ok' ? 'race-result-badge-win' : 'race-result-badge-lose'}`}
-        aria-hidden="true"
-      >
-        {tone === 'ok' ? '\u2713' : '!'}
-      </div>
+      {picture ?? (
+        <div
+          class={`race-result-badge wordlist-dialog-badge ${tone === 'ok' ? 'race-result-badge-win' : 'race-result-badge-lose'}`}
+          aria-hidden="true"
+        >
+          {tone === 'ok' ? '\u2713' : '!'}
+        </div>
+      )}
       <h2 id={titleId} class="wordlist-dialog-title">
         {title}
       </h2>

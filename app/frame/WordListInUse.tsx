@@ -3,13 +3,14 @@
 // menu knows of no storage.
 import { useEffect, useState } from 'preact/hooks';
 import { readKeptLabel, type KeptListLabel } from '../core/words/wordListStore';
-import { BUILT_IN_COMMAND } from '../core/words/wordListGaps';
+import { MENU_COMMANDS } from './platform';
+import { capitalised } from './WordListMessages';
 
 /** The line's text for a kept list's label. */
 export function wordListInUseText({ file, words }: KeptListLabel): string {
   const name = file === '' ? 'an imported list' : file;
   const count = words > 0 ? ` (${words.toLocaleString('en-US')} ${words === 1 ? 'word' : 'words'})` : '';
-  return `Word list in use: ${name}${count}. ${BUILT_IN_COMMAND} goes back to the list the program came with.`;
+  return `Word list in use: ${name}${count}. ${capitalised(MENU_COMMANDS.builtIn)} goes back to the list the program came with.`;
 }
 
 export function WordListInUse() {

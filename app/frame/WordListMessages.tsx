@@ -9,6 +9,7 @@ import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
+import { MENU_COMMANDS } from './platform';
 import { Toasts } from './Toasts';
 import { WordListDialog, type DialogAction } from './WordListDialog';
 import {
@@ -23,13 +24,13 @@ import {
 
 const NOTICE_AREA = 'frame';
 
-export const DAMAGED_NOTICE =
-  'The imported word list could not be read, so the built-in word list is in use. Import it again from File \u203A Import Word List\u2026';
+export const DAMAGED_NOTICE = `The imported word list could not be read, so the built-in word list is in use. Import it again from ${MENU_COMMANDS.importList}`;
 export const BUILT_IN_NOTICE = 'The built-in word list is in use.';
 
 type Shown = Question | { kind: 'imported'; summary: ImportSummary } | { kind: 'text-imported'; summary: TextSummary };
 
-const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
+/** A text as a sentence starts with it (a problem, a command's menu path). */
+export const capitalised = (text: string) => text.charAt(0).toUpperCase() + text.slice(1);
 /** A count as every message prints it: with thousands separators ("3,156"). */
 const figure = (n: number) => n.toLocaleString('en-US');
 const plural = (n: number, one: string, many = `${one}s`) => `${figure(n)} ${n === 1 ? one : many}`;
@@ -146,7 +147,7 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
       </dl>
       <GapNotes summary={summary} />
       <p class="wordlist-dialog-note">
-        File &rsaquo; Use Built-in Word List goes back to the list the program came with.
+        {capitalised(MENU_COMMANDS.builtIn)} goes back to the list the program came with.
       </p>
     </>
   );
@@ -247,8 +248,8 @@ export function BuiltInBody({ file }: { file: string }) {
     <>
       <p>
         The pages now use {file === '' ? 'an imported list' : <strong class="wordlist-dialog-file">{file}</strong>}.
-        Going back to the built-in list removes it from the program; to use it again, import the file again (File
-        &rsaquo; Import Word List&hellip;).
+        Going back to the built-in list removes it from the program; to use it again, import the file again (
+        {MENU_COMMANDS.importList}).
       </p>
     </>
   );

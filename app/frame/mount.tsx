@@ -2,12 +2,15 @@ import { hydrate, type ComponentType } from 'preact';
 import type { Route } from '../routes';
 import { Frame } from './Frame';
 import { installHelpCommands } from './helpCommands';
+import { installEdition } from './platform';
 import { installWordListCommands } from './wordListCommands';
 
-/** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the host's menu commands. */
+/** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the edition's commands. */
 export function mountPage(route: Route, Page: ComponentType) {
-  installWordListCommands();
-  installHelpCommands();
+  installEdition(() => {
+    installWordListCommands();
+    installHelpCommands();
+  });
   const root = document.getElementById('app');
   if (!root) return;
   hydrate(

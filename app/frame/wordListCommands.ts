@@ -16,6 +16,7 @@ import type { ImportOutcome, ImportSummary } from '../core/words/wordListImport'
 import { listGaps } from '../core/words/wordListGaps';
 import { forgetWordList, keepWordList, readKeptLabel } from '../core/words/wordListStore';
 import { loadZawgyiScore } from '../core/words/zawgyi';
+import { pageHref } from './platform';
 
 declare global {
   interface Window {
@@ -114,33 +115,49 @@ const failed = (file: string, message: string): Refusal => ({
 
 const failureText = (failure: unknown) => (failure instanceof Error ? failure.message : String(failure));
 
+/** Runs `check`; any failure of it is a refusal of the file named `file`. */
+async function guarded(
+  file: string,
+  refuse: (refusal: Refusal) => string,
+  check: () => Promise<string>,
+): Promise<string> {
+  try {
+    return await check();
+  } catch (failure) {
+    return refuse(failed(file, `the import failed (${failureText(failure)})`));
+  }
+}
+
 /**
- * The host's arguments as the file an import checks, or null (refused through `refuse`) when
- * its bytes did not arrive whole; any failure of `check` is a refusal too.
+ * The host's arguments as the file an import checks, refused through `refuse` when its bytes
+ * did not arrive whole.
  */
-async function withChosenFile(
+function withChosenFile(
   args: readonly [name: string, size: number, data: string, error: string],
   refuse: (refusal: Refusal) => string,
   check: (file: ImportFile) => Promise<string>,
 ): Promise<string> {
   const [name, size, data, error] = args;
   const file = String(name);
-  try {
+  return guarded(file, refuse, () => {
     let bytes: Uint8Array;
     try {
       bytes = base64Bytes(String(data));
     } catch {
-      return refuse(failed(file, 'the file did not arrive whole'));
+      return Promise.resolve(refuse(failed(file, 'the file did not arrive whole')));
     }
-    return await check({ name: file, size: Number(size), bytes, ...(error ? { error: String(error) } : {}) });
-  } catch (failure) {
-    return refuse(failed(file, `the import failed (${failureText(failure)})`));
-  }
+    return check({ name: file, size: Number(size), bytes, ...(error ? { error: String(error) } : {}) });
+  });
 }
 
 /** Checks and keeps a chosen file: "imported", "refused", or "asked" when the teacher must say first. */
 export function importWordList(name: string, size: number, data: string, error: string): Promise<string> {
   return withChosenFile([name, size, data, error], refuse, checkAndKeep);
+}
+
+/** The same for a file the page read itself (the browser edition's chooser and drop). */
+export function importWordListFile(file: ImportFile): Promise<string> {
+  return guarded(file.name, refuse, () => checkAndKeep(file));
 }
 
 async function checkAndKeep(file: ImportFile): Promise<string> {
@@ -189,26 +206,33 @@ function refuseText(refusal: Refusal): string {
  * The page opened shows what the import did.
  */
 export function importText(name: string, size: number, data: string, error: string): Promise<string> {
-  return withChosenFile([name, size, data, error], refuseText, async (file) => {
-    const [{ checkTextFile }, { addText }, score] = await Promise.all([
-      import('../core/texts/textImport'),
-      import('../core/texts/textStore'),
-      loadZawgyiScore(),
-    ]);
-    const outcome = checkTextFile(file, score);
-    if (!outcome.ok) return refuseText(outcome);
-    let kept;
-    try {
-      kept = await addText(outcome.summary.name, outcome.text);
-    } catch (failure) {
-      return refuseText(failed(file.name, `could not be kept: ${failureText(failure)}`));
-    }
-    reloadWith(
-      { kind: 'text-imported', summary: { ...outcome.summary, name: kept.name } },
-      `/learn/?text=${encodeURIComponent(kept.id)}`,
-    );
-    return 'imported';
-  });
+  return withChosenFile([name, size, data, error], refuseText, checkAndKeepText);
+}
+
+/** The same for a text the page read itself (the browser edition's chooser and drop). */
+export function importTextFile(file: ImportFile): Promise<string> {
+  return guarded(file.name, refuseText, () => checkAndKeepText(file));
+}
+
+async function checkAndKeepText(file: ImportFile): Promise<string> {
+  const [{ checkTextFile }, { addText }, score] = await Promise.all([
+    import('../core/texts/textImport'),
+    import('../core/texts/textStore'),
+    loadZawgyiScore(),
+  ]);
+  const outcome = checkTextFile(file, score);
+  if (!outcome.ok) return refuseText(outcome);
+  let kept;
+  try {
+    kept = await addText(outcome.summary.name, outcome.text);
+  } catch (failure) {
+    return refuseText(failed(file.name, `could not be kept: ${failureText(failure)}`));
+  }
+  reloadWith(
+    { kind: 'text-imported', summary: { ...outcome.summary, name: kept.name } },
+    pageHref(`/learn/?text=${encodeURIComponent(kept.id)}`),
+  );
+  return 'imported';
 }
 
 /** Makes the commands callable by the host on this page. */

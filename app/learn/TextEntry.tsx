@@ -5,6 +5,7 @@ import { checkPastedText } from '../core/texts/textImport';
 import { loadZawgyiScore } from '../core/words/zawgyi';
 import { RefusalBody } from '../frame/WordListMessages';
 import type { Refusal } from '../frame/wordListCommands';
+import { MENU_COMMANDS } from '../frame/platform';
 
 export interface TextEntryProps {
   /** Keeps the checked text; false when it could not be kept (the page says why). */
@@ -49,8 +50,7 @@ export function TextEntry({ onKeep, onCancel }: TextEntryProps) {
         Your Text
       </h2>
       <p class="learn-text-entry-hint">
-        Paste a Karen text (Ctrl+V) to type it as exercises, or choose File {'\u203A'} Import Text for Practice
-        {'\u2026'}
+        Paste a Karen text (Ctrl+V) to type it as exercises, or choose {MENU_COMMANDS.importText}
       </p>
       <label class="learn-text-entry-label" for="learn-text-name">
         Name

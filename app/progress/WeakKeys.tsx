@@ -2,6 +2,7 @@
 import { useState } from 'preact/hooks';
 import { weakLessonHref } from '../shared/practice/weakLink';
 import { keyLabel, type WeakOutput, type WeakReason } from '../core/progress/analysis';
+import { pageHref } from '../frame/platform';
 
 const seconds = (ms: number) => `${(ms / 1000).toFixed(2)} s`;
 
@@ -29,7 +30,7 @@ export function WeakKeys({ weakest }: { weakest: readonly WeakOutput[] }) {
           </li>
         ))}
       </ol>
-      <a class="modern-button button-primary prog-practise" href={weakLessonHref(weakest, seed)}>
+      <a class="modern-button button-primary prog-practise" href={pageHref(weakLessonHref(weakest, seed))}>
         Practise weak keys
       </a>
     </section>

@@ -22,6 +22,7 @@ import { WeakKeys } from './WeakKeys';
 import { PAUSE_MS } from '../core/progress/keyStats';
 import type { Progress } from '../core/progress/progressStore';
 import './progress.css';
+import { pageHref } from '../frame/platform';
 
 function Stat({ label, value, note }: { label: string; value: string | number; note?: string }) {
   return (
@@ -158,7 +159,7 @@ function NoPractice({ focus }: { focus: boolean }) {
         No practice yet
       </h2>
       <p class="prog-empty-text">Type a lesson, and your speed, accuracy and weakest keys will show here.</p>
-      <a class="modern-button button-primary" href="/learn/">
+      <a class="modern-button button-primary" href={pageHref('/learn/')}>
         Go to lessons
       </a>
     </div>

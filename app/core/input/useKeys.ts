@@ -7,6 +7,13 @@ import { usKeyValue } from './usKey';
 
 let composing = false;
 let watching = false;
+/** How many hooks take keys now: a typing target or a game is on screen while any does. */
+let taking = 0;
+
+/** Whether a page is taking keys for typing now. */
+export function typingOnScreen(): boolean {
+  return taking > 0;
+}
 
 function watchDocument() {
   if (watching) return;
@@ -69,7 +76,9 @@ export function useKeys(enabled: boolean, handlers: KeyHandlers): void {
     const up = (event: KeyboardEvent) => latest.current.onRelease?.(pressOf(usKeyValue(event), event.timeStamp), event);
     window.addEventListener('keydown', down);
     window.addEventListener('keyup', up);
+    taking++;
     return () => {
+      taking--;
       window.removeEventListener('keydown', down);
       window.removeEventListener('keyup', up);
     };

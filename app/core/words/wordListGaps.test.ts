@@ -2,6 +2,13 @@ import { describe, expect, it } from 'vitest';
 import type { PageFigures } from './wordFigures';
 import { builtinNote, listGaps, listInUse, noWordsReason } from './wordListGaps';
 
+// The desktop program's menu, as the reasons name it.
+const DESKTOP_COMMANDS = {
+  importList: 'File \u203A Import Word List\u2026',
+  builtIn: 'File \u203A Use Built-in Word List',
+  importText: 'File \u203A Import Text for Practice\u2026',
+};
+
 const FULL: PageFigures = {
   distinctMeanings: 40,
   lessonBands: [10, 10, 10, 10],
@@ -86,7 +93,7 @@ describe('what the pages say of the list in use', () => {
         'if it happens again, reinstall it.',
     ],
   ] as const)('explains an empty %s and names the fix', (part, source, reason) => {
-    expect(noWordsReason(part, source)).toBe(reason);
+    expect(noWordsReason(part, source, DESKTOP_COMMANDS)).toBe(reason);
   });
 });
 

@@ -91,8 +91,12 @@ export function listGaps(figures: PageFigures): ListGaps {
   return { empty: zero(EMPTYABLE_PARTS), fallback: zero(FALLBACK_PARTS) };
 }
 
-export const IMPORT_COMMAND = 'File \u203A Import Word List\u2026';
-export const BUILT_IN_COMMAND = 'File \u203A Use Built-in Word List';
+/** Where the commands a message points to live: the program's File menu, or the browser edition's menu. */
+export interface MenuCommands {
+  readonly importList: string;
+  readonly builtIn: string;
+  readonly importText: string;
+}
 
 /** The list in use as a sentence names it: "word-list.csv", "the imported list" or "the built-in list". */
 export function listName(source: WordListSource): string {
@@ -108,14 +112,14 @@ export function listInUse(source: WordListSource): string {
 }
 
 /** Why a game or level has nothing to play, and what a teacher can do about it. */
-export function noWordsReason(part: EmptyablePart, source: WordListSource): string {
+export function noWordsReason(part: EmptyablePart, source: WordListSource, commands: MenuCommands): string {
   const { name, needs } = EMPTYABLE_PARTS[part];
   if (source.file === null && source.words === 0) {
     return `${name} has no words: the built-in word list could not be loaded. Restart the program; if it happens again, reinstall it.`;
   }
   return (
     `${name} has no words: it needs ${needs}, and ${listName(source)} has none. ` +
-    `Import a list that has some (${IMPORT_COMMAND}) or go back to the built-in list (${BUILT_IN_COMMAND}).`
+    `Import a list that has some (${commands.importList}) or go back to the built-in list (${commands.builtIn}).`
   );
 }
 

@@ -4,7 +4,9 @@
 import { keyOutputs } from '../keyboard/keymap';
 import { pageStorage, readKeptLabel, readKeptWordList } from './wordListStore';
 
-export const WORD_LIST_PATH = '/englishtopwo.json';
+// From the folder the pages were published in: the site's root for the desktop program (and
+// for the build's own checks, which run outside Vite).
+export const WORD_LIST_PATH = `${import.meta.env?.BASE_URL ?? '/'}englishtopwo.json`;
 
 /** One record of the word list as the file holds it. */
 export type DictionaryEntry = {

@@ -61,8 +61,10 @@ export function RacingCarGame() {
   useInterval(() => setRace((s) => aiTick(s, latest.current.level, random)), playing ? AI_TICK_MS : null);
 
   const feedbackTimer = useTimeout();
-  useKeys(playing, {
+  // Taken from the countdown on, so that the learner's first keys are the race's, not the browser's.
+  useKeys(playing || race.phase === 'countdown', {
     onPress: (press, event) => {
+      if (latestRace.current.phase !== 'playing') return;
       const { level: now, pool: targets } = latest.current;
       const judged = judgeKey(latestRace.current, press, now, targets, random);
       if (judged.outcome === 'ignored') return;

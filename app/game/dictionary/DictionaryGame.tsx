@@ -5,6 +5,7 @@ import { useKeys } from '../../core/input/useKeys';
 import { startPlainLoad, type KeptEntry, type WordListSource } from '../../core/words/wordlist';
 import { dictionaryPool } from '../../core/words/content';
 import { listInUse, noWordsReason } from '../../core/words/wordListGaps';
+import { MENU_COMMANDS } from '../../frame/platform';
 import { ResultCard } from '../../shared/game/ResultCard';
 import { timerPercent } from '../../shared/game/clock';
 import { useInterval, useTimeout } from '../../shared/game/timers';
@@ -87,7 +88,7 @@ export function DictionaryGame() {
       <Menu
         difficulty={difficulty}
         poolSize={pool.length}
-        noWords={pool.length === 0 ? noWordsReason(`dictionary-${difficulty}`, source) : null}
+        noWords={pool.length === 0 ? noWordsReason(`dictionary-${difficulty}`, source, MENU_COMMANDS) : null}
         listLabel={listInUse(source)}
         showWord={showWord}
         onDifficulty={setDifficulty}

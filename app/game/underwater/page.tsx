@@ -2,6 +2,7 @@
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { startGuardedLoad, type LoadFailure, type WordListSource } from '../../core/words/wordlist';
 import { noWordsReason } from '../../core/words/wordListGaps';
+import { MENU_COMMANDS } from '../../frame/platform';
 import type { KeyboardPanelTheme } from '../../shared/keyboard-panel/KeyboardPanel';
 import type { StatusStripTheme } from '../../shared/keyboard-panel/StatusStrip';
 import { LanePage } from '../../shared/lanes/LanePage';
@@ -64,7 +65,7 @@ export default function UnderwaterPage() {
         apply: ({ found, from }) => {
           setWords(found);
           setSource(from);
-          setLoadError(found.length === 0 ? noWordsReason('underwater', from) : null);
+          setLoadError(found.length === 0 ? noWordsReason('underwater', from, MENU_COMMANDS) : null);
           setLoading(false);
         },
         onFailure: (failure) => {

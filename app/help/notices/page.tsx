@@ -3,6 +3,7 @@
 import { useEffect, useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
 import './notices.css';
+import { pageHref } from '../../frame/platform';
 
 const NOTICES_FILE = '/third-party-notices.txt';
 
@@ -13,7 +14,7 @@ export default function NoticesPage() {
   const [notices, setNotices] = useState<Notices>({ state: 'loading' });
   useEffect(() => {
     let live = true;
-    fetch(NOTICES_FILE)
+    fetch(pageHref(NOTICES_FILE))
       .then((response) => (response.ok ? response.text() : Promise.reject(new Error(String(response.status)))))
       .then(
         (text) => live && setNotices({ state: 'shown', text }),

@@ -2,7 +2,9 @@
 // what each game needs, with the example list to look at and to save as a start.
 import { ScreenPage, TopBar } from '../../frame/TopBar';
 import { IMPORT_LIMITS } from '../../core/words/wordListImport';
-import { BUILT_IN_COMMAND, EMPTYABLE_PARTS, FALLBACK_PARTS, IMPORT_COMMAND } from '../../core/words/wordListGaps';
+import { EMPTYABLE_PARTS, FALLBACK_PARTS } from '../../core/words/wordListGaps';
+import { MENU_COMMANDS } from '../../frame/platform';
+import { capitalised } from '../../frame/WordListMessages';
 import exampleText from '../../../examples/word-list.csv?raw';
 import './help.css';
 
@@ -55,10 +57,10 @@ export default function WordListHelpPage() {
       <div class="page-body help-body">
         <section class="help-section">
           <p>
-            {IMPORT_COMMAND} takes a word list of your own: a CSV, TSV or TXT file saved from a spreadsheet, or a JSON
-            file. Every page uses it from then on, also after a restart; {BUILT_IN_COMMAND} goes back to the list the
-            program came with. A file with any problem is not taken in, and the window says which rows and what to
-            change.
+            {capitalised(MENU_COMMANDS.importList)} takes a word list of your own: a CSV, TSV or TXT file saved from a
+            spreadsheet, or a JSON file. Every page uses it from then on, also after a restart; {MENU_COMMANDS.builtIn}{' '}
+            goes back to the list the program came with. A file with any problem is not taken in, and the window says
+            which rows and what to change.
           </p>
         </section>
 

@@ -1,0 +1,250 @@
+// The browser edition's menu: what the desktop program's File and Help menus give, beside the
+// theme toggle. A word list can also be dropped on the window. Keys pressed in the menu stay in
+// it: the typing pages listen on the window.
+import { useEffect, useId, useRef, useState } from 'preact/hooks';
+import type { ImportFile } from '../core/words/importChecks';
+import { typingOnScreen } from '../core/input/useKeys';
+import type { Route } from '../routes';
+import { watchOffers, type EditionOffers } from './editionOffers';
+import { LineIcon } from './icons';
+import { pageHref } from './platform';
+import { askForBuiltinWordList, importTextFile, importWordListFile } from './wordListCommands';
+import { WordListDialog } from './WordListDialog';
+import './browser-menu.css';
+
+/** Files past this are refused by their size without being read, as the desktop program does. */
+export const READ_LIMIT_BYTES = 2 * 1024 * 1024;
+
+/** A file the learner chose or dropped, as the imports check it. */
+export async function readChosenFile(file: File): Promise<ImportFile> {
+  const unread = { name: file.name, size: file.size, bytes: new Uint8Array() };
+  if (file.size > READ_LIMIT_BYTES) return unread;
+  try {
+    return { ...unread, bytes: new Uint8Array(await file.arrayBuffer()) };
+  } catch (failure) {
+    return { ...unread, error: failure instanceof Error ? failure.message : String(failure) };
+  }
+}
+
+const LIST_TYPES = '.csv,.tsv,.txt,.json,text/csv,text/tab-separated-values,text/plain,application/json';
+const TEXT_TYPES = '.txt,text/plain';
+const UPDATE_OFFERED_KEY = 'velmora-update-offered';
+
+function MenuIcon() {
+  return (
+    <LineIcon size={20}>
+      <path d="M4 6h16M4 12h16M4 18h16" />
+    </LineIcon>
+  );
+}
+
+/** Offered once a session, and only where no round or exercise is under way. */
+function shouldOfferUpdate(): boolean {
+  if (typingOnScreen()) return false;
+  try {
+    if (sessionStorage.getItem(UPDATE_OFFERED_KEY) !== null) return false;
+    sessionStorage.setItem(UPDATE_OFFERED_KEY, '1');
+  } catch {
+    // Without session storage it is offered on each page that may show it.
+  }
+  return true;
+}
+
+function useOffers(): EditionOffers {
+  const [offers, setOffers] = useState<EditionOffers>({ update: null, install: null });
+  useEffect(() => watchOffers(setOffers), []);
+  return offers;
+}
+
+/** Dropping a file anywhere on the window imports it as a word list. */
+function useDroppedLists() {
+  useEffect(() => {
+    const over = (event: DragEvent) => {
+      if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
+    };
+    const drop = (event: DragEvent) => {
+      const file = event.dataTransfer?.files[0];
+      if (!file) return;
+      event.preventDefault();
+      void readChosenFile(file).then(importWordListFile);
+    };
+    window.addEventListener('dragover', over);
+    window.addEventListener('drop', drop);
+    return () => {
+      window.removeEventListener('dragover', over);
+      window.removeEventListener('drop', drop);
+    };
+  }, []);
+}
+
+interface Item {
+  readonly label: string;
+  readonly act: () => void;
+}
+
+export function BrowserMenu({ route }: { route: Route }) {
+  const [open, setOpen] = useState(false);
+  const [about, setAbout] = useState(false);
+  const [updateShown, setUpdateShown] = useState(false);
+  const offers = useOffers();
+  const menuId = useId();
+  const button = useRef<HTMLButtonElement>(null);
+  const menu = useRef<HTMLDivElement>(null);
+  const listInput = useRef<HTMLInputElement>(null);
+  const textInput = useRef<HTMLInputElement>(null);
+  useDroppedLists();
+
+  useEffect(() => {
+    if (offers.update && shouldOfferUpdate()) setUpdateShown(true);
+  }, [offers.update]);
+
+  const close = (refocus: boolean) => {
+    setOpen(false);
+    if (refocus) button.current?.focus();
+  };
+  const go = (path: string) => window.location.assign(pageHref(path));
+  const items: Item[] = [
+    { label: 'Import Word List\u2026', act: () => listInput.current?.click() },
+    { label: 'Import Text for Practice\u2026', act: () => textInput.current?.click() },
+    { label: 'Use Built-in Word List', act: askForBuiltinWordList },
+    { label: 'Word List Format', act: () => go('/help/word-list/') },
+    { label: 'Velmora Keyboard Chart', act: () => go('/help/keyboard-chart/') },
+    { label: 'About Velmora Typing Tutor', act: () => setAbout(true) },
+    ...(offers.install ? [{ label: 'Install as an App\u2026', act: offers.install }] : []),
+    ...(offers.update ? [{ label: 'Reload for the New Version', act: offers.update }] : []),
+  ];
+
+  useEffect(() => {
+    if (!open) return undefined;
+    menu.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
+    const outside = (event: PointerEvent) => {
+      const target = event.target as Node;
+      if (!menu.current?.contains(target) && !button.current?.contains(target)) setOpen(false);
+    };
+    window.addEventListener('pointerdown', outside);
+    return () => window.removeEventListener('pointerdown', outside);
+  }, [open]);
+
+  const moveFocus = (event: KeyboardEvent) => {
+    event.stopPropagation();
+    const entries = [...(menu.current?.querySelectorAll<HTMLElement>('[role="menuitem"]') ?? [])];
+    const at = entries.indexOf(document.activeElement as HTMLElement);
+    const to: Record<string, number> = {
+      ArrowDown: (at + 1) % entries.length,
+      ArrowUp: (at - 1 + entries.length) % entries.length,
+      Home: 0,
+      End: entries.length - 1,
+    };
+    if (event.key in to) {
+      event.preventDefault();
+      entries[to[event.key]]?.focus();
+    } else if (event.key === 'Escape') {
+      event.preventDefault();
+      close(true);
+    } else if (event.key === 'Tab') {
+      close(false);
+    }
+  };
+
+  const chosen = (input: HTMLInputElement | null, importFile: (file: ImportFile) => Promise<string>) => {
+    const file = input?.files?.[0];
+    if (!input || !file) return;
+    input.value = '';
+    void readChosenFile(file).then(importFile);
+  };
+
+  return (
+    <>
+      <button
+        ref={button}
+        type="button"
+        class="browser-menu-button"
+        aria-label="Menu"
+        aria-haspopup="menu"
+        aria-expanded={open}
+        aria-controls={menuId}
+        data-update={offers.update ? '' : undefined}
+        onClick={() => setOpen((o) => !o)}
+      >
+        <MenuIcon />
+      </button>
+      {open && (
+        <div ref={menu} id={menuId} class="browser-menu" role="menu" aria-label="Menu" onKeyDown={moveFocus}>
+          {items.map(({ label, act }) => (
+            <button
+              key={label}
+              type="button"
+              role="menuitem"
+              class="browser-menu-item"
+              tabIndex={-1}
+              onClick={() => {
+                close(true);
+                act();
+              }}
+            >
+              {label}
+            </button>
+          ))}
+        </div>
+      )}
+      <input
+        ref={listInput}
+        type="file"
+        accept={LIST_TYPES}
+        class="browser-menu-file"
+        aria-label="Word list file"
+        data-import="word-list"
+        onChange={(event) => chosen(event.currentTarget, importWordListFile)}
+      />
+      <input
+        ref={textInput}
+        type="file"
+        accept={TEXT_TYPES}
+        class="browser-menu-file"
+        aria-label="Text file"
+        data-import="text"
+        onChange={(event) => chosen(event.currentTarget, importTextFile)}
+      />
+      {updateShown && offers.update && (
+        <div class="browser-update" role="status">
+          <span>A new version of Velmora Typing Tutor is ready.</span>
+          <button type="button" class="modern-button button-primary" onClick={offers.update}>
+            Reload
+          </button>
+          <button type="button" class="modern-button button-secondary" onClick={() => setUpdateShown(false)}>
+            Later
+          </button>
+        </div>
+      )}
+      {about && <AboutDialog route={route} onClose={() => setAbout(false)} />}
+    </>
+  );
+}
+
+function AboutDialog({ route, onClose }: { route: Route; onClose: () => void }) {
+  const notices = route === '/help/notices/' ? null : pageHref('/help/notices/');
+  return (
+    <WordListDialog
+      title="Velmora Typing Tutor"
+      tone="ok"
+      picture={<img src={pageHref('/icons/icon-128.png')} width={64} height={64} alt="" />}
+      onClose={onClose}
+    >
+      <p>Version {import.meta.env.VELMORA_VERSION}</p>
+      <p>
+        Teaches East Pwo Karen learners to type Unicode Myanmar script on an ordinary US keyboard with the Velmora key
+        mapping.
+      </p>
+      <p>
+        Free software under the MIT licence. It bundles the Padauk font by SIL International (SIL Open Font License 1.1)
+        and the packages named in the notices.
+        {notices !== null && (
+          <>
+            {' '}
+            <a href={notices}>Licences and Notices</a>
+          </>
+        )}
+      </p>
+    </WordListDialog>
+  );
+}

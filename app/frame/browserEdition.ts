@@ -1,0 +1,97 @@
+// What a browser gives the pages in place of the desktop host: a service worker that keeps every
+// page working offline after one visit, persistent storage for progress and teachers' files, an
+// offer to reload once a new version is published, the browser's own install offer, and the
+// browser's shortcuts kept from a learner who is typing.
+import { Workbox } from 'workbox-window';
+import { typingOnScreen } from '../core/input/useKeys';
+import { WEB_ROOT_KEY } from '../document';
+import { offer } from './editionOffers';
+
+function startWorker() {
+  if (!('serviceWorker' in navigator)) return;
+  // From the <base>, so the worker's scope is the folder the pages were published in. Named in
+  // full: the library matches the worker it finds against this name taken from the page's address.
+  const worker = new Workbox(new URL('sw.js', document.baseURI).href);
+  worker.addEventListener('waiting', () => {
+    offer({
+      update: () => {
+        worker.addEventListener('controlling', () => window.location.reload());
+        worker.messageSkipWaiting();
+      },
+    });
+  });
+  void worker.register().catch(() => {
+    // A browser that refuses workers (private windows in some) still has the pages online.
+  });
+}
+
+/** Progress and a teacher's files live in the browser's storage, which it may clear to free space unless asked not to. */
+async function askToKeepStorage() {
+  const storage = navigator.storage as StorageManager | undefined;
+  if (!storage?.persist) return;
+  try {
+    if (!(await storage.persisted())) await storage.persist();
+  } catch {
+    // Kept as long as the browser keeps it; nothing more to do.
+  }
+}
+
+interface InstallPrompt extends Event {
+  prompt: () => Promise<unknown>;
+}
+
+function watchInstallOffer() {
+  window.addEventListener('beforeinstallprompt', (event) => {
+    event.preventDefault();
+    const prompt = event as InstallPrompt;
+    offer({
+      install: () => {
+        offer({ install: null });
+        void prompt.prompt();
+      },
+    });
+  });
+  window.addEventListener('appinstalled', () => offer({ install: null }));
+}
+
+function inTextField(target: EventTarget | null): boolean {
+  return (
+    target instanceof HTMLTextAreaElement ||
+    target instanceof HTMLInputElement ||
+    (target instanceof HTMLElement && target.isContentEditable)
+  );
+}
+
+/**
+ * While a typing target or a game is on screen, the keys a learner hits there stay the page's:
+ * "/" and "'" (a browser's quick find), and F5 or Ctrl+R, which would reload and lose the round.
+ */
+export function browserTakes(event: KeyboardEvent): boolean {
+  if (!typingOnScreen()) return false;
+  const ctrl = event.ctrlKey || event.metaKey;
+  if (event.key === 'F5' || (ctrl && !event.altKey && event.key.toLowerCase() === 'r')) return true;
+  return (event.key === '/' || event.key === "'") && !ctrl && !event.altKey && !inTextField(event.target);
+}
+
+/** The folder the edition was published in, for the not-found page, which may be served at any depth. */
+function rememberRoot() {
+  try {
+    localStorage.setItem(WEB_ROOT_KEY, document.baseURI);
+  } catch {
+    // The not-found page then looks at the site's root.
+  }
+}
+
+export function startBrowserEdition(): void {
+  rememberRoot();
+  window.addEventListener(
+    'keydown',
+    (event) => {
+      if (browserTakes(event)) event.preventDefault();
+    },
+    true,
+  );
+  watchInstallOffer();
+  startWorker();
+  void askToKeepStorage();
+}
