@@ -113,12 +113,10 @@ describe("the browser edition's documents", () => {
       head: { appendChild: (base: { href: string }) => head.push(base) },
     };
     // eslint-disable-next-line @typescript-eslint/no-implied-eval
-    new Function('location', 'navigator', 'localStorage', 'document', script)(
-      location,
-      navigator,
-      localStorage,
-      document,
-    );
+    const headScript = new Function('location', 'navigator', 'localStorage', 'document', script) as (
+      ...args: unknown[]
+    ) => void;
+    headScript(location, navigator, localStorage, document);
     return { base: head.map((b) => b.href), replaced };
   }
 
