@@ -23,7 +23,7 @@ export default defineConfig(({ mode }) => ({
     tailwindcss(),
     velmoraFont(import.meta.dirname),
     routePages(appDir, mode === WEB_MODE ? 'web' : 'desktop'),
-    velmoraNotices(import.meta.dirname),
+    velmoraNotices(import.meta.dirname, mode === WEB_MODE ? 'web' : 'desktop'),
   ],
   // The browser edition's HTML names its files from its <base>, the folder it was published in;
   // scripts and style sheets name theirs relative to themselves.

@@ -9,7 +9,7 @@ import {
   type BundledPackage,
   type NoticeInputs,
 } from './notices.ts';
-import { FONT_COPYRIGHT } from './vite-notices.ts';
+import { FONT_COPYRIGHT, workerPackages } from './vite-notices.ts';
 
 const FONT_FILE = `Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/
 Upstream-Name: Sample
@@ -169,5 +169,15 @@ describe('the Debian copyright file', () => {
   test('has the format header and no empty continuation lines', () => {
     expect(paragraphs[0].get('Format')).toBe('https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/');
     expect(text).not.toMatch(/\n \n|\n\n\n|[ \t]\n/);
+  });
+});
+
+describe("the browser edition's service worker", () => {
+  test('its packages, bundled apart from the pages, are read from its imports', () => {
+    const root = new URL('..', import.meta.url).pathname;
+    const names = workerPackages(root).map((dir) =>
+      dir.slice(dir.lastIndexOf('node_modules/') + 'node_modules/'.length),
+    );
+    expect(names.sort()).toEqual(['workbox-core', 'workbox-precaching', 'workbox-routing']);
   });
 });

@@ -34,6 +34,7 @@ export interface BundledRecord {
 }
 
 const RECORD = 'bundled-packages.json';
+const WORKER_SOURCE = 'app/worker/sw.ts';
 
 /** The npm packages the last front-end build bundled, as it recorded them. */
 export function bundledPackages(root: string): BundledRecord['packages'] {
@@ -94,6 +95,20 @@ function styleSheetPackages(root: string, css: string[]): string[] {
   return [...dirs];
 }
 
+/**
+ * The packages the browser edition's service worker imports: it is bundled apart, after the
+ * pages, so its imports are read from its source.
+ */
+export function workerPackages(root: string): string[] {
+  const source = readFileSync(join(root, WORKER_SOURCE), 'utf8');
+  const names = new Set([...source.matchAll(/^import [^;]*? from '((?:@[\w.-]+\/)?[\w.-]+)';$/gm)].map((m) => m[1]));
+  return [...names].map((name) => {
+    const dir = join(root, 'node_modules', name);
+    if (!existsSync(join(dir, 'package.json'))) throw new Error(`the service worker imports ${name}, not installed`);
+    return dir;
+  });
+}
+
 const commonLicense = (name: string) =>
   existsSync(join(COMMON_LICENSES, name)) ? join(COMMON_LICENSES, name) : undefined;
 
@@ -129,7 +144,11 @@ function noticeInputs(root: string, packages: BundledPackage[]): NoticeInputs {
   };
 }
 
-export function velmoraNotices(root: string): Plugin {
+/**
+ * The notices of what a build bundled. The desktop build also stages the Debian package's
+ * copyright file; the browser edition's build adds its service worker's packages instead.
+ */
+export function velmoraNotices(root: string, edition: 'desktop' | 'web' = 'desktop'): Plugin {
   let found: Dependency[] = [];
   const scanner = license({
     cwd: root,
@@ -155,7 +174,8 @@ export function velmoraNotices(root: string): Plugin {
         const css = Object.values(bundle).flatMap((file) =>
           file.type === 'asset' && file.fileName.endsWith('.css') ? [String(file.source)] : [],
         );
-        const asModules = styleSheetPackages(root, css).map((dir) => [join(dir, 'style.css'), { renderedLength: 1 }]);
+        const apart = [...styleSheetPackages(root, css), ...(edition === 'web' ? workerPackages(root) : [])];
+        const asModules = apart.map((dir) => [join(dir, 'package.json'), { renderedLength: 1 }]);
         scan({ modules: Object.fromEntries(asModules) as ChunkModules['modules'] });
         (scanner.generateBundle as () => void)();
 
@@ -164,6 +184,7 @@ export function velmoraNotices(root: string): Plugin {
           .sort((a, b) => a.name.localeCompare(b.name) || a.version.localeCompare(b.version));
         const inputs = noticeInputs(root, packages);
         this.emitFile({ type: 'asset', fileName: NOTICES_PAGE, source: noticesText(inputs) });
+        if (edition === 'web') return;
 
         const stage = join(root, NOTICES_STAGE);
         mkdirSync(stage, { recursive: true });
