@@ -3,6 +3,7 @@
 // must leave to a learner who is typing.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Browser, Page } from 'puppeteer-core';
+import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { ROUTES } from '../app/routes';
 import {
@@ -22,6 +23,7 @@ import { tmpdir } from 'node:os';
 
 const HOME_ROW_DRILL = '် ြ ိ ု ျ ူ ေ း ါ ့';
 const EXAMPLE = join(ROOT, 'examples', 'word-list.csv');
+const VERSION = /^project\(\S+ VERSION (\S+)/m.exec(readFileSync(join(ROOT, 'CMakeLists.txt'), 'utf8'))![1];
 // "moon" and "shark", a sentence of a teacher's text.
 const TEXT = 'လါ ယးကါဝါဲ။';
 
@@ -130,8 +132,15 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     expect(await page.$$eval('.browser-menu [role="menuitem"]', (items) => items.map((i) => i.textContent))).toEqual(
       expect.arrayContaining(['Import Word List\u2026', 'Use Built-in Word List', 'About Velmora Typing Tutor']),
     );
-    await saveScreenshot(page, `${name}-menu.png`);
+    await saveScreenshot(page, `${name}-menu-light.png`);
     await page.keyboard.press('Escape');
+    // The same menu in the dark theme, for a look.
+    await page.click('.theme-toggle');
+    await page.click('.browser-menu-button');
+    await page.waitForSelector('.browser-menu [role="menuitem"]');
+    await saveScreenshot(page, `${name}-menu-dark.png`);
+    await page.keyboard.press('Escape');
+    await page.click('.theme-toggle');
     const input = await page.$('input[data-import="word-list"]');
     await input?.uploadFile(bad);
     await page.waitForSelector('dialog[data-wordlist-dialog="problem"]');
@@ -142,7 +151,12 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     await (await page.$('input[data-import="word-list"]'))?.uploadFile(EXAMPLE);
     await page.waitForFunction(() => document.querySelector('.wordlist-dialog-title') !== null, { timeout: 15_000 });
     expect(await textOf(page, '.wordlist-dialog-title')).toMatch(/^(Word list imported|.*words.*)$/);
-    await saveScreenshot(page, `${name}-imported.png`);
+    await saveScreenshot(page, `${name}-imported-light.png`);
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
+    await saveScreenshot(page, `${name}-imported-dark.png`);
+    await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
+    // The first visit's worker is no new version to offer.
+    expect(await page.$('.browser-update')).toBeNull();
     expect(errors.splice(0)).toEqual([]);
   });
 
@@ -161,6 +175,26 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     expect(new URL(page.url()).pathname).toBe(new URL('learn/', site.url).pathname);
     await page.click('dialog [data-action="close"]');
     expect(await textOf(page, '.learn-target-text')).toBe(TEXT);
+    expect(errors.splice(0)).toEqual([]);
+  });
+
+  it('shows About from the menu, by keys alone, with the version and the way to the notices', async () => {
+    await openPage(page, site.url);
+    await page.focus('.browser-menu-button');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('.browser-menu [role="menuitem"]');
+    // Five steps down from the first item, Import Word List….
+    for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowDown');
+    expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('About Velmora Typing Tutor');
+    await page.keyboard.press('Enter');
+    await page.waitForSelector('dialog[open]');
+    expect(await textOf(page, 'dialog .wordlist-dialog-title')).toBe('Velmora Typing Tutor');
+    expect(await textOf(page, 'dialog')).toContain(`Version ${VERSION}`);
+    const notices = await page.$eval('dialog a', (a) => (a as HTMLAnchorElement).href);
+    expect(notices).toBe(`${site.url}help/notices/`);
+    await page.keyboard.press('Escape');
+    await page.waitForFunction(() => document.querySelector('dialog[open]') === null);
+    expect(await page.evaluate(() => document.activeElement?.className)).toBe('browser-menu-button');
     expect(errors.splice(0)).toEqual([]);
   });
 });

@@ -157,7 +157,16 @@ export async function workerControls(page: Page): Promise<void> {
   });
 }
 
+/** A screenshot once every animation that ends (a dialog's fade) has ended. */
 export async function saveScreenshot(page: Page, name: string): Promise<void> {
+  await page.evaluate(() =>
+    Promise.all(
+      document
+        .getAnimations()
+        .filter((a) => a.effect?.getComputedTiming().iterations !== Infinity)
+        .map((a) => a.finished.catch(() => undefined)),
+    ),
+  );
   await mkdir(ARTIFACTS, { recursive: true });
   await writeFile(join(ARTIFACTS, name), await page.screenshot({ type: 'png' }));
 }

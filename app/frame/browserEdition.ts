@@ -13,6 +13,9 @@ function startWorker() {
   // full: the library matches the worker it finds against this name taken from the page's address.
   const worker = new Workbox(new URL('sw.js', document.baseURI).href);
   worker.addEventListener('waiting', () => {
+    // A first version can be seen waiting for a moment before it starts; only a new version
+    // beside one that serves the page is offered.
+    if (!navigator.serviceWorker.controller) return;
     offer({
       update: () => {
         worker.addEventListener('controlling', () => window.location.reload());
