@@ -6,17 +6,21 @@
 //
 //   npx tsx bench/latency.ts [--pages learn,normal] [--keys 220] [--interval 150]
 //                            [--frame-seconds 10] [--css 'rules'] [--out build/latency.json]
-//                            [--binary path/to/velmora-typing-tutor-test]
+//                            [--binary path/to/velmora-typing-tutor-test] [--browser chromium|firefox]
 //   npx tsx bench/latency.ts --compare before.json after.json
 //
 // --css adds style rules to every page before typing, e.g. '*{animation:none!important}'
 // to see what the animations cost. Build the test program first (cmake --build build).
 // --binary runs another test build (a saved earlier one) under the same conditions.
+// --browser runs the browser edition (npm run build:web first) in Debian's Chromium or Firefox
+// in a window on the same display, to compare the engines on the same probe.
 import { mkdirSync, readFileSync, writeFileSync } from 'node:fs';
 import { cpus, loadavg } from 'node:os';
 import { dirname, join } from 'node:path';
 import { parseArgs } from 'node:util';
 import { BUILD, TEST_BINARY, launch, shutdown } from '../e2e/harness';
+import { BROWSERS, type BrowserName } from '../web-e2e/harness';
+import { launchInBrowser } from './latency/browsers';
 import { drivePage } from './latency/drive';
 import { PAGES } from './latency/pages';
 import { comparison, pageFigures, table, withRatios, type LatencyReport, type PageFigures } from './latency/summary';
@@ -31,6 +35,7 @@ const { values, positionals } = parseArgs({
     css: { type: 'string' },
     out: { type: 'string' },
     binary: { type: 'string' },
+    browser: { type: 'string' },
     compare: { type: 'boolean', default: false },
   },
 });
@@ -59,7 +64,10 @@ async function main() {
   const out = values.out ?? join(BUILD, `latency-${started.toISOString().replaceAll(':', '-').slice(0, 19)}.json`);
 
   const figures: Record<string, PageFigures> = {};
-  const session = await launch({ binary: values.binary });
+  const engine = values.browser;
+  if (engine !== undefined && !BROWSERS.includes(engine as BrowserName))
+    throw new Error(`unknown browser ${engine}; known: ${BROWSERS.join(', ')}`);
+  const session = engine ? await launchInBrowser(engine as BrowserName) : await launch({ binary: values.binary });
   try {
     for (const page of pages) {
       process.stdout.write(`${page.name} (${page.route}) ... `);
@@ -75,7 +83,7 @@ async function main() {
   const report: LatencyReport = {
     started: started.toISOString(),
     machine: { cpus: cpus().length, loadAverage: loadavg() },
-    options: { ...options, binary: values.binary ?? TEST_BINARY, pages: pages.map((p) => p.name) },
+    options: { ...options, binary: engine ?? values.binary ?? TEST_BINARY, pages: pages.map((p) => p.name) },
     pages: withRatios(figures, reference),
   };
   console.log(

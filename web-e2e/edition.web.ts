@@ -190,7 +190,7 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     await page.waitForSelector('dialog[open]');
     expect(await textOf(page, 'dialog .wordlist-dialog-title')).toBe('Velmora Typing Tutor');
     expect(await textOf(page, 'dialog')).toContain(`Version ${VERSION}`);
-    const notices = await page.$eval('dialog a', (a) => (a as HTMLAnchorElement).href);
+    const notices = await page.$eval('dialog a', (a) => a.href);
     expect(notices).toBe(`${site.url}help/notices/`);
     await page.keyboard.press('Escape');
     await page.waitForFunction(() => document.querySelector('dialog[open]') === null);

@@ -30,21 +30,29 @@ const CHROMIUM_ARGS = [
   '--window-size=1024,768',
 ];
 
-export async function launchBrowser(name: BrowserName): Promise<Browser> {
+export interface LaunchOptions {
+  /** False to open a window on the display in DISPLAY (the benchmark's software rendering). */
+  headless?: boolean;
+  viewport?: { width: number; height: number };
+}
+
+export async function launchBrowser(name: BrowserName, options: LaunchOptions = {}): Promise<Browser> {
+  const headless = options.headless ?? true;
+  const defaultViewport = options.viewport ?? { width: 1024, height: 768 };
   if (name === 'chromium') {
     return puppeteer.launch({
       browser: 'chrome',
       executablePath: '/usr/bin/chromium',
-      headless: true,
+      headless,
       args: CHROMIUM_ARGS,
-      defaultViewport: { width: 1024, height: 768 },
+      defaultViewport,
     });
   }
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
-    headless: true,
-    defaultViewport: { width: 1024, height: 768 },
+    headless,
+    defaultViewport,
     extraPrefsFirefox: {
       'browser.shell.checkDefaultBrowser': false,
       'app.update.enabled': false,
