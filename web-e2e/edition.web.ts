@@ -89,7 +89,7 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     expect(errors.splice(0)).toEqual([]);
   });
 
-  it('keeps F5 and quick find from a round of the normal game, and not from the menus', async () => {
+  it("keeps F5 and quick find from a round of the normal game and the race's countdown, and not from the menus", async () => {
     await openPage(page, `${site.url}game/normal/`);
     await page.click('.normal-game-action');
     await page.waitForFunction(() => document.querySelector('[data-target]')?.textContent !== '');
@@ -107,6 +107,14 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
       ["'", true],
     ]);
     expect(await page.evaluate(() => (window as unknown as { marker?: number }).marker)).toBe(1);
+
+    // The race's countdown is a game on screen too.
+    await openPage(page, `${site.url}game/car/`);
+    await page.click('.race-start-btn');
+    await page.waitForSelector('.race-countdown-overlay');
+    await recordCancelled(page);
+    await page.keyboard.press('/');
+    expect(await cancelled(page)).toEqual([['/', true]]);
 
     await openPage(page, site.url);
     await recordCancelled(page);
@@ -157,6 +165,16 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'light'));
     // The first visit's worker is no new version to offer.
     expect(await page.$('.browser-update')).toBeNull();
+    await page.click('dialog [data-action="close"]');
+
+    // A file dropped on the window is imported the same way.
+    await page.evaluate(() => {
+      const dropped = new DataTransfer();
+      dropped.items.add(new File(['English,Karen,Category\nstar,star,Space\n'], 'dropped.csv'));
+      window.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, cancelable: true }));
+    });
+    await page.waitForSelector('dialog[data-wordlist-dialog="problem"]');
+    expect(await textOf(page, '.wordlist-dialog-file')).toBe('dropped.csv');
     expect(errors.splice(0)).toEqual([]);
   });
 
