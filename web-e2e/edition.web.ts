@@ -2,18 +2,17 @@
 // route, a lesson and a game by real key events, the menu's import, and the keys the browser
 // must leave to a learner who is typing.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import type { Browser, Page } from 'puppeteer-core';
+import type { Page } from 'puppeteer-core';
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { ROUTES } from '../app/routes';
 import {
   BROWSERS,
+  openEdition,
+  type EditionRun,
   ROOT,
-  collectErrors,
-  launchBrowser,
   openPage,
   saveScreenshot,
-  serveEdition,
   textOf,
   typeText,
   type Site,
@@ -39,20 +38,12 @@ const cancelled = (page: Page) =>
   page.evaluate(() => (window as unknown as { cancelled: [string, boolean][] }).cancelled);
 
 describe.each(BROWSERS)('the browser edition in %s', (name) => {
-  let browser: Browser;
+  let run: EditionRun;
   let site: Site;
   let page: Page;
   let errors: string[];
-
-  beforeAll(async () => {
-    [browser, site] = await Promise.all([launchBrowser(name), serveEdition()]);
-    page = await browser.newPage();
-    errors = collectErrors(page);
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  beforeAll(async () => ({ site, page, errors } = run = await openEdition(name)));
+  afterAll(() => run?.close());
 
   it('renders and hydrates every route from its folder with no page error', async () => {
     for (const route of ROUTES) {
@@ -173,8 +164,8 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
       dropped.items.add(new File(['English,Karen,Category\nstar,star,Space\n'], 'dropped.csv'));
       window.dispatchEvent(new DragEvent('drop', { dataTransfer: dropped, cancelable: true }));
     });
-    await page.waitForSelector('dialog[data-wordlist-dialog="problem"]');
-    expect(await textOf(page, '.wordlist-dialog-file')).toBe('dropped.csv');
+    const refused = await page.waitForSelector('dialog[data-wordlist-dialog="problem"] .wordlist-dialog-file');
+    expect(await refused?.evaluate((el) => el.textContent)).toBe('dropped.csv');
     expect(errors.splice(0)).toEqual([]);
   });
 
@@ -200,7 +191,7 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     await openPage(page, site.url);
     await page.focus('.browser-menu-button');
     await page.keyboard.press('Enter');
-    await page.waitForSelector('.browser-menu [role="menuitem"]');
+    await page.waitForFunction(() => document.activeElement?.getAttribute('role') === 'menuitem');
     // Five steps down from the first item, Import Word List….
     for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowDown');
     expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('About Velmora Typing Tutor');

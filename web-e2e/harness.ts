@@ -136,6 +136,36 @@ export function collectErrors(page: Page): string[] {
   return errors;
 }
 
+export interface EditionRun {
+  browser: Browser;
+  site: Site;
+  page: Page;
+  errors: string[];
+  close: () => Promise<void>;
+}
+
+/**
+ * A browser, a page in it and a fresh copy of the edition served to it. With `grantStorage`,
+ * Chromium grants a request to keep the page's storage, as Firefox does by its launch settings.
+ */
+export async function openEdition(name: BrowserName, { grantStorage = false } = {}): Promise<EditionRun> {
+  const [browser, site] = await Promise.all([launchBrowser(name), serveEdition()]);
+  if (grantStorage && name === 'chromium') {
+    await browser.defaultBrowserContext().overridePermissions(new URL(site.url).origin, ['persistent-storage']);
+  }
+  const page = await browser.newPage();
+  return {
+    browser,
+    site,
+    page,
+    errors: collectErrors(page),
+    close: async () => {
+      await browser.close();
+      await site.close();
+    },
+  };
+}
+
 /** Opens a page of the edition and waits until its script has hydrated it. */
 export async function openPage(page: Page, url: string): Promise<void> {
   await page.goto(url, { waitUntil: 'load' });

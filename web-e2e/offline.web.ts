@@ -1,16 +1,15 @@
 // The browser edition after one visit: every route, typing and a game with the server stopped, a
 // new version offered where no round is under way and taken, and persistent storage asked for.
 import { afterAll, beforeAll, describe, expect, it, vi } from 'vitest';
-import type { Browser, Page } from 'puppeteer-core';
+import type { Page } from 'puppeteer-core';
 import { readFile, writeFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import { ROUTES } from '../app/routes';
 import {
   BROWSERS,
-  collectErrors,
-  launchBrowser,
+  openEdition,
+  type EditionRun,
   openPage,
-  serveEdition,
   textOf,
   typeText,
   workerControls,
@@ -35,25 +34,13 @@ const testVersion = (page: Page) =>
   page.evaluate(() => document.querySelector('meta[name="velmora-test"]')?.getAttribute('content') ?? '1');
 
 describe.each(BROWSERS)('the browser edition offline in %s', (name) => {
-  let browser: Browser;
+  let run: EditionRun;
   let site: Site;
   let page: Page;
   let errors: string[];
-
-  beforeAll(async () => {
-    [browser, site] = await Promise.all([launchBrowser(name), serveEdition()]);
-    // Both browsers grant the request to keep the storage (Firefox by its launch settings), so
-    // storage is persistent only if the page asked.
-    if (name === 'chromium') {
-      await browser.defaultBrowserContext().overridePermissions(new URL(site.url).origin, ['persistent-storage']);
-    }
-    page = await browser.newPage();
-    errors = collectErrors(page);
-  });
-  afterAll(async () => {
-    await browser?.close();
-    await site?.close();
-  });
+  // Both browsers grant a request to keep the storage, so it is kept only if the page asked.
+  beforeAll(async () => ({ site, page, errors } = run = await openEdition(name, { grantStorage: true })));
+  afterAll(() => run?.close());
 
   it('asks the browser to keep its storage', async () => {
     await openPage(page, site.url);

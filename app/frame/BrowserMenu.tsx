@@ -1,7 +1,7 @@
 // The browser edition's menu: what the desktop program's File and Help menus give, beside the
 // theme toggle. A word list can also be dropped on the window. Keys pressed in the menu stay in
 // it: the typing pages listen on the window.
-import { useEffect, useId, useRef, useState } from 'preact/hooks';
+import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { ImportFile } from '../core/words/importChecks';
 import { typingOnScreen } from '../core/input/useKeys';
 import type { Route } from '../routes';
@@ -26,8 +26,16 @@ export async function readChosenFile(file: File): Promise<ImportFile> {
   }
 }
 
-const LIST_TYPES = '.csv,.tsv,.txt,.json,text/csv,text/tab-separated-values,text/plain,application/json';
-const TEXT_TYPES = '.txt,text/plain';
+/** The two imports' hidden file inputs, which the menu's items open. */
+const FILE_INPUTS = [
+  {
+    kind: 'word-list',
+    label: 'Word list file',
+    accept: '.csv,.tsv,.txt,.json,text/csv,text/tab-separated-values,text/plain,application/json',
+    importFile: importWordListFile,
+  },
+  { kind: 'text', label: 'Text file', accept: '.txt,text/plain', importFile: importTextFile },
+] as const;
 const UPDATE_OFFERED_KEY = 'velmora-update-offered';
 
 function MenuIcon() {
@@ -114,9 +122,13 @@ export function BrowserMenu({ route }: { route: Route }) {
     ...(offers.update ? [{ label: 'Reload for the New Version', act: offers.update }] : []),
   ];
 
+  // Before the next key can arrive: the first item has the focus as soon as the menu is drawn.
+  useLayoutEffect(() => {
+    if (open) menu.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
+  }, [open]);
+
   useEffect(() => {
     if (!open) return undefined;
-    menu.current?.querySelector<HTMLElement>('[role="menuitem"]')?.focus();
     const outside = (event: PointerEvent) => {
       const target = event.target as Node;
       if (!menu.current?.contains(target) && !button.current?.contains(target)) setOpen(false);
@@ -146,9 +158,9 @@ export function BrowserMenu({ route }: { route: Route }) {
     }
   };
 
-  const chosen = (input: HTMLInputElement | null, importFile: (file: ImportFile) => Promise<string>) => {
-    const file = input?.files?.[0];
-    if (!input || !file) return;
+  const chosen = (input: HTMLInputElement, importFile: (file: ImportFile) => Promise<string>) => {
+    const file = input.files?.[0];
+    if (!file) return;
     input.value = '';
     void readChosenFile(file).then(importFile);
   };
@@ -187,24 +199,18 @@ export function BrowserMenu({ route }: { route: Route }) {
           ))}
         </div>
       )}
-      <input
-        ref={listInput}
-        type="file"
-        accept={LIST_TYPES}
-        class="browser-menu-file"
-        aria-label="Word list file"
-        data-import="word-list"
-        onChange={(event) => chosen(event.currentTarget, importWordListFile)}
-      />
-      <input
-        ref={textInput}
-        type="file"
-        accept={TEXT_TYPES}
-        class="browser-menu-file"
-        aria-label="Text file"
-        data-import="text"
-        onChange={(event) => chosen(event.currentTarget, importTextFile)}
-      />
+      {FILE_INPUTS.map(({ kind, label, accept, importFile }) => (
+        <input
+          key={kind}
+          ref={kind === 'word-list' ? listInput : textInput}
+          type="file"
+          accept={accept}
+          class="browser-menu-file"
+          aria-label={label}
+          data-import={kind}
+          onChange={(event) => chosen(event.currentTarget, importFile)}
+        />
+      ))}
       {updateShown && offers.update && (
         <div class="browser-update" role="status">
           <span>A new version of Velmora Typing Tutor is ready.</span>

@@ -3,7 +3,7 @@ import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
 import { useKeys } from '../core/input/useKeys';
-import { browserTakes } from './browserEdition';
+import { browserTakes } from './browserKeys';
 import { READ_LIMIT_BYTES, readChosenFile } from './BrowserMenu';
 
 const root = document.createElement('div');

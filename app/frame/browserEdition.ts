@@ -1,9 +1,7 @@
 // What a browser gives the pages in place of the desktop host: a service worker that keeps every
 // page working offline after one visit, persistent storage for progress and teachers' files, an
-// offer to reload once a new version is published, the browser's own install offer, and the
-// browser's shortcuts kept from a learner who is typing.
+// offer to reload once a new version is published, and the browser's own install offer.
 import { Workbox } from 'workbox-window';
-import { typingOnScreen } from '../core/input/useKeys';
 import { WEB_ROOT_KEY } from '../document';
 import { offer } from './editionOffers';
 
@@ -57,25 +55,6 @@ function watchInstallOffer() {
   window.addEventListener('appinstalled', () => offer({ install: null }));
 }
 
-function inTextField(target: EventTarget | null): boolean {
-  return (
-    target instanceof HTMLTextAreaElement ||
-    target instanceof HTMLInputElement ||
-    (target instanceof HTMLElement && target.isContentEditable)
-  );
-}
-
-/**
- * While a typing target or a game is on screen, the keys a learner hits there stay the page's:
- * "/" and "'" (a browser's quick find), and F5 or Ctrl+R, which would reload and lose the round.
- */
-export function browserTakes(event: KeyboardEvent): boolean {
-  if (!typingOnScreen()) return false;
-  const ctrl = event.ctrlKey || event.metaKey;
-  if (event.key === 'F5' || (ctrl && !event.altKey && event.key.toLowerCase() === 'r')) return true;
-  return (event.key === '/' || event.key === "'") && !ctrl && !event.altKey && !inTextField(event.target);
-}
-
 /** The folder the edition was published in, for the not-found page, which may be served at any depth. */
 function rememberRoot() {
   try {
@@ -87,13 +66,6 @@ function rememberRoot() {
 
 export function startBrowserEdition(): void {
   rememberRoot();
-  window.addEventListener(
-    'keydown',
-    (event) => {
-      if (browserTakes(event)) event.preventDefault();
-    },
-    true,
-  );
   watchInstallOffer();
   startWorker();
   void askToKeepStorage();

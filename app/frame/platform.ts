@@ -3,6 +3,7 @@
 // shows a menu of its own, a service worker keeps the pages offline, and every page links
 // relative to the folder the edition was published in (its <base> names that folder).
 import type { MenuCommands } from '../core/words/wordListGaps';
+import { keepBrowserKeys } from './browserKeys';
 
 export const BROWSER_EDITION = import.meta.env.MODE === 'web';
 
@@ -30,6 +31,7 @@ export function installEdition(installHostCommands: () => void): void {
     installHostCommands();
     return;
   }
+  keepBrowserKeys();
   // Loaded apart, so the page's own script is not held up by it.
   void import('./browserEdition').then(({ startBrowserEdition }) => startBrowserEdition());
 }
