@@ -266,6 +266,22 @@ const STATES: [string, State][] = [
     },
   ],
   [
+    // The lit Shift key's label, on the lit key's pale ground.
+    'lesson with a shifted character due, Shift lit',
+    {
+      route: '/learn/',
+      reach: async () => {
+        await open(browser, '/learn/');
+        await browser.waitUntil(async () => (await browser.$$('#learn-exercise-select option').length) === 33);
+        await browser.$('#learn-exercise-select').selectByVisibleText('Exercise 6');
+        await browser.waitUntil(() =>
+          browser.execute(() => document.querySelector('[data-key="left-shift"].osk-key-lit') !== null),
+        );
+      },
+      announced: null,
+    },
+  ],
+  [
     'lesson My Texts, a pasted text refused',
     {
       route: '/learn/',
