@@ -5,7 +5,7 @@ import { resolve } from 'node:path';
 import { velmoraFont } from './tools/vite-velmora-font.ts';
 import { routeEntries, routePages } from './tools/vite-route-pages.ts';
 import { velmoraNotices } from './tools/vite-notices.ts';
-import { programVersion } from './tools/version.ts';
+import { versionDefine } from './tools/version.ts';
 
 const appDir = resolve(import.meta.dirname, 'app');
 
@@ -17,7 +17,7 @@ export default defineConfig(({ mode }) => ({
   root: appDir,
   publicDir: resolve(import.meta.dirname, 'assets'),
   base: mode === WEB_MODE ? './' : '/',
-  define: { 'import.meta.env.VELMORA_VERSION': JSON.stringify(programVersion(import.meta.dirname)) },
+  define: versionDefine(import.meta.dirname),
   plugins: [
     preact({ prerender: { enabled: false } }),
     tailwindcss(),

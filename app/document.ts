@@ -37,8 +37,8 @@ export const WEB_NOT_FOUND_SCRIPT =
   `var b=document.createElement("base");b.href=u.href;document.head.appendChild(b)})()`;
 
 /** The folder of the browser edition's pages, from a route's own folder. */
-export function webBase(route: Route): string {
-  return route === '/404/' || route === '/' ? './' : '../'.repeat(route.split('/').length - 2);
+function webBase(route: Route): string {
+  return '../'.repeat(route.split('/').length - 2) || './';
 }
 
 /**

@@ -4,7 +4,7 @@ import type { Browser } from './harness';
 import { keyPressesFor, type KeyPress } from '../app/shared/game/keyPresses';
 
 // WebDriver takes one code point per key: named keys go by their private-use codes.
-const NAMED: Readonly<Record<string, string>> = {
+export const NAMED_KEYS: Readonly<Record<string, string>> = {
   Shift: Key.Shift,
   Enter: Key.Enter,
   Escape: Key.Escape,
@@ -14,7 +14,7 @@ const NAMED: Readonly<Record<string, string>> = {
   ArrowRight: Key.ArrowRight,
 };
 
-const code = (key: string) => NAMED[key] ?? key;
+const code = (key: string) => NAMED_KEYS[key] ?? key;
 
 /** Sends the presses as one action chain, holding Shift where a press needs it. */
 export async function pressKeys(browser: Browser, presses: readonly KeyPress[]): Promise<void> {

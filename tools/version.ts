@@ -18,3 +18,8 @@ export function programVersion(root: string, env: NodeJS.ProcessEnv = process.en
   if (version === null) throw new Error('CMakeLists.txt names no project version');
   return version;
 }
+
+/** The version as the pages read it (`import.meta.env.VELMORA_VERSION`), for a Vite or Vitest config. */
+export function versionDefine(root: string): Record<string, string> {
+  return { 'import.meta.env.VELMORA_VERSION': JSON.stringify(programVersion(root)) };
+}

@@ -12,6 +12,7 @@ import license from 'rollup-plugin-license';
 import type { Plugin } from 'vite';
 import { VELMORA_FONT_PATH, VELMORA_FONT_SOURCE } from './vite-velmora-font.ts';
 import { programVersion } from './version.ts';
+import type { Edition } from '../app/document.ts';
 import {
   copyrightLines,
   debianCopyright,
@@ -82,14 +83,19 @@ function toPackage(d: Dependency): BundledPackage {
   };
 }
 
+/** The folder of an installed package that a bundle credits; `who` says who named it. */
+function installedPackage(root: string, name: string, who: string): string {
+  const dir = join(root, 'node_modules', name);
+  if (!existsSync(join(dir, 'package.json'))) throw new Error(`${who} ${name}, not installed`);
+  return dir;
+}
+
 /** Packages named by the legal comments that built-in style sheets keep ("/*! tailwindcss v4.3.5 | MIT License"). */
 function styleSheetPackages(root: string, css: string[]): string[] {
   const dirs = new Set<string>();
   for (const text of css) {
     for (const [, name] of text.matchAll(/\/\*!\s*((?:@[\w.-]+\/)?[\w.-]+)\s+v\d/g)) {
-      const dir = join(root, 'node_modules', name);
-      if (!existsSync(join(dir, 'package.json'))) throw new Error(`a style sheet credits ${name}, not installed`);
-      dirs.add(dir);
+      dirs.add(installedPackage(root, name, 'a style sheet credits'));
     }
   }
   return [...dirs];
@@ -102,11 +108,7 @@ function styleSheetPackages(root: string, css: string[]): string[] {
 export function workerPackages(root: string): string[] {
   const source = readFileSync(join(root, WORKER_SOURCE), 'utf8');
   const names = new Set([...source.matchAll(/^import [^;]*? from '((?:@[\w.-]+\/)?[\w.-]+)';$/gm)].map((m) => m[1]));
-  return [...names].map((name) => {
-    const dir = join(root, 'node_modules', name);
-    if (!existsSync(join(dir, 'package.json'))) throw new Error(`the service worker imports ${name}, not installed`);
-    return dir;
-  });
+  return [...names].map((name) => installedPackage(root, name, 'the service worker imports'));
 }
 
 const commonLicense = (name: string) =>
@@ -148,7 +150,7 @@ function noticeInputs(root: string, packages: BundledPackage[]): NoticeInputs {
  * The notices of what a build bundled. The desktop build also stages the Debian package's
  * copyright file; the browser edition's build adds its service worker's packages instead.
  */
-export function velmoraNotices(root: string, edition: 'desktop' | 'web' = 'desktop'): Plugin {
+export function velmoraNotices(root: string, edition: Edition = 'desktop'): Plugin {
   let found: Dependency[] = [];
   const scanner = license({
     cwd: root,

@@ -3,9 +3,9 @@
 // must leave to a learner who is typing.
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import type { Page } from 'puppeteer-core';
-import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { ROUTES } from '../app/routes';
+import { programVersion } from '../tools/version';
 import {
   BROWSERS,
   openEdition,
@@ -22,7 +22,8 @@ import { tmpdir } from 'node:os';
 
 const HOME_ROW_DRILL = '် ြ ိ ု ျ ူ ေ း ါ ့';
 const EXAMPLE = join(ROOT, 'examples', 'word-list.csv');
-const VERSION = /^project\(\S+ VERSION (\S+)/m.exec(readFileSync(join(ROOT, 'CMakeLists.txt'), 'utf8'))![1];
+// The version as the build reads it.
+const VERSION = programVersion(ROOT);
 // "moon" and "shark", a sentence of a teacher's text.
 const TEXT = 'လါ ယးကါဝါဲ။';
 

@@ -5,9 +5,9 @@ import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hook
 import type { ImportFile } from '../core/words/importChecks';
 import { typingOnScreen } from '../core/input/useKeys';
 import type { Route } from '../routes';
-import { watchOffers, type EditionOffers } from './editionOffers';
+import { NO_OFFERS, watchOffers, type EditionOffers } from './editionOffers';
 import { LineIcon } from './icons';
-import { pageHref } from './platform';
+import { MENU_ITEMS, pageHref } from './platform';
 import { askForBuiltinWordList, importTextFile, importWordListFile } from './wordListCommands';
 import { WordListDialog } from './WordListDialog';
 import './browser-menu.css';
@@ -26,15 +26,22 @@ export async function readChosenFile(file: File): Promise<ImportFile> {
   }
 }
 
-/** The two imports' hidden file inputs, which the menu's items open. */
+/** The two imports: their menu items, and the hidden file inputs the items open. */
 const FILE_INPUTS = [
   {
     kind: 'word-list',
+    item: MENU_ITEMS.importList,
     label: 'Word list file',
     accept: '.csv,.tsv,.txt,.json,text/csv,text/tab-separated-values,text/plain,application/json',
     importFile: importWordListFile,
   },
-  { kind: 'text', label: 'Text file', accept: '.txt,text/plain', importFile: importTextFile },
+  {
+    kind: 'text',
+    item: MENU_ITEMS.importText,
+    label: 'Text file',
+    accept: '.txt,text/plain',
+    importFile: importTextFile,
+  },
 ] as const;
 const UPDATE_OFFERED_KEY = 'velmora-update-offered';
 
@@ -59,7 +66,7 @@ function shouldOfferUpdate(): boolean {
 }
 
 function useOffers(): EditionOffers {
-  const [offers, setOffers] = useState<EditionOffers>({ update: null, install: null });
+  const [offers, setOffers] = useState<EditionOffers>(NO_OFFERS);
   useEffect(() => watchOffers(setOffers), []);
   return offers;
 }
@@ -98,8 +105,7 @@ export function BrowserMenu({ route }: { route: Route }) {
   const menuId = useId();
   const button = useRef<HTMLButtonElement>(null);
   const menu = useRef<HTMLDivElement>(null);
-  const listInput = useRef<HTMLInputElement>(null);
-  const textInput = useRef<HTMLInputElement>(null);
+  const fileInputs = useRef(new Map<string, HTMLInputElement>());
   useDroppedLists();
 
   useEffect(() => {
@@ -112,9 +118,8 @@ export function BrowserMenu({ route }: { route: Route }) {
   };
   const go = (path: string) => window.location.assign(pageHref(path));
   const items: Item[] = [
-    { label: 'Import Word List\u2026', act: () => listInput.current?.click() },
-    { label: 'Import Text for Practice\u2026', act: () => textInput.current?.click() },
-    { label: 'Use Built-in Word List', act: askForBuiltinWordList },
+    ...FILE_INPUTS.map(({ kind, item }) => ({ label: item, act: () => fileInputs.current.get(kind)?.click() })),
+    { label: MENU_ITEMS.builtIn, act: askForBuiltinWordList },
     { label: 'Word List Format', act: () => go('/help/word-list/') },
     { label: 'Velmora Keyboard Chart', act: () => go('/help/keyboard-chart/') },
     { label: 'About Velmora Typing Tutor', act: () => setAbout(true) },
@@ -202,7 +207,10 @@ export function BrowserMenu({ route }: { route: Route }) {
       {FILE_INPUTS.map(({ kind, label, accept, importFile }) => (
         <input
           key={kind}
-          ref={kind === 'word-list' ? listInput : textInput}
+          ref={(input) => {
+            if (input) fileInputs.current.set(kind, input);
+            else fileInputs.current.delete(kind);
+          }}
           type="file"
           accept={accept}
           class="browser-menu-file"

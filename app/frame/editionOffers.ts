@@ -8,7 +8,9 @@ export interface EditionOffers {
   readonly install: (() => void) | null;
 }
 
-let offers: EditionOffers = { update: null, install: null };
+export const NO_OFFERS: EditionOffers = { update: null, install: null };
+
+let offers = NO_OFFERS;
 const listeners = new Set<(offers: EditionOffers) => void>();
 
 export function offer(change: Partial<EditionOffers>) {

@@ -12,18 +12,21 @@ export function pageHref(path: string): string {
   return BROWSER_EDITION ? `.${path}` : path;
 }
 
+/** The commands' items, in the host's File menu and in the browser edition's menu alike. */
+export const MENU_ITEMS: MenuCommands = {
+  importList: 'Import Word List\u2026',
+  builtIn: 'Use Built-in Word List',
+  importText: 'Import Text for Practice\u2026',
+};
+
+const MENU = BROWSER_EDITION ? 'the menu' : 'File';
+
 /** Where the import and list commands live, as messages name them. */
-export const MENU_COMMANDS: MenuCommands = BROWSER_EDITION
-  ? {
-      importList: 'the menu \u203A Import Word List\u2026',
-      builtIn: 'the menu \u203A Use Built-in Word List',
-      importText: 'the menu \u203A Import Text for Practice\u2026',
-    }
-  : {
-      importList: 'File \u203A Import Word List\u2026',
-      builtIn: 'File \u203A Use Built-in Word List',
-      importText: 'File \u203A Import Text for Practice\u2026',
-    };
+export const MENU_COMMANDS: MenuCommands = {
+  importList: `${MENU} \u203A ${MENU_ITEMS.importList}`,
+  builtIn: `${MENU} \u203A ${MENU_ITEMS.builtIn}`,
+  importText: `${MENU} \u203A ${MENU_ITEMS.importText}`,
+};
 
 /** Sets up what the edition gives every page: the host's entry points, or the browser's worker and storage. */
 export function installEdition(installHostCommands: () => void): void {

@@ -2,20 +2,12 @@
 // driven by puppeteer-core behind the few WebDriver calls the benchmark makes, so that the
 // same probe times the same pages in all three engines.
 import type { Page } from 'puppeteer-core';
-import { Key } from 'webdriverio';
 import { ORIGIN, ensureDisplay, type Browser } from '../../e2e/harness';
+import { NAMED_KEYS } from '../../e2e/keys';
 import { launchBrowser, serveEdition, type BrowserName } from '../../web-e2e/harness';
 
-// WebDriver's private-use codes of the named keys the benchmark presses.
-const NAMED = new Map<string, string>([
-  [Key.Shift, 'Shift'],
-  [Key.Enter, 'Enter'],
-  [Key.Escape, 'Escape'],
-  [Key.Backspace, 'Backspace'],
-  [Key.Tab, 'Tab'],
-  [Key.ArrowLeft, 'ArrowLeft'],
-  [Key.ArrowRight, 'ArrowRight'],
-]);
+// The named keys' names, from the private-use codes WebDriver takes for them.
+const NAMED = new Map(Object.entries(NAMED_KEYS).map(([name, code]) => [code, name]));
 
 type KeyName = Parameters<Page['keyboard']['press']>[0];
 const keyName = (key: string) => (NAMED.get(key) ?? key) as KeyName;

@@ -31,7 +31,8 @@ function watchDocument() {
 
 const TEXT_INPUTS = new Set(['text', 'search', 'email', 'url', 'tel', 'password', 'number']);
 
-function isTextField(target: Element): boolean {
+/** A field that keys write into: a text area, a text-like input, an editable element. */
+export function isTextField(target: Element): boolean {
   if (target instanceof HTMLTextAreaElement) return true;
   if (target instanceof HTMLInputElement) return TEXT_INPUTS.has(target.type);
   return target instanceof HTMLElement && target.isContentEditable;
