@@ -149,8 +149,14 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     await page.click('dialog [data-action="close"]');
 
     await (await page.$('input[data-import="word-list"]'))?.uploadFile(EXAMPLE);
-    await page.waitForFunction(() => document.querySelector('.wordlist-dialog-title') !== null, { timeout: 15_000 });
-    expect(await textOf(page, '.wordlist-dialog-title')).toMatch(/^(Word list imported|.*words.*)$/);
+    // The page reloads with the list in use, so the confirmation is read in one step once it is there.
+    const confirmation = await page.waitForFunction(
+      () => document.querySelector('dialog[data-wordlist-dialog="ok"]')?.textContent,
+      { timeout: 15_000 },
+    );
+    expect(await confirmation.jsonValue()).toMatch(
+      /Word list imported.*word-list\.csv: 8 words in 4 categories taken in/,
+    );
     await saveScreenshot(page, `${name}-imported-light.png`);
     await page.evaluate(() => document.documentElement.setAttribute('data-theme', 'dark'));
     await saveScreenshot(page, `${name}-imported-dark.png`);

@@ -1,7 +1,7 @@
 // The one window keyboard hook of every page and game. Composition is tracked
 // once for the whole document; presses while an input method composes, and
 // presses that a focused control acts on, never reach a page.
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 import { pressOf, type Press } from './press';
 import { usKeyValue } from './usKey';
 
@@ -67,7 +67,9 @@ export interface KeyHandlers {
 export function useKeys(enabled: boolean, handlers: KeyHandlers): void {
   const latest = useRef(handlers);
   latest.current = handlers;
-  useEffect(() => {
+  // A layout effect, so that keys are taken from the first frame that shows the state taking them:
+  // an effect would leave that frame's keys to the browser (a quick find over the race's countdown).
+  useLayoutEffect(() => {
     watchDocument();
     if (!enabled) return undefined;
     const down = (event: KeyboardEvent) => {
