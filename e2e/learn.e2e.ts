@@ -6,6 +6,9 @@ import { sessionPerFile } from './session';
 import { karenFontLoaded } from './fonts';
 import { paintedRuns, readMarks } from './marks';
 import { typeText } from './keys';
+import { join } from 'node:path';
+import { ARTIFACTS } from './harness';
+import { readPng } from './png';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -118,6 +121,51 @@ describe('lesson practice', () => {
     await browser.pause(400); // let the theme's colour transitions finish
     await screenshot('learn-dark-800x600.png');
     await browser.$('.theme-toggle').click();
+  });
+
+  it("draws the keys' resting shadow under every key and the lit key's glow around it", async () => {
+    await openLoaded();
+    expect(await litKeys()).toEqual(['f']);
+    // Boxes in window pixels: the lit key, a key far from it, and the keyboard's ground.
+    const boxes = await browser.execute(() => {
+      const box = (el: Element) => {
+        const r = el.getBoundingClientRect();
+        return { left: r.left, right: r.right, top: r.top, bottom: r.bottom };
+      };
+      return {
+        lit: box(document.querySelector('.osk-key-lit')!),
+        litNeighbour: box(document.querySelector('.osk-key[data-key="g"]')!),
+        far: box(document.querySelector('.osk-key[data-key="q"]')!),
+        farNeighbour: box(document.querySelector('.osk-key[data-key="w"]')!),
+        keyboard: box(document.querySelector('.osk')!),
+      };
+    });
+    await screenshot('learn-keyboard-800x600.png');
+    const shot = readPng(join(ARTIFACTS, 'learn-keyboard-800x600.png'));
+    const grey = ([r, g, b]: number[]) => (r + g + b) / 3;
+    const blueness = ([r, , b]: number[]) => b - r;
+    type Box = (typeof boxes)['far'];
+    const midY = (box: Box) => Math.round((box.top + box.bottom) / 2);
+    // The ground inside the keyboard's padding, level with the far key.
+    const ground = shot.at(Math.round(boxes.keyboard.left) + 6, midY(boxes.far));
+    // Just under the far key: its drop shadow, darker than the ground.
+    const x = Math.round((boxes.far.left + boxes.far.right) / 2);
+    const under = [1, 2, 3].map((dy) => grey(shot.at(x, Math.ceil(boxes.far.bottom) + dy - 1)));
+    expect(grey(ground) - Math.min(...under)).toBeGreaterThan(8);
+    // Beside the lit key its ring, in the gap to its neighbour; the same gap between two unlit keys is plain.
+    const gap = (a: Box, b: Box) => {
+      const y = midY(a);
+      const xs = [];
+      for (let gx = Math.ceil(a.right); gx < Math.floor(b.left); gx++) xs.push(blueness(shot.at(gx, y)));
+      return Math.max(...xs);
+    };
+    // Below it, past the ring, its glow: bluer than the same place under the far key.
+    const below = (box: Box) => {
+      const cx = Math.round((box.left + box.right) / 2);
+      return Math.max(...[2, 3, 4].map((dy) => blueness(shot.at(cx, Math.ceil(box.bottom) + dy))));
+    };
+    expect(gap(boxes.lit, boxes.litNeighbour) - gap(boxes.far, boxes.farNeighbour)).toBeGreaterThan(15);
+    expect(below(boxes.lit) - below(boxes.far)).toBeGreaterThan(5);
   });
 
   it('colours the exercise by character in one text node; the cursor’s cluster shows as current', async () => {

@@ -1,7 +1,7 @@
 // The drawn Velmora keyboard. It holds no state and handles no events; the
 // page says which character comes next and the keyboard lights its key.
 import type { VNode } from 'preact';
-import { KEYBOARD_ROWS, keyboardLighting } from './keyboardLayout';
+import { KEYBOARD_ROWS, keyboardLighting, rowShadowPicture } from './keyboardLayout';
 import type { KeyCap, Lighting } from './keyboardLayout';
 
 export interface OnScreenKeyboardProps {
@@ -115,12 +115,14 @@ function isLit(cap: KeyCap, lighting: Lighting): boolean {
   return false;
 }
 
+const ROW_PICTURES = KEYBOARD_ROWS.map((row) => ({ backgroundImage: rowShadowPicture(row) }));
+
 export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
   const lighting = keyboardLighting(props);
   return (
     <div class="osk karen-font">
       {KEYBOARD_ROWS.map((row, i) => (
-        <div class="osk-row" key={i}>
+        <div class="osk-row" key={i} style={ROW_PICTURES[i]}>
           {row.map((cap) => drawnKey(cap, isLit(cap, lighting), props.keyTints))}
         </div>
       ))}

@@ -5,9 +5,13 @@ import {
   KEYBOARD_BOX_HEIGHT,
   KEYBOARD_BOX_WIDTH,
   KEYBOARD_ROWS,
+  KEY_HEIGHT,
+  KEY_MARGIN,
+  KEY_RADIUS,
   isCompact,
   keyboardLighting,
   nextScale,
+  rowShadowPicture,
 } from './keyboardLayout';
 import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
 import { LEFT_HAND_KEYS } from '../keyboard/keymap';
@@ -105,6 +109,41 @@ describe('KEYBOARD_ROWS', () => {
   ])('key %j shows %j over %j', (key, top, bottom) => {
     const cap = KEYBOARD_ROWS.flat().find((c) => c.kind === 'char' && c.key === key);
     expect(cap).toMatchObject({ latinUpper: top, latinLower: bottom });
+  });
+});
+
+describe('rowShadowPicture', () => {
+  /** The rectangles of the picture's SVG, layer by layer, as "x y width height rx". */
+  function layers(picture: string): { opacity: string; rects: string[] }[] {
+    const svg = decodeURIComponent(picture.match(/^url\("data:image\/svg\+xml,(.*)"\)$/)![1]);
+    return [...svg.matchAll(/<g fill-opacity='([\d.]+)'>(.*?)<\/g>/g)].map(([, opacity, body]) => ({
+      opacity,
+      rects: [...body.matchAll(/<rect x='(\d+)' y='(\d+)' width='(\d+)' height='(\d+)' rx='(\d+)'\/>/g)].map((m) =>
+        m.slice(1).join(' '),
+      ),
+    }));
+  }
+  const cap = (width: number): KeyCap => ({ kind: 'special', id: 'tab', label: 'Tab', width });
+
+  it("draws each key's drop and rim where the key's box sits, the rim over the drop", () => {
+    // Keys 40 and 76 wide, each with a 2 px margin: boxes at x 2 and 46, 44 high at y 2.
+    expect(layers(rowShadowPicture([cap(40), cap(76)]))).toEqual([
+      { opacity: '0.05', rects: ['2 4 40 44 8', '46 4 76 44 8'] },
+      { opacity: '0.08', rects: ['1 2 42 46 9', '45 2 78 46 9'] },
+    ]);
+  });
+
+  it("fits each row's box, with the sizes the style sheet gives a key", () => {
+    expect([KEY_HEIGHT, KEY_MARGIN, KEY_RADIUS]).toEqual([
+      cssPx('.osk-key', 'height'),
+      cssPx('.osk-key', 'margin'),
+      cssPx('.osk-key', 'border-radius'),
+    ]);
+    for (const row of KEYBOARD_ROWS) {
+      const svg = decodeURIComponent(rowShadowPicture(row));
+      const width = row.reduce((sum, c) => sum + c.width + 2 * KEY_MARGIN, 0);
+      expect(svg).toContain(`width='${width}' height='${KEY_HEIGHT + 2 * KEY_MARGIN}'`);
+    }
   });
 });
 

@@ -114,3 +114,44 @@ export const COMPACT_MAX_HEIGHT = 1080;
 export function isCompact(innerHeight: number): boolean {
   return innerHeight <= COMPACT_MAX_HEIGHT;
 }
+
+/** A key's box in keyboard.css: its height, the margin around it and its corner radius. */
+export const KEY_HEIGHT = 44;
+export const KEY_MARGIN = 2;
+export const KEY_RADIUS = 8;
+
+/** A hard-edged shadow as CSS writes it: offset down, spread, and black at this opacity. */
+interface KeyShadow {
+  readonly dy: number;
+  readonly spread: number;
+  readonly opacity: number;
+}
+
+/** The keys' resting shadow, top shadow first as in CSS: a one-pixel rim and a two-pixel drop. */
+export const KEY_SHADOWS: readonly KeyShadow[] = [
+  { dy: 1, spread: 1, opacity: 0.08 },
+  { dy: 2, spread: 0, opacity: 0.05 },
+];
+
+/**
+ * The resting shadows of one row's keys, drawn once as the row's picture. A shadow on each key
+ * is redrawn with every key that lights near it, and without a GPU that cost most of a frame;
+ * a picture behind the keys costs nothing more when one of them changes. Each key's opaque
+ * ground covers the picture inside its border, as CSS clips a shadow there.
+ */
+export function rowShadowPicture(row: readonly KeyCap[]): string {
+  // Bottom shadow first, so the top one is drawn over it.
+  const layers = [...KEY_SHADOWS].reverse().map(({ dy, spread, opacity }) => {
+    let x = KEY_MARGIN;
+    const rects = row.map(({ width }) => {
+      const rect = `<rect x='${x - spread}' y='${KEY_MARGIN + dy - spread}' width='${width + 2 * spread}' height='${KEY_HEIGHT + 2 * spread}' rx='${KEY_RADIUS + spread}'/>`;
+      x += width + 2 * KEY_MARGIN;
+      return rect;
+    });
+    return `<g fill-opacity='${opacity}'>${rects.join('')}</g>`;
+  });
+  const width = row.reduce((sum, cap) => sum + cap.width + 2 * KEY_MARGIN, 0);
+  const svg = `<svg xmlns='http://www.w3.org/2000/svg' width='${width}' height='${KEY_HEIGHT + 2 * KEY_MARGIN}'>${layers.join('')}</svg>`;
+  // Only what a URL in CSS cannot hold is escaped, to keep every page's HTML small.
+  return `url("data:image/svg+xml,${svg.replaceAll('<', '%3C').replaceAll('>', '%3E')}")`;
+}
