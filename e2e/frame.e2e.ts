@@ -6,19 +6,9 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DOCUMENT_ROUTES, routePath } from '../app/routes';
-import {
-  ARTIFACTS,
-  ORIGIN,
-  launch,
-  open,
-  pageReady,
-  screenshot,
-  shutdown,
-  type Browser,
-  type Session,
-} from './harness';
+import { ORIGIN, launch, open, pageReady, screenshotPixels, shutdown, type Browser, type Session } from './harness';
 import { KAREN_FONT_ROUTES, karenFaces } from './fonts';
-import { readPng, type Pixels } from './png';
+import type { Pixels } from './png';
 
 afterAll(shutdown);
 
@@ -324,8 +314,7 @@ test('screenshots of the menus and the not-found page in both themes', async () 
         await s.browser.waitUntil(async () => (await s.browser.execute(() => document.fonts.status)) === 'loaded', {
           timeoutMsg: `${name} ${theme}: the page's fonts never finished loading`,
         });
-        await screenshot(s.browser, `frame-${name}-${theme}`);
-        const shot = readPng(join(ARTIFACTS, `frame-${name}-${theme}.png`));
+        const shot = await screenshotPixels(s.browser, `frame-${name}-${theme}`);
         expect([shot.width, shot.height], `${name} ${theme}`).toEqual([800, 600]);
         (brightness[name] ??= {})[theme] = meanBrightness(shot);
       }

@@ -7,6 +7,7 @@ import { createServer } from 'node:net';
 import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { remote } from 'webdriverio';
+import { readPng, type Pixels } from './png';
 import { children as childProcesses, programProcesses } from './procs';
 
 export const ROOT = resolve(import.meta.dirname, '..');
@@ -313,8 +314,16 @@ export async function screenshot(browser: Browser, name: string) {
   });
   mkdirSync(ARTIFACTS, { recursive: true });
   try {
-    await browser.saveScreenshot(join(ARTIFACTS, name.endsWith('.png') ? name : `${name}.png`));
+    await browser.saveScreenshot(artifact(name));
   } finally {
     await browser.execute(() => void delete document.documentElement.dataset.repaint);
   }
+}
+
+const artifact = (name: string) => join(ARTIFACTS, name.endsWith('.png') ? name : `${name}.png`);
+
+/** Saves a screenshot as `screenshot` does and reads back its pixels: what the web view really painted. */
+export async function screenshotPixels(browser: Browser, name: string): Promise<Pixels> {
+  await screenshot(browser, name);
+  return readPng(artifact(name));
 }

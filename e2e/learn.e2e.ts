@@ -1,14 +1,11 @@
 // The lesson page in the real program, driven by real key events.
 import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { screenshot as saveArtifact, open, type Browser } from './harness';
+import { screenshot as saveArtifact, screenshotPixels, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { karenFontLoaded } from './fonts';
 import { paintedRuns, readMarks } from './marks';
 import { typeText } from './keys';
-import { join } from 'node:path';
-import { ARTIFACTS } from './harness';
-import { readPng } from './png';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -140,8 +137,7 @@ describe('lesson practice', () => {
         keyboard: box(document.querySelector('.osk')!),
       };
     });
-    await screenshot('learn-keyboard-800x600.png');
-    const shot = readPng(join(ARTIFACTS, 'learn-keyboard-800x600.png'));
+    const shot = await screenshotPixels(browser, 'learn-keyboard-800x600');
     const grey = ([r, g, b]: number[]) => (r + g + b) / 3;
     const blueness = ([r, , b]: number[]) => b - r;
     type Box = (typeof boxes)['far'];

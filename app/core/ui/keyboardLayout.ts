@@ -128,7 +128,7 @@ interface KeyShadow {
 }
 
 /** The keys' resting shadow, top shadow first as in CSS: a one-pixel rim and a two-pixel drop. */
-export const KEY_SHADOWS: readonly KeyShadow[] = [
+const KEY_SHADOWS: readonly KeyShadow[] = [
   { dy: 1, spread: 1, opacity: 0.08 },
   { dy: 2, spread: 0, opacity: 0.05 },
 ];
@@ -140,17 +140,20 @@ export const KEY_SHADOWS: readonly KeyShadow[] = [
  * ground covers the picture inside its border, as CSS clips a shadow there.
  */
 export function rowShadowPicture(row: readonly KeyCap[]): string {
+  const lefts: number[] = [];
+  let width = 0;
+  for (const cap of row) {
+    lefts.push(width + KEY_MARGIN);
+    width += cap.width + 2 * KEY_MARGIN;
+  }
   // Bottom shadow first, so the top one is drawn over it.
   const layers = [...KEY_SHADOWS].reverse().map(({ dy, spread, opacity }) => {
-    let x = KEY_MARGIN;
-    const rects = row.map(({ width }) => {
-      const rect = `<rect x='${x - spread}' y='${KEY_MARGIN + dy - spread}' width='${width + 2 * spread}' height='${KEY_HEIGHT + 2 * spread}' rx='${KEY_RADIUS + spread}'/>`;
-      x += width + 2 * KEY_MARGIN;
-      return rect;
-    });
+    const rects = row.map(
+      (cap, i) =>
+        `<rect x='${lefts[i] - spread}' y='${KEY_MARGIN + dy - spread}' width='${cap.width + 2 * spread}' height='${KEY_HEIGHT + 2 * spread}' rx='${KEY_RADIUS + spread}'/>`,
+    );
     return `<g fill-opacity='${opacity}'>${rects.join('')}</g>`;
   });
-  const width = row.reduce((sum, cap) => sum + cap.width + 2 * KEY_MARGIN, 0);
   const svg = `<svg xmlns='http://www.w3.org/2000/svg' width='${width}' height='${KEY_HEIGHT + 2 * KEY_MARGIN}'>${layers.join('')}</svg>`;
   // Only what a URL in CSS cannot hold is escaped, to keep every page's HTML small.
   return `url("data:image/svg+xml,${svg.replaceAll('<', '%3C').replaceAll('>', '%3E')}")`;
