@@ -47,6 +47,30 @@ describe('dictionary typing practice', () => {
     expect(await text('.dict-input-placeholder')).toBe('Start typing...');
   });
 
+  it('holds the pulsing current box and the blinking dot still while keys come, then pulses again', async () => {
+    type Probe = { playStates: () => string[]; seen?: string[] };
+    // The states are also taken in the page in the frame after the key, however slow the
+    // driver's next round trip is.
+    await browser.execute(() => {
+      const w = window as unknown as Probe;
+      w.playStates = () =>
+        ['.dict-char-box-current', '.animate-pulse-soft'].map((selector) =>
+          document
+            .querySelector(selector)!
+            .getAnimations()
+            .map((a) => a.playState)
+            .join(),
+        );
+      window.addEventListener('keydown', () => requestAnimationFrame(() => (w.seen = w.playStates())), { once: true });
+    });
+    const states = () => browser.execute(() => (window as unknown as Probe).playStates());
+    expect(await states()).toEqual(['running', 'running']);
+    await press('q');
+    await browser.waitUntil(() => browser.execute(() => 'seen' in window));
+    expect(await browser.execute(() => (window as unknown as Probe).seen)).toEqual(['paused', 'paused']);
+    await browser.waitUntil(async () => (await states()).join() === 'running,running', { timeout: 10000 });
+  });
+
   it('completes the word by typing it and counts it', async () => {
     await press('q');
     expect(await text('.dict-error-msg')).toBe('Wrong key - try again');

@@ -1,14 +1,19 @@
 // @vitest-environment happy-dom
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, describe, expect, it } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { TYPING_QUIET_MS } from './typingQuiet';
 import { useKeys } from './useKeys';
 
 const root = document.createElement('div');
 document.body.append(root);
+// Every press arms the idle-motion timer: each test starts with none running.
+beforeEach(() => vi.useFakeTimers({ toFake: ['setTimeout', 'clearTimeout', 'performance'] }));
 afterEach(() => {
   act(() => render(null, root));
   window.dispatchEvent(new CompositionEvent('compositionend'));
+  vi.runAllTimers();
+  vi.useRealTimers();
 });
 
 function Keys({ enabled, seen }: { enabled: boolean; seen: string[] }) {
@@ -119,5 +124,26 @@ describe('useKeys', () => {
     button.dispatchEvent(new MouseEvent('click', { bubbles: true, detail: 1 }));
     expect(document.activeElement).not.toBe(button);
     button.remove();
+  });
+
+  it('holds the idle motion still from a key the page takes until a quiet spell after the last', () => {
+    const typing = () => document.documentElement.hasAttribute('data-typing');
+    mount(<Keys enabled={false} seen={[]} />);
+    press('a', { code: 'KeyA' });
+    expect(typing()).toBe(false);
+    mount(<Keys enabled seen={[]} />);
+    const field = document.createElement('textarea');
+    document.body.append(field);
+    press('a', { code: 'KeyA' }, field);
+    expect(typing()).toBe(false);
+    field.remove();
+    press('a', { code: 'KeyA' });
+    expect(typing()).toBe(true);
+    vi.advanceTimersByTime(TYPING_QUIET_MS - 100);
+    press('b', { code: 'KeyB' });
+    vi.advanceTimersByTime(TYPING_QUIET_MS - 100);
+    expect(typing()).toBe(true);
+    vi.advanceTimersByTime(100);
+    expect(typing()).toBe(false);
   });
 });

@@ -3,6 +3,7 @@
 // presses that a focused control acts on, never reach a page.
 import { useLayoutEffect, useRef } from 'preact/hooks';
 import { pressOf, type Press } from './press';
+import { noteTyping } from './typingQuiet';
 import { usKeyValue } from './usKey';
 
 let composing = false;
@@ -74,6 +75,7 @@ export function useKeys(enabled: boolean, handlers: KeyHandlers): void {
     if (!enabled) return undefined;
     const down = (event: KeyboardEvent) => {
       if (composing || event.isComposing || controlTakes(event)) return;
+      noteTyping();
       latest.current.onPress(pressOf(usKeyValue(event), event.timeStamp), event);
     };
     const up = (event: KeyboardEvent) => latest.current.onRelease?.(pressOf(usKeyValue(event), event.timeStamp), event);
