@@ -3,7 +3,7 @@
 import { describe, expect, test } from 'vitest';
 import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { expectShown, setViewport } from './keyboard-panel';
-import { screenshot as saveArtifact, open, type Browser } from './harness';
+import { screenshot as saveArtifact, screenshotPixels, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 
 const ROUTE = '/game/fruit-ninja/';
@@ -207,6 +207,33 @@ describe('fruit-slicing game', () => {
     await browser.pause(600);
     await shot('fruit-results-dark');
   }, 90_000);
+
+  test('draws the glow around a tile, in both themes', async () => {
+    for (const theme of ['light', 'dark'] as const) {
+      await openGame(theme);
+      await click('Start Game');
+      await browser.waitUntil(async () => (await tiles()).length > 0, { timeout: 5000 });
+      // A copy of a tile held still in the arena, the moving ones hidden: one frame's picture of a tile.
+      const tile = await browser.execute(() => {
+        const arena = document.querySelector('[data-testid="fn-arena"]')!;
+        const still = document.querySelector('.fn-word')!.cloneNode(true) as HTMLElement;
+        still.classList.add('held-still');
+        still.style.transform = 'translate3d(200px, 120px, 0) translate(-50%, -50%)';
+        arena.append(still);
+        const hide = document.createElement('style');
+        hide.textContent = '.fn-word:not(.held-still), .fn-slash, .fn-particle { visibility: hidden !important }';
+        document.head.append(hide);
+        const { left, top, bottom } = still.getBoundingClientRect();
+        return { left: Math.floor(left), midY: Math.round((top + bottom) / 2) };
+      });
+      const shot = await screenshotPixels(browser, `fruit-tile-glow-${theme}`);
+      const blue = (x: number) => shot.at(x, tile.midY)[2];
+      // The arena's ground changes only from top to bottom: beside the tile, level with it, the glow
+      // makes it bluer; past the glow's reach it is the plain ground.
+      expect(blue(tile.left - 3) - blue(tile.left - 40)).toBeGreaterThan(20);
+      expect(Math.abs(blue(tile.left - 30) - blue(tile.left - 40))).toBeLessThan(4);
+    }
+  });
 
   test('in a 560 x 420 window tiles start and are lost just below the arena as drawn', async () => {
     await openGame('light');

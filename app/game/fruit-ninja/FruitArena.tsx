@@ -3,6 +3,7 @@
 import type { Ref } from 'preact';
 import { useMemo } from 'preact/hooks';
 import { SLICE_PARTICLE_OFFSETS } from './data';
+import { tileGlowPicture } from './glow';
 import type { BackgroundDot, Fruit, SliceEffect } from './rules';
 
 export const COMBO_PILL_FROM = 3;
@@ -51,17 +52,19 @@ export function FruitArena({ arenaRef, width, dots, fruits, slices, combo }: Fru
       )),
     [dots],
   );
+  const glow = useMemo(tileGlowPicture, []);
   return (
-    <div ref={arenaRef} class="fn-arena" data-testid="fn-arena">
+    <div ref={arenaRef} class="fn-arena" data-testid="fn-arena" style={glow ? { '--fn-glow': glow } : undefined}>
       {dotLayer}
       {fruits.map((fruit) => (
         <div
           key={fruit.id}
-          class={`fn-word fn-word-active top-0 left-0 rounded-2xl will-change-transform ${fruit.color}`}
+          class="fn-word top-0 left-0 will-change-transform"
           style={{ transform: `${at(fruit.x, fruit.y, width)} translate(-50%, -50%)` }}
           data-char={fruit.char}
         >
-          {fruit.char}
+          <span class="fn-word-glow" />
+          <span class={`fn-word-face ${fruit.color}`}>{fruit.char}</span>
         </div>
       ))}
       {slices.map((slice) => (
