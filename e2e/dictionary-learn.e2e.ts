@@ -1,7 +1,7 @@
 // The dictionary practice page in the real program, driven by real key events.
 import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { screenshot as saveArtifact, open, type Browser } from './harness';
+import { screenshot as saveArtifact, screenshotPixels, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { karenFontLoaded } from './fonts';
 import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
@@ -69,6 +69,33 @@ describe('dictionary typing practice', () => {
     await browser.waitUntil(() => browser.execute(() => 'seen' in window));
     expect(await browser.execute(() => (window as unknown as Probe).seen)).toEqual(['paused', 'paused']);
     await browser.waitUntil(async () => (await states()).join() === 'running,running', { timeout: 10000 });
+  });
+
+  it("draws the current box's glow below it as it pulses from soft to strong", async () => {
+    for (const [phase, at] of [
+      ['soft', 0],
+      ['strong', 750],
+    ] as const) {
+      // Every animation held at one moment of the pulse, so the screenshot shows that moment.
+      const boxes = await browser.execute((ms) => {
+        document.getAnimations().forEach((a) => {
+          a.pause();
+          a.currentTime = ms;
+        });
+        const box = (selector: string) => {
+          const { left, right, bottom } = document.querySelector(selector)!.getBoundingClientRect();
+          return { x: Math.round((left + right) / 2), bottom: Math.ceil(bottom) };
+        };
+        return { current: box('.dict-char-box-current'), pending: box('.dict-char-box-current + .dict-char-box') };
+      }, at);
+      const shot = await screenshotPixels(browser, `dictionary-glow-${phase}`);
+      const blueness = (x: number, y: number) => shot.at(x, y)[2] - shot.at(x, y)[0];
+      // A few pixels under each box, past the pending box's own hard shadow.
+      const under = (box: { x: number; bottom: number }) =>
+        Math.max(...[5, 6, 7].map((dy) => blueness(box.x, box.bottom + dy)));
+      expect(under(boxes.current) - under(boxes.pending)).toBeGreaterThan(6);
+    }
+    await browser.execute(() => document.getAnimations().forEach((a) => a.play()));
   });
 
   it('completes the word by typing it and counts it', async () => {

@@ -3,6 +3,7 @@
 import { CompleteMessage } from '../../shared/practice/CompleteMessage';
 import { CheckIcon, ClockIcon } from '../../shared/practice/icons';
 import { correctPrefixLength, progressPercent } from '../../shared/practice/progress';
+import { glowLayer, glowProperties, type GlowBox } from '../../core/ui/glowPicture';
 
 export interface WordCardProps {
   target: string;
@@ -10,6 +11,25 @@ export interface WordCardProps {
   done: boolean;
   lastKeyOk: boolean;
   compact: boolean;
+}
+
+// The current box's glows, soft and strong, as its old box shadows drew them.
+const SOFT_GLOW = [{ blur: 16, dy: 4, color: 'rgba(59, 130, 246, 0.3)' }];
+const STRONG_GLOW = [{ blur: 20, dy: 6, color: 'rgba(59, 130, 246, 0.5)' }];
+// The boxes' corners and borders: .dict-char-box, and .dict-char-box-dense for long words.
+const BOX: GlowBox = { radius: 12, border: 2 };
+const DENSE_BOX: GlowBox = { radius: 6, border: 1 };
+
+let drawn: { box: Record<string, string>; dense: Record<string, string> } | null = null;
+
+/** The glows as the card's custom properties, drawn on first use. */
+function glowsFor(dense: boolean): Record<string, string> {
+  const of = (box: GlowBox) => ({
+    ...glowProperties('dict-glow-soft', glowLayer(SOFT_GLOW, box)),
+    ...glowProperties('dict-glow-strong', glowLayer(STRONG_GLOW, box)),
+  });
+  drawn ??= { box: of(BOX), dense: of(DENSE_BOX) };
+  return dense ? drawn.dense : drawn.box;
 }
 
 function boxState(position: number, typedLength: number): string {
@@ -60,6 +80,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
   return (
     <section
       class={`dict-learn-card rounded-2xl border-2 shadow-flat ${compact ? 'p-3' : 'p-6'} ${state}`}
+      style={glowsFor(dense)}
       aria-label="Target Word"
     >
       <header class="mb-2 flex items-center justify-between font-sans">

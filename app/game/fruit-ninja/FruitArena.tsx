@@ -3,10 +3,17 @@
 import type { Ref } from 'preact';
 import { useMemo } from 'preact/hooks';
 import { SLICE_PARTICLE_OFFSETS } from './data';
-import { tileGlowPicture } from './glow';
+import { glowLayer, glowProperties } from '../../core/ui/glowPicture';
 import type { BackgroundDot, Fruit, SliceEffect } from './rules';
 
 export const COMBO_PILL_FROM = 3;
+
+// The tiles' glow around the face (rounded-2xl), drawn once for every tile (see .fn-word-glow).
+const TILE_GLOWS = [
+  { blur: 24, color: 'rgba(76, 110, 245, 0.5)' },
+  { blur: 8, color: 'rgba(76, 110, 245, 0.3)' },
+];
+const TILE_BOX = { radius: 16, border: 0 };
 
 function at(xPercent: number, y: number, width: number): string {
   return `translate3d(${(xPercent * width) / 100}px, ${y}px, 0)`;
@@ -52,9 +59,9 @@ export function FruitArena({ arenaRef, width, dots, fruits, slices, combo }: Fru
       )),
     [dots],
   );
-  const glow = useMemo(tileGlowPicture, []);
+  const glow = useMemo(() => glowProperties('fn-glow', glowLayer(TILE_GLOWS, TILE_BOX)), []);
   return (
-    <div ref={arenaRef} class="fn-arena" data-testid="fn-arena" style={glow ? { '--fn-glow': glow } : undefined}>
+    <div ref={arenaRef} class="fn-arena" data-testid="fn-arena" style={glow}>
       {dotLayer}
       {fruits.map((fruit) => (
         <div
