@@ -8,6 +8,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DOCUMENT_ROUTES, routePath } from '../app/routes';
 import { ORIGIN, launch, open, pageReady, screenshotPixels, shutdown, type Browser, type Session } from './harness';
 import { KAREN_FONT_ROUTES, karenFaces } from './fonts';
+import { setViewport } from './keyboard-panel';
 import type { Pixels } from './png';
 
 afterAll(shutdown);
@@ -146,6 +147,40 @@ describe('navigation', () => {
     // The fallback face is sized to the real one, so the swap barely moves the layout.
     expect(Math.abs(font.fallback - font.velmora) / font.velmora).toBeLessThan(0.35);
   });
+
+  test("the landscape behind the page is drawn at the window's size, again after a resize, and looks as before", async () => {
+    const b = s.browser;
+    /** The size of the drawn picture once the page shows it, or null while the style sheet's own shows. */
+    const drawn = () =>
+      b.execute(async () => {
+        const url = /url\("(blob:[^"]+)"\)/.exec(getComputedStyle(document.documentElement).backgroundImage)?.[1];
+        if (!url) return null;
+        const picture = new Image();
+        picture.src = url;
+        await picture.decode();
+        return [picture.naturalWidth, picture.naturalHeight];
+      });
+    const viewport = () => b.execute(() => [innerWidth * devicePixelRatio, innerHeight * devicePixelRatio]);
+    await open(b, '/');
+    await b.waitUntil(async () => (await drawn()) !== null, { timeout: 10_000 });
+    expect(await drawn()).toEqual(await viewport());
+    const shot = await screenshotPixels(b, 'backdrop-drawn');
+    // The style sheet's own picture, for the same window: the two must look alike.
+    await b.execute(() => document.documentElement.style.setProperty('--backdrop', 'initial'));
+    const plain = await screenshotPixels(b, 'backdrop-plain');
+    let difference = 0;
+    for (let y = 0; y < shot.height; y += 2)
+      for (let x = 0; x < shot.width; x += 2)
+        shot.at(x, y).forEach((v, i) => (difference += Math.abs(v - plain.at(x, y)[i])));
+    expect(difference / ((shot.width / 2) * (shot.height / 2) * 3)).toBeLessThan(1);
+
+    await open(b, '/');
+    await setViewport(b, 640, 480);
+    await b.waitUntil(async () => JSON.stringify(await drawn()) === JSON.stringify(await viewport()), {
+      timeout: 10_000,
+    });
+    await setViewport(b, 800, 600);
+  });
 });
 
 describe('theme', () => {
@@ -240,7 +275,9 @@ function firstFrameTheme(b: Browser, path: string, origin: string) {
         return {
           theme: w.document.documentElement.getAttribute('data-theme'),
           scheme: w.document.documentElement.style.colorScheme,
-          background: `${style.backgroundImage} ${style.backgroundColor}`,
+          // The theme's veil and colour; the landscape under the veil is the same in both themes,
+          // and is swapped for one drawn at the window's size once the page script has run.
+          background: `${style.backgroundImage.replace(/, url\(.*$/, '')} ${style.backgroundColor}`,
         };
       };
       type Probed = Window & { look: typeof look; atBody: Look; firstFrame: Promise<Look> };

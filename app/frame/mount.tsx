@@ -1,5 +1,6 @@
 import { hydrate, type ComponentType } from 'preact';
 import type { Route } from '../routes';
+import { startBackdrop } from './backdrop';
 import { Frame } from './Frame';
 import { installHelpCommands } from './helpCommands';
 import { installEdition } from './platform';
@@ -11,6 +12,7 @@ export function mountPage(route: Route, Page: ComponentType) {
     installWordListCommands();
     installHelpCommands();
   });
+  startBackdrop();
   const root = document.getElementById('app');
   if (!root) return;
   hydrate(
