@@ -148,12 +148,12 @@ describe('navigation', () => {
     expect(Math.abs(font.fallback - font.velmora) / font.velmora).toBeLessThan(0.35);
   });
 
-  test("the landscape behind the page is drawn at the window's size, again after a resize, and looks as before", async () => {
+  test("the landscape behind the page is drawn at the window's size, kept for the next page, drawn again after a resize, and looks as before", async () => {
     const b = s.browser;
     /** The size of the drawn picture once the page shows it, or null while the style sheet's own shows. */
     const drawn = () =>
       b.execute(async () => {
-        const url = /url\("(blob:[^"]+)"\)/.exec(getComputedStyle(document.documentElement).backgroundImage)?.[1];
+        const url = /url\("(data:[^"]+)"\)/.exec(getComputedStyle(document.documentElement).backgroundImage)?.[1];
         if (!url) return null;
         const picture = new Image();
         picture.src = url;
@@ -174,7 +174,14 @@ describe('navigation', () => {
         shot.at(x, y).forEach((v, i) => (difference += Math.abs(v - plain.at(x, y)[i])));
     expect(difference / ((shot.width / 2) * (shot.height / 2) * 3)).toBeLessThan(1);
 
-    await open(b, '/');
+    expect(await b.execute(() => (JSON.parse(sessionStorage.getItem('velmora-backdrop') ?? '[]') as string[])[0])).toBe(
+      (await viewport()).join('x'),
+    );
+    // The next page of the same size takes the one drawn before, as it starts.
+    await open(b, '/learn-typing/');
+    expect(await b.execute(() => document.documentElement.style.getPropertyValue('--backdrop'))).toMatch(
+      /^url\("data:image\/png/,
+    );
     await setViewport(b, 640, 480);
     await b.waitUntil(async () => JSON.stringify(await drawn()) === JSON.stringify(await viewport()), {
       timeout: 10_000,
