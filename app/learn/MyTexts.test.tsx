@@ -7,7 +7,7 @@ import { addText, loadTexts } from '../core/texts/textStore';
 import LearnPage from './page';
 
 const MOON = '\u101C\u102B';
-const { root, settle } = offlinePage();
+const { root, until } = offlinePage();
 
 const $ = <T extends Element = HTMLElement>(selector: string) => root.querySelector<T>(selector);
 const exerciseText = () => $('.dict-target-word')?.textContent ?? null;
@@ -15,10 +15,10 @@ const exerciseText = () => $('.dict-target-word')?.textContent ?? null;
 async function mount() {
   act(() => render(<LearnPage />, root));
   // Until the kept texts have been read: the level's select then offers them or asks for one.
-  for (let i = 0; i < 50 && $('.learn-text-entry, #learn-text-select') === null; i++) {
+  await until('the kept texts read', () => {
     choose('learn-level-select', 'texts');
-    await settle();
-  }
+    return $('.learn-text-entry, #learn-text-select') !== null;
+  });
   choose('learn-level-select', 'beginner');
 }
 
@@ -42,9 +42,8 @@ async function submit() {
   act(() => {
     $<HTMLFormElement>('.learn-text-entry')!.dispatchEvent(new Event('submit', { bubbles: true, cancelable: true }));
   });
-  // The Zawgyi detector loads on first use.
-  await act(async () => new Promise((done) => setTimeout(done, 300)));
-  await settle();
+  // The Zawgyi detector loads on first use; the text is then kept, or refused with a reason.
+  await until('the text kept or refused', () => $('.learn-text-entry') === null || $('.learn-text-refusal') !== null);
 }
 
 function press(key: string, target: EventTarget = window) {
@@ -99,14 +98,13 @@ describe('My Texts on the lesson page', () => {
     act(() => {
       $<HTMLFormElement>('.learn-texts-bar')!.dispatchEvent(new Event('submit', { bubbles: true, cancelable: true }));
     });
-    await settle();
+    await until('the rename kept', async () => (await loadTexts()).some((t) => t.name === 'Renamed'));
     expect((await loadTexts()).map((t) => t.name)).toEqual(['First', 'Renamed']);
 
     act(() => [...root.querySelectorAll('button')].find((b) => b.textContent === 'Remove\u2026')!.click());
     expect($('[aria-label="Remove text"]')!.textContent).toContain('Remove Renamed and its 1 exercises?');
     act(() => [...root.querySelectorAll('button')].find((b) => b.textContent === 'Remove')!.click());
-    await settle();
+    await until('the text removed and the first one shown', () => exerciseText() === `${MOON}။`);
     expect((await loadTexts()).map((t) => t.name)).toEqual(['First']);
-    expect(exerciseText()).toBe(`${MOON}။`);
   });
 });

@@ -10,7 +10,7 @@ import NormalGame from './page';
 vi.mock('../../frame/Toasts', () => ({ Toasts: () => null }));
 
 const MOON = '\u101C\u102B';
-const { root, settle } = offlinePage();
+const { root, settle, until } = offlinePage();
 const $ = <T extends Element = HTMLElement>(selector: string) => root.querySelector<T>(selector);
 
 describe('the normal game’s texts', () => {
@@ -23,7 +23,7 @@ describe('the normal game’s texts', () => {
   it('draws a round from a kept text once it is chosen on the idle screen', async () => {
     const kept = await addText('Song', `${MOON}။`);
     act(() => render(<NormalGame />, root));
-    for (let i = 0; i < 50 && $('#normal-text-source') === null; i++) await settle();
+    await until('the kept texts offered', () => $('#normal-text-source') !== null);
     const select = $<HTMLSelectElement>('#normal-text-source')!;
     expect([...select.options].map((o) => o.textContent)).toEqual(['the word list', 'Song']);
     act(() => {
