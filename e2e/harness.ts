@@ -8,7 +8,7 @@ import { tmpdir } from 'node:os';
 import { join, resolve } from 'node:path';
 import { remote } from 'webdriverio';
 import { readPng, type Pixels } from './png';
-import { children as childProcesses, programProcesses } from './procs';
+import { alive, children as childProcesses, programProcesses } from './procs';
 
 export const ROOT = resolve(import.meta.dirname, '..');
 export const BUILD = process.env.VELMORA_BUILD_DIR ?? join(ROOT, 'build');
@@ -46,14 +46,21 @@ async function stop(child: ChildProcess) {
   clearTimeout(timer);
 }
 
-/** Whether a process still runs. */
-export function alive(pid: number): boolean {
-  try {
-    process.kill(pid, 0);
-    return true;
-  } catch {
-    return false;
-  }
+export { alive };
+
+/** Waits for processes that were sent SIGTERM to end, killing any that outlast a grace period. */
+async function ended(pids: number[]) {
+  const running = () => (pids.some(alive) ? undefined : true);
+  await waitFor('the program to end', running, 3000).catch(() => {
+    for (const pid of pids.filter(alive)) {
+      try {
+        process.kill(pid, 'SIGKILL');
+      } catch {
+        /* ended meanwhile */
+      }
+    }
+  });
+  await waitFor('the program to end after SIGKILL', running, 5000);
 }
 
 async function freePort(): Promise<number> {
@@ -164,15 +171,13 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
     async close() {
       // Let the program and its web processes end on their own first, so that what
       // they still have to write (local storage) reaches the disk before the kill.
-      const { host, web } = programProcesses(driver.pid!);
-      const network = host ? childProcesses(host) : [];
+      const { host } = programProcesses(driver.pid!);
+      const program = host ? [host, ...childProcesses(host)] : [];
       await browser.deleteSession().catch(() => undefined);
-      await waitFor(
-        'the program to end',
-        () => ([host, ...web, ...network].some((p) => p && alive(p)) ? undefined : true),
-        5000,
-      ).catch(() => undefined);
+      await waitFor('the program to end', () => (program.some(alive) ? undefined : true), 5000).catch(() => undefined);
       await stop(driver);
+      // A process that outlives its driver may still be writing into the home removed below.
+      await ended(program);
       if (!options.home) rmSync(home, { recursive: true, force: true });
     },
   };

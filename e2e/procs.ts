@@ -12,6 +12,15 @@ function stat(pid: number): string[] {
   return readFileSync(`/proc/${pid}/stat`, 'utf8').split(') ')[1].split(' ');
 }
 
+/** Whether a process still runs: a zombie has ended and waits only for its parent to reap it. */
+export function alive(pid: number): boolean {
+  try {
+    return stat(pid)[0] !== 'Z';
+  } catch {
+    return false;
+  }
+}
+
 /** The direct children of a process. */
 export function children(pid: number): number[] {
   return readdirSync('/proc')

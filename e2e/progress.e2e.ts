@@ -2,20 +2,15 @@
 // the progress page (keyboard heat map, weakest keys, charts), one left part-way
 // counts as an unfinished session, it all survives a restart, opens a weak-key lesson, resets, and a store that cannot be read
 // gives a one-time notice and an empty page.
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
-import { afterAll, describe, expect, it } from 'vitest';
+import { describe, expect, it } from 'vitest';
 import { KEY_OF_OUTPUT } from '../app/core/keyboard/keymap';
 import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { openLesson } from './stored-progress';
 
-const home = mkdtempSync(join(tmpdir(), 'velmora-progress-'));
 let browser: Browser;
-const file = sessionPerFile((started) => (browser = started), { home });
-afterAll(() => rmSync(home, { recursive: true, force: true }));
+const file = sessionPerFile((started) => (browser = started), { keptHome: 'velmora-progress-' });
 
 const YA = '\u103B'; // s
 const KI = '\u102D'; // d
@@ -162,7 +157,7 @@ describe('learner progress', () => {
 
   it('is all still there after a restart', async () => {
     const before = await view();
-    await file.relaunch({ home });
+    await file.relaunch({ home: file.home });
     await openProgress();
     const after = await view();
     expect({ ...after, charts: after.charts.map((c) => c.points) }).toEqual({

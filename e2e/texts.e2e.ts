@@ -34,12 +34,10 @@ const READER = [TITLE, '', FIRST, '', LONG, '', TITLE, ''].join('\r\n');
 // The short title runs on into the first paragraph; the last title does not fit beside the long one.
 const EXERCISES = [`${TITLE} ${FIRST}`, LONG, TITLE];
 
-const home = mkdtempSync(join(tmpdir(), 'velmora-texts-'));
 const files = mkdtempSync(join(tmpdir(), 'velmora-text-files-'));
 let browser: Browser;
-const file = sessionPerFile((started) => (browser = started), { home });
+const file = sessionPerFile((started) => (browser = started), { keptHome: 'velmora-texts-' });
 afterAll(() => {
-  rmSync(home, { recursive: true, force: true });
   rmSync(files, { recursive: true, force: true });
 });
 
@@ -102,7 +100,7 @@ describe('a teacher’s text', () => {
   });
 
   it('is there after a restart, and is removed on request', async () => {
-    await file.relaunch({ home });
+    await file.relaunch({ home: file.home });
     await openMyTexts(browser);
     expect(await options('learn-text-select')).toEqual(['Reader 1']);
     expect(await exerciseText()).toBe(EXERCISES[0]);

@@ -2,8 +2,6 @@
 // charges, what a focused control keeps, signs no key types, the normal game's
 // field, and what the learner's progress records of each.
 import { execFile } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { promisify } from 'node:util';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
@@ -14,10 +12,8 @@ import { typeText } from './keys';
 import { sessionPerFile } from './session';
 import { storedProgress, storedSince, type StoredProgress } from './stored-progress';
 
-const home = mkdtempSync(join(tmpdir(), 'velmora-typing-'));
 let browser: Browser;
-sessionPerFile((started) => (browser = started), { home });
-afterAll(() => rmSync(home, { recursive: true, force: true }));
+sessionPerFile((started) => (browser = started), { keptHome: 'velmora-typing-' });
 
 const run = promisify(execFile);
 /** Real X key presses, one after another, for keys WebDriver cannot send (Caps Lock, Home, F5). */

@@ -1,8 +1,5 @@
 // The View menu's zoom in the real program: the shortcuts and the wheel as a user gives
 // them, the zoom kept for the next run, and a lesson typed at the largest zoom.
-import { mkdtempSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { setViewport } from './keyboard-panel';
@@ -10,10 +7,8 @@ import { typeText } from './keys';
 import { sessionPerFile } from './session';
 import { WINDOW, x11 } from './window';
 
-const home = mkdtempSync(join(tmpdir(), 'velmora-e2e-'));
-
 let browser: Browser;
-const file = sessionPerFile((started) => (browser = started), { home });
+const file = sessionPerFile((started) => (browser = started), { keptHome: 'velmora-zoom-' });
 
 const chord = (...keys: string[]) => x11('keys', WINDOW, ...keys);
 
@@ -37,7 +32,7 @@ describe('zoom', () => {
     await chord('Control_L', 'minus');
     await widthBecomes(727, 'back to 110 %');
 
-    await file.relaunch({ home });
+    await file.relaunch({ home: file.home });
     await open(browser, '/learn/');
     expect(await width()).toBe(727);
     await chord('Control_L', '0');
