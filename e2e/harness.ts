@@ -46,12 +46,14 @@ async function stop(child: ChildProcess) {
   clearTimeout(timer);
 }
 
-export { alive };
+/** Waits until none of the processes runs any more. */
+export function untilEnded(pids: number[], ms: number, what = 'the program to end') {
+  return waitFor(what, () => (pids.some(alive) ? undefined : true), ms);
+}
 
 /** Waits for processes that were sent SIGTERM to end, killing any that outlast a grace period. */
 async function ended(pids: number[]) {
-  const running = () => (pids.some(alive) ? undefined : true);
-  await waitFor('the program to end', running, 3000).catch(() => {
+  await untilEnded(pids, 3000).catch(() => {
     for (const pid of pids.filter(alive)) {
       try {
         process.kill(pid, 'SIGKILL');
@@ -60,7 +62,7 @@ async function ended(pids: number[]) {
       }
     }
   });
-  await waitFor('the program to end after SIGKILL', running, 5000);
+  await untilEnded(pids, 5000, 'the program to end after SIGKILL');
 }
 
 async function freePort(): Promise<number> {
@@ -174,7 +176,7 @@ export async function launch(options: LaunchOptions = {}): Promise<Session> {
       const { host } = programProcesses(driver.pid!);
       const program = host ? [host, ...childProcesses(host)] : [];
       await browser.deleteSession().catch(() => undefined);
-      await waitFor('the program to end', () => (program.some(alive) ? undefined : true), 5000).catch(() => undefined);
+      await untilEnded(program, 5000).catch(() => undefined);
       await stop(driver);
       // A process that outlives its driver may still be writing into the home removed below.
       await ended(program);

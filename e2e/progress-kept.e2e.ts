@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { SAVE_INTERVAL_MS } from '../app/core/progress/progressRecorder';
-import { alive, launch, open, shutdown, waitFor, type Browser, type Session } from './harness';
+import { launch, open, shutdown, untilEnded, type Browser, type Session } from './harness';
 import { WINDOW as TITLE, x11 as onWindow } from './window';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
@@ -56,9 +56,7 @@ function hostOf(session: Session): number {
   return host;
 }
 
-async function ended(pid: number) {
-  await waitFor('the program to end', () => (alive(pid) ? undefined : true), 10_000);
-}
+const ended = (pid: number) => untilEnded([pid], 10_000);
 
 interface Shown {
   stats: (string | null)[];
