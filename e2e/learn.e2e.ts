@@ -70,6 +70,33 @@ describe('lesson practice', () => {
     expect([await value('learn-exercise-select'), await progress(), await litKeys()]).toEqual(['1', '0%', ['r']]);
   });
 
+  it('lights the next key at once while keys come: nothing fades after a key', async () => {
+    // Taken in the page in the frame after the key, however slow the driver's next round trip is.
+    await browser.execute(() => {
+      const w = window as unknown as { fading?: string[] };
+      window.addEventListener(
+        'keydown',
+        () =>
+          requestAnimationFrame(() => {
+            w.fading = document
+              .getAnimations()
+              .filter((a) => a instanceof CSSTransition)
+              .map(
+                (a) =>
+                  `${(a as CSSTransition).transitionProperty} of ${(a.effect as KeyframeEffect).target?.className}`,
+              );
+          }),
+        { once: true },
+      );
+    });
+    await press('r');
+    await browser.waitUntil(() => browser.execute(() => 'fading' in window));
+    expect([await litKeys(), await browser.execute(() => (window as unknown as { fading: string[] }).fading)]).toEqual([
+      ['space'],
+      [],
+    ]);
+  });
+
   it('lights the key and the other hand’s Shift for a shifted character', async () => {
     await select('learn-exercise-select', 'Exercise 6');
     expect(await exercise()).toBe('ၰူးထီႋ');

@@ -35,14 +35,25 @@ export function HudStat({
   );
 }
 
-/** The 6 px rounded time bar, `percent` wide, coloured by `timeBarTone`, easing linearly over the 1 s tick. */
+/**
+ * The fill of a time bar: `percent` of its rounded, clipping track, easing linearly over the
+ * 1 s tick. It slides rather than narrows, so the easing repaints the bar without laying
+ * out the page on every frame of the round.
+ */
+export function TimeBarFill({ percent, tone }: { percent: number; tone: string }) {
+  return (
+    <div
+      class={`h-full w-full rounded-full ${tone}`}
+      style={{ transform: `translateX(${percent - 100}%)`, transition: 'transform 1000ms linear' }}
+    />
+  );
+}
+
+/** The 6 px rounded time bar, `percent` full, coloured by `timeBarTone`. */
 export function TimeBar({ percent, class: extra }: { percent: number; class?: string }) {
   return (
     <div class={`h-1.5 w-full overflow-hidden rounded-full bg-surface-100 ${extra ?? ''}`}>
-      <div
-        class={`h-full rounded-full ${TONE_CLASS[timeBarTone(percent)]}`}
-        style={{ width: `${percent}%`, transition: 'width 1000ms linear' }}
-      />
+      <TimeBarFill percent={percent} tone={TONE_CLASS[timeBarTone(percent)]} />
     </div>
   );
 }

@@ -47,7 +47,9 @@ function shownChips() {
 function bar() {
   const fill = root.querySelector<HTMLElement>('.track > div')!;
   const tone = ['bar-brand', 'bar-amber', 'bar-red'].filter((name) => fill.classList.contains(name));
-  return { tone, width: fill.style.width };
+  // The fill spans the track and slides left out of it by what is gone.
+  const slid = /^translateX\((-?[\d.]+)%\)$/.exec(fill.style.transform);
+  return { tone, shown: slid ? `${100 + Number(slid[1])}%` : fill.style.transform };
 }
 
 describe('StatusStrip', () => {
@@ -86,8 +88,8 @@ describe('StatusStrip', () => {
     [10, 'bar-red'],
     [9, 'bar-red'],
     [0, 'bar-red'],
-  ])('draws the time bar %d percent wide in %s', (percent, tone) => {
+  ])('draws the time bar %d percent full in %s', (percent, tone) => {
     draw(percent);
-    expect(bar()).toEqual({ tone: [tone], width: `${percent}%` });
+    expect(bar()).toEqual({ tone: [tone], shown: `${percent}%` });
   });
 });

@@ -2,6 +2,7 @@
 // a row of labelled chips and a thin time bar. Each game passes its colours.
 import { memo } from 'preact/compat';
 import { timeBarTone } from '../game/clock';
+import { TimeBarFill } from '../game/Hud';
 import { shownValue } from '../../core/ui/shownValue';
 
 export interface StatusChip {
@@ -46,10 +47,7 @@ function StatusStripView({ chips, percent, theme }: StatusStripProps) {
           ))}
         </div>
         <div class={`h-1 w-full overflow-hidden rounded-full ${theme.track}`}>
-          <div
-            class={`h-full rounded-full ${theme.bar[timeBarTone(percent)]}`}
-            style={{ width: `${percent}%`, transition: 'width 1000ms linear' }}
-          />
+          <TimeBarFill percent={percent} tone={theme.bar[timeBarTone(percent)]} />
         </div>
       </div>
     </div>
