@@ -1,6 +1,6 @@
 // The normal timed game in the real program, driven by real key events.
 import { beforeAll, describe, expect, test } from 'vitest';
-import { open, screenshot, type Browser } from './harness';
+import { open, screenshot, screenshotPixels, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { press, typeText } from './keys';
 import { serialiseWordList, WORD_LIST_STORAGE_KEY, type KeptRecord } from '../app/core/words/wordListStore';
@@ -222,4 +222,56 @@ describe('normal timed game', () => {
     expect(await textOf(browser, '[data-placeholder]')).toBe('Great session! Start a new game to practice more.');
     await shootBothThemes(browser, 'finished');
   }, 150_000);
+});
+
+describe('the completion toast', () => {
+  test("draws the toast's shadow around it as a picture, not a shadow blurred again on every frame", async () => {
+    const toasts = () =>
+      browser.execute(() =>
+        [...document.querySelectorAll<HTMLElement>('.Toastify__toast')].map((el) => {
+          const { left, top, right, bottom } = el.getBoundingClientRect();
+          return {
+            left: Math.floor(left),
+            x: Math.round((left + right) / 2),
+            midY: Math.round((top + bottom) / 2),
+            bottom: Math.ceil(bottom),
+            shadow: getComputedStyle(el).boxShadow,
+            moving: el.getAnimations().some((a) => (a as CSSAnimation).animationName !== undefined),
+          };
+        }),
+      );
+    await open(browser, '/game/normal/');
+    await browser.$('.normal-game-action').click();
+    await browser.waitUntil(async () => (await target(browser)) !== '');
+    await typeText(browser, await target(browser));
+    await browser.waitUntil(async () => (await toasts()).length === 1, { timeout: 5000 });
+    // Held open once it has risen in: its close waits on an animation of its own.
+    await browser.waitUntil(async () => {
+      const [toast] = await toasts();
+      return toast !== undefined && !toast.moving;
+    });
+    await browser.execute(() => document.getAnimations().forEach((a) => a.pause()));
+    const [shown] = await toasts();
+    const at = async (name: string) => {
+      const shot = await screenshotPixels(browser, `normal-toast-${name}`);
+      const sum = (x: number, y: number) => shot.at(x, y).reduce((a, b) => a + b, 0);
+      // Just below the toast, where the shadow falls, and beside it past the shadow's reach.
+      return [sum(shown.x, shown.bottom + 6), sum(shown.left - 40, shown.midY)];
+    };
+    const withShadow = await at('shadow');
+    await browser.execute(() => {
+      const hide = document.createElement('style');
+      hide.id = 'no-toast-shadow';
+      hide.textContent = '.Toastify__toast::before { display: none !important }';
+      document.head.append(hide);
+    });
+    const without = await at('no-shadow');
+    await browser.execute(() => {
+      document.getElementById('no-toast-shadow')!.remove();
+      document.getAnimations().forEach((a) => a.play());
+    });
+    expect(shown.shadow).toBe('none');
+    expect(without[0] - withShadow[0]).toBeGreaterThan(15);
+    expect(Math.abs(without[1] - withShadow[1])).toBeLessThan(3);
+  });
 });

@@ -2,7 +2,8 @@
 // leaves the toast library external, where it would meet real React rather
 // than Preact's compat layer, so it must not take part in the static markup.
 import { useEffect, useState } from 'preact/hooks';
-import { ToastContainer, type ToastPosition } from 'react-toastify';
+import { ToastContainer, cssTransition, type ToastPosition } from 'react-toastify';
+import { glowLayer, glowProperties } from '../core/ui/glowPicture';
 
 export interface ToastsProps {
   position?: ToastPosition;
@@ -11,6 +12,15 @@ export interface ToastsProps {
   /** Called once the area is in the page, so toasts raised from then on show. */
   onMounted?: () => void;
 }
+
+// A toast rises and fades in, and fades out: the library's bounce moved it, shadow and all,
+// across the page for half a second, and a toast comes with every text the normal game finishes.
+const RISE_AND_FADE = cssTransition({ enter: 'toast-enter', exit: 'toast-exit', collapseDuration: 200 });
+
+// The toast's shadow, drawn once as a picture (toast.css lays it around each toast): a blurred
+// shadow was blurred again on every frame the toast or the typing beside it repainted.
+const TOAST_GLOW = [{ blur: 32, dy: 8, color: 'rgba(0, 0, 0, 0.12)' }];
+const TOAST_CORNER = { radius: 12, border: 0 };
 
 export function Toasts({ position = 'bottom-center', containerId, onMounted }: ToastsProps) {
   const [mounted, setMounted] = useState(false);
@@ -28,6 +38,8 @@ export function Toasts({ position = 'bottom-center', containerId, onMounted }: T
       newestOnTop
       pauseOnHover
       pauseOnFocusLoss
+      transition={RISE_AND_FADE}
+      style={glowProperties('toast-glow', glowLayer(TOAST_GLOW, TOAST_CORNER))}
     />
   );
 }
