@@ -39,7 +39,7 @@ export function Toasts({ position = 'bottom-center', containerId, onMounted }: T
       pauseOnHover
       pauseOnFocusLoss
       transition={RISE_AND_FADE}
-      style={glowProperties('toast-glow', glowLayer(TOAST_GLOW, TOAST_CORNER))}
+      style={glowProperties('glow', glowLayer(TOAST_GLOW, TOAST_CORNER))}
     />
   );
 }

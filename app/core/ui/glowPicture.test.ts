@@ -29,6 +29,15 @@ describe('glowGeometry', () => {
       { radius: 6, border: 1 },
       { inset: '-27px -21px -21px -21px', slice: '32 26 26 26', width: '32px 26px 26px 26px' },
     ],
+    [
+      "a spread below zero draws the shadow inside the box's edge, so it reaches less far",
+      [
+        { blur: 15, dy: 10, spread: -3, color: blue },
+        { blur: 6, dy: 4, spread: -4, color: blue },
+      ],
+      { radius: 14, border: 0 },
+      { inset: '-2px -12px -22px -12px', slice: '16 26 36 26', width: '16px 26px 36px 26px' },
+    ],
   ])('%s', (_, glows, box, expected) => {
     expect(glowGeometry(glows, box)).toEqual(expected);
   });

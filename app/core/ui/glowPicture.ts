@@ -3,11 +3,12 @@
 // anything near it is repainted (a tile moving on every frame, the box a key just moved to);
 // stretching a drawn picture costs almost nothing.
 
-/** One blurred shadow: its blur radius, colour and downward offset, as in `box-shadow`. */
+/** One blurred shadow: its blur radius, colour, downward offset and spread, as in `box-shadow`. */
 export interface Glow {
   readonly blur: number;
   readonly color: string;
   readonly dy?: number;
+  readonly spread?: number;
 }
 
 /** The box the glow surrounds: its corner radius and border width. */
@@ -21,9 +22,9 @@ export type Sides = readonly [number, number, number, number];
 
 /** How far the glows reach past the box on each side. */
 export function glowReach(glows: readonly Glow[]): Sides {
-  const most = (side: (g: Glow) => number) => Math.max(0, ...glows.map(side));
-  const across = most((g) => g.blur);
-  return [most((g) => g.blur - (g.dy ?? 0)), across, most((g) => g.blur + (g.dy ?? 0)), across];
+  const most = (side: (g: Glow) => number) => Math.max(0, ...glows.map((g) => g.blur + (g.spread ?? 0) + side(g)));
+  const across = most(() => 0);
+  return [most((g) => -(g.dy ?? 0)), across, most((g) => g.dy ?? 0), across];
 }
 
 /** What the glow layer needs: the picture, where it lies around the box's padding box, and its slices. */
@@ -74,13 +75,14 @@ function drawPicture(glows: readonly Glow[], radius: number): string | null {
   canvas.height = top + box + bottom;
   // Only the shadows land on the canvas: the shape itself is drawn a canvas-width to the left.
   const away = canvas.width;
-  for (const { blur, color, dy = 0 } of glows) {
+  for (const { blur, color, dy = 0, spread = 0 } of glows) {
     ctx.shadowColor = color;
     ctx.shadowBlur = blur;
     ctx.shadowOffsetX = away;
     ctx.shadowOffsetY = dy;
     ctx.beginPath();
-    ctx.roundRect(left - away, top, box, box, radius);
+    // A spread grows (or shrinks) the shape, and its corners with it.
+    ctx.roundRect(left - away - spread, top - spread, box + 2 * spread, box + 2 * spread, Math.max(0, radius + spread));
     ctx.fill();
   }
   // A box shadow is never drawn under its box.

@@ -8,12 +8,18 @@ import type { BackgroundDot, Fruit, SliceEffect } from './rules';
 
 export const COMBO_PILL_FROM = 3;
 
-// The tiles' glow around the face (rounded-2xl), drawn once for every tile (see .fn-word-glow).
+// The tiles' glow around the face (rounded-2xl), drawn once for every tile.
 const TILE_GLOWS = [
   { blur: 24, color: 'rgba(76, 110, 245, 0.5)' },
   { blur: 8, color: 'rgba(76, 110, 245, 0.3)' },
 ];
 const TILE_BOX = { radius: 16, border: 0 };
+// The combo pill's shadow (a large one, as shadow-lg draws it) around its 28 px high rounded ends.
+const COMBO_SHADOW = [
+  { blur: 15, dy: 10, spread: -3, color: 'rgba(0, 0, 0, 0.1)' },
+  { blur: 6, dy: 4, spread: -4, color: 'rgba(0, 0, 0, 0.1)' },
+];
+const COMBO_BOX = { radius: 14, border: 0 };
 
 function at(xPercent: number, y: number, width: number): string {
   return `translate3d(${(xPercent * width) / 100}px, ${y}px, 0)`;
@@ -26,7 +32,7 @@ function Slice({ slice, width }: { slice: SliceEffect; width: number }) {
       class="pointer-events-none absolute top-0 left-0 flex h-0 w-0 items-center justify-center"
       style={{ transform: at(slice.x, slice.y, width) }}
     >
-      <div class="fn-slash text-5xl font-bold text-yellow-300 drop-shadow-lg">{slice.char}</div>
+      <div class="fn-slash text-5xl font-bold text-yellow-300">{slice.char}</div>
       {SLICE_PARTICLE_OFFSETS.map(([px, py]) => (
         <span
           key={`${px},${py}`}
@@ -59,7 +65,8 @@ export function FruitArena({ arenaRef, width, dots, fruits, slices, combo }: Fru
       )),
     [dots],
   );
-  const glow = useMemo(() => glowProperties('fn-glow', glowLayer(TILE_GLOWS, TILE_BOX)), []);
+  const glow = useMemo(() => glowProperties('glow', glowLayer(TILE_GLOWS, TILE_BOX)), []);
+  const comboGlow = useMemo(() => glowProperties('glow', glowLayer(COMBO_SHADOW, COMBO_BOX)), []);
   return (
     <div ref={arenaRef} class="fn-arena" data-testid="fn-arena" style={glow}>
       {dotLayer}
@@ -70,7 +77,7 @@ export function FruitArena({ arenaRef, width, dots, fruits, slices, combo }: Fru
           style={{ transform: `${at(fruit.x, fruit.y, width)} translate(-50%, -50%)` }}
           data-char={fruit.char}
         >
-          <span class="fn-word-glow" />
+          <span class="glow-layer" />
           <span class={`fn-word-face ${fruit.color}`}>{fruit.char}</span>
         </div>
       ))}
@@ -79,7 +86,11 @@ export function FruitArena({ arenaRef, width, dots, fruits, slices, combo }: Fru
       ))}
       {combo >= COMBO_PILL_FROM && (
         <div class="pointer-events-none absolute top-3 left-1/2 -translate-x-1/2">
-          <div class="animate-bounce rounded-full bg-amber-400 px-4 py-1 text-sm font-black text-amber-950 shadow-lg">
+          <div
+            class="fn-combo animate-bounce rounded-full bg-amber-400 px-4 py-1 text-sm font-black text-amber-950"
+            style={comboGlow}
+          >
+            <span class="glow-layer" />
             {combo}x COMBO!
           </div>
         </div>
