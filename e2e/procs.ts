@@ -2,9 +2,13 @@
 
 import { readFileSync, readdirSync } from 'node:fs';
 
-/** The command name of a process. */
+/** The command name of a process; "" once it has gone (it may go between a listing and this read). */
 export function comm(pid: number): string {
-  return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  try {
+    return readFileSync(`/proc/${pid}/comm`, 'utf8').trim();
+  } catch {
+    return '';
+  }
 }
 
 function stat(pid: number): string[] {
