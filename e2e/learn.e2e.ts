@@ -43,17 +43,24 @@ async function select(id: string, label: string) {
 const screenshot = (name: string) => saveArtifact(browser, name);
 
 describe('lesson practice', () => {
-  it('types the first exercise to completion; a wrong key is refused and changes nothing', async () => {
+  it('types the first exercise to completion; a wrong key is refused and changes nothing, the keyboard never moves', async () => {
     await openLoaded();
+    const keyboardTop = () =>
+      browser.execute(() => document.querySelector('.learn-keyboard-region')!.getBoundingClientRect().top);
+    const top = await keyboardTop();
     expect([await exercise(), await progress(), await litKeys()]).toEqual([HOME_ROW_DRILL, '0%', ['f']]);
     await press('x');
-    expect([await text('.dict-error-msg'), await progress()]).toEqual(['Wrong key - try again', '0%']);
+    expect([await text('.dict-error-msg'), await progress(), await keyboardTop()]).toEqual([
+      'Wrong key - try again',
+      '0%',
+      top,
+    ]);
     await press('f');
     expect([await text('.dict-error-msg'), await progress(), await litKeys()]).toEqual([null, '5%', ['space']]);
     for (const key of HOME_ROW_KEYS.slice(1)) await press(' ', key);
     expect(await progress()).toBe('100%');
     expect(await text('.dict-complete-msg')).toBe('Well done! Press Enter or Esc for next exercise.');
-    expect(await litKeys()).toEqual([]);
+    expect([await litKeys(), await keyboardTop()]).toEqual([[], top]);
     await screenshot('learn-done-800x600.png');
   });
 
@@ -78,13 +85,13 @@ describe('lesson practice', () => {
         'keydown',
         () =>
           requestAnimationFrame(() => {
+            // What keys change: the exercise's card and the keyboard.
             w.fading = document
               .getAnimations()
               .filter((a) => a instanceof CSSTransition)
-              .map(
-                (a) =>
-                  `${(a as CSSTransition).transitionProperty} of ${(a.effect as KeyframeEffect).target?.className}`,
-              );
+              .map((a) => (a.effect as KeyframeEffect).target!)
+              .filter((el) => el.closest('.learn-exercise'))
+              .map((el) => el.className);
           }),
         { once: true },
       );

@@ -7,7 +7,7 @@ import { KEYBOARD_BOX_HEIGHT } from '../core/ui/keyboardLayout';
 import { markRuns } from '../core/ui/markRuns';
 import { expectedNextChar } from '../core/typing/target';
 import type { TypingState } from '../core/typing/typing';
-import { CompleteMessage } from '../shared/practice/CompleteMessage';
+import { CardStatus } from '../shared/practice/CompleteMessage';
 import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
 import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardScale';
 
@@ -53,15 +53,7 @@ export function LessonExercise({ exercise, typing, note = null }: LessonExercise
           </span>
           <ExerciseText exercise={exercise} typed={typed} />
         </div>
-        {done ? (
-          <CompleteMessage next="exercise" />
-        ) : (
-          !lastKeyOk && (
-            <p class="dict-error-msg font-sans m-0" role="alert">
-              Wrong key - try again
-            </p>
-          )
-        )}
+        <CardStatus done={done} lastKeyOk={lastKeyOk} next="exercise" keepRoom />
       </div>
       <div
         ref={regionRef}

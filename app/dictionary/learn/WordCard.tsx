@@ -1,6 +1,6 @@
 // The card of the word being typed: the word, one box per character, the
 // typed text and two counts.
-import { CompleteMessage } from '../../shared/practice/CompleteMessage';
+import { CardStatus } from '../../shared/practice/CompleteMessage';
 import { CheckIcon, ClockIcon } from '../../shared/practice/icons';
 import { correctPrefixLength, progressPercent } from '../../shared/practice/progress';
 import { glowLayer, glowProperties, type GlowBox } from '../../core/ui/glowPicture';
@@ -128,16 +128,10 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
           </span>
         </div>
       </div>
-      {done ? (
+      {(done || !lastKeyOk) && (
         <div class="mt-2">
-          <CompleteMessage next="word" />
+          <CardStatus done={done} lastKeyOk={lastKeyOk} next="word" />
         </div>
-      ) : (
-        !lastKeyOk && (
-          <p class="dict-error-msg m-0 mt-2 font-sans" role="alert">
-            Wrong key - try again
-          </p>
-        )
       )}
     </section>
   );

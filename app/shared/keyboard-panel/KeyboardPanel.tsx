@@ -42,7 +42,7 @@ const GRID_COLUMNS: Readonly<Record<number, string>> = {
 const SPAN: Readonly<Record<number, string>> = { 1: 'col-span-1', 2: 'col-span-2', 3: 'col-span-3', 6: 'col-span-6' };
 
 const KEY_BASE =
-  'relative flex h-10 items-center justify-center rounded-xl border font-black leading-none transition-colors duration-150 xl:h-11 2xl:h-12';
+  'panel-key relative flex h-10 items-center justify-center rounded-xl border font-black leading-none transition-colors duration-150 xl:h-11 2xl:h-12';
 const CHAR_LEGEND = 'text-[21px] xl:text-[23px] 2xl:text-[25px]';
 const SPECIAL_LEGEND = 'text-xs tracking-wider xl:text-sm';
 
