@@ -224,7 +224,43 @@ describe('normal timed game', () => {
   }, 150_000);
 });
 
-describe('the completion toast', () => {
+describe('finishing a text', () => {
+  test('draws the next text in the frame of the key that finishes one, at the size and keyboard scale it had', async () => {
+    const look = () =>
+      browser.execute(() => ({
+        text: document.querySelector('[data-target]')!.className,
+        keyboard: document.querySelector<HTMLElement>('[aria-label="On-screen keyboard layout"] > div')!.style
+          .transform,
+      }));
+    await open(browser, '/game/normal/');
+    await browser.$('.normal-game-action').click();
+    await browser.waitUntil(async () => (await target(browser)) !== '');
+    const before = await look();
+    const first = await target(browser);
+    // Taken in the page in the first frame after the finishing key.
+    await browser.execute(() => {
+      const w = window as unknown as { drawn?: unknown };
+      window.addEventListener('keyup', () => {
+        requestAnimationFrame(() => {
+          w.drawn = {
+            text: document.querySelector('[data-target]')!.className,
+            keyboard: document.querySelector<HTMLElement>('[aria-label="On-screen keyboard layout"] > div')!.style
+              .transform,
+            shows: document.querySelector('[data-target]')!.textContent,
+          };
+        });
+      });
+    });
+    const chars = [...first];
+    await typeText(browser, chars.slice(0, -1).join(''));
+    await browser.execute(() => delete (window as unknown as { drawn?: unknown }).drawn);
+    await typeText(browser, chars[chars.length - 1]);
+    await browser.waitUntil(() => browser.execute(() => 'drawn' in window));
+    const drawn = await browser.execute(() => (window as unknown as { drawn: Record<string, string> }).drawn);
+    expect(drawn).toEqual({ ...before, shows: await target(browser) });
+    expect(drawn.shows).not.toBe(first);
+  });
+
   test("draws the toast's shadow around it as a picture, not a shadow blurred again on every frame", async () => {
     const toasts = () =>
       browser.execute(() =>
@@ -240,9 +276,7 @@ describe('the completion toast', () => {
           };
         }),
       );
-    await open(browser, '/game/normal/');
-    await browser.$('.normal-game-action').click();
-    await browser.waitUntil(async () => (await target(browser)) !== '');
+    // A fresh toast, and the one before it gone.
     await typeText(browser, await target(browser));
     await browser.waitUntil(async () => (await toasts()).length === 1, { timeout: 5000 });
     // Held open once it has risen in: its close waits on an animation of its own.

@@ -1,6 +1,6 @@
 // Typing one text: window keys and the text field feed the panel rules; the
 // target card, the keyboard and the field draw the result.
-import { useCallback, useMemo, useRef } from 'preact/hooks';
+import { useCallback, useMemo, useRef, type Dispatch, type StateUpdater } from 'preact/hooks';
 import { toast } from 'react-toastify';
 import { useLatestState } from '../../shared/game/useLatestState';
 import { useKeys } from '../../core/input/useKeys';
@@ -21,19 +21,29 @@ import {
   type PanelState,
 } from './panel';
 import { MarkedText } from '../../core/ui/MarkedText';
-import { useCompact } from '../../core/ui/useCompact';
 import { shownValue } from '../../core/ui/shownValue';
+
+/**
+ * What outlives each text's panel, kept by the page: the window's compactness and the
+ * keyboard's scale. A panel that found them again would draw the next text twice, a frame apart.
+ */
+export interface PanelLayout {
+  compact: boolean;
+  keyboardScale: number;
+  onKeyboardScale: Dispatch<StateUpdater<number>>;
+}
 
 export interface TypingPanelProps {
   exercise: string;
   onComplete: () => void;
   /** The round's progress session, which takes every step. */
   activity: Pick<Activity, 'step'>;
+  layout: PanelLayout;
 }
 
-export function TypingPanel({ exercise, onComplete, activity }: TypingPanelProps) {
+export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPanelProps) {
   const [state, latest, setLatest] = useLatestState<PanelState>(INITIAL_PANEL);
-  const compact = useCompact();
+  const { compact } = layout;
   const done = useRef(false);
   const finish = useRef(onComplete);
   finish.current = onComplete;
@@ -143,7 +153,7 @@ export function TypingPanel({ exercise, onComplete, activity }: TypingPanelProps
         </div>
       </div>
 
-      <KeyboardRegion currentKey={due} />
+      <KeyboardRegion currentKey={due} scale={layout.keyboardScale} onScale={layout.onKeyboardScale} />
 
       <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-flat">
         <div class="mb-2 flex items-center justify-between gap-2 font-sans">
