@@ -308,4 +308,16 @@ describe('finishing a text', () => {
     expect(without[0] - withShadow[0]).toBeGreaterThan(15);
     expect(Math.abs(without[1] - withShadow[1])).toBeLessThan(3);
   });
+
+  test('closes the toast by itself after 5 seconds, its hidden timer taking no room meanwhile', async () => {
+    const timer = () =>
+      browser.execute(() => {
+        const bar = document.querySelector('.Toastify__toast [role="progressbar"]');
+        return bar ? { height: bar.getBoundingClientRect().height, running: bar.getAnimations().length > 0 } : null;
+      });
+    await typeText(browser, await target(browser));
+    await browser.waitUntil(async () => (await timer())?.running === true, { timeout: 5000 });
+    expect(await timer()).toEqual({ height: 0, running: true });
+    await browser.waitUntil(async () => (await timer()) === null, { timeout: 10_000, interval: 250 });
+  });
 });
