@@ -309,6 +309,33 @@ describe('finishing a text', () => {
     expect(Math.abs(without[1] - withShadow[1])).toBeLessThan(3);
   });
 
+  test('dismisses the last toast for the next one in the frame of the key that finishes a text', async () => {
+    await typeText(browser, await target(browser));
+    await browser.waitUntil(
+      async () => (await browser.execute(() => document.querySelectorAll('.Toastify__toast').length)) === 1,
+    );
+    // Taken in the page in the first frame after the finishing key, before the page's effects run.
+    await browser.execute(() => {
+      window.addEventListener('keydown', (event) => {
+        if (event.key === 'Shift') return;
+        requestAnimationFrame(() => {
+          (window as unknown as { toasts?: string[] }).toasts = [...document.querySelectorAll('.Toastify__toast')].map(
+            (toast) => (toast.classList.contains('toast-exit') ? 'leaving' : 'shown'),
+          );
+        });
+      });
+    });
+    const chars = [...(await target(browser))];
+    await typeText(browser, chars.slice(0, -1).join(''));
+    await browser.execute(() => delete (window as unknown as { toasts?: string[] }).toasts);
+    await typeText(browser, chars[chars.length - 1]);
+    await browser.waitUntil(() => browser.execute(() => 'toasts' in window));
+    expect(await browser.execute(() => (window as unknown as { toasts: string[] }).toasts)).toEqual([
+      'shown',
+      'leaving',
+    ]);
+  });
+
   test('closes the toast by itself after 5 seconds, its hidden timer taking no room meanwhile', async () => {
     const timer = () =>
       browser.execute(() => {
