@@ -322,11 +322,12 @@ export function installProbe(options: ProbeOptions): void {
         event.stopImmediatePropagation();
         return;
       }
-      running = current;
+      // A modifier's release answers itself (Shift's legends going back), not the key typed under it.
+      running = MODIFIERS.has(event.key) ? null : current;
       inFrameCallback = false;
       window.removeEventListener('keyup', onBubbleUp);
       window.addEventListener('keyup', onBubbleUp);
-      afterDispatch(current, false);
+      afterDispatch(running, false);
     },
     true,
   );
