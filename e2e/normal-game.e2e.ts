@@ -39,6 +39,19 @@ async function chips(browser: Browser): Promise<string[]> {
   );
 }
 
+/**
+ * Types the text shown to its end, and returns what the page's own watcher stored as
+ * `window[name]` in the frame after the last key (cleared before that key).
+ */
+async function seenAfterLastKey<T>(browser: Browser, name: string): Promise<T> {
+  const chars = [...(await target(browser))];
+  await typeText(browser, chars.slice(0, -1).join(''));
+  await browser.execute((n) => delete (window as unknown as Record<string, unknown>)[n], name);
+  await typeText(browser, chars[chars.length - 1]);
+  await browser.waitUntil(() => browser.execute((n) => n in window, name));
+  return (await browser.execute((n) => (window as unknown as Record<string, unknown>)[n], name)) as T;
+}
+
 async function target(browser: Browser): Promise<string> {
   return textOf(browser, '[data-target]');
 }
@@ -251,12 +264,7 @@ describe('finishing a text', () => {
         });
       });
     });
-    const chars = [...first];
-    await typeText(browser, chars.slice(0, -1).join(''));
-    await browser.execute(() => delete (window as unknown as { drawn?: unknown }).drawn);
-    await typeText(browser, chars[chars.length - 1]);
-    await browser.waitUntil(() => browser.execute(() => 'drawn' in window));
-    const drawn = await browser.execute(() => (window as unknown as { drawn: Record<string, string> }).drawn);
+    const drawn = await seenAfterLastKey<Record<string, string>>(browser, 'drawn');
     expect(drawn).toEqual({ ...before, shows: await target(browser) });
     expect(drawn.shows).not.toBe(first);
   });
@@ -325,15 +333,7 @@ describe('finishing a text', () => {
         });
       });
     });
-    const chars = [...(await target(browser))];
-    await typeText(browser, chars.slice(0, -1).join(''));
-    await browser.execute(() => delete (window as unknown as { toasts?: string[] }).toasts);
-    await typeText(browser, chars[chars.length - 1]);
-    await browser.waitUntil(() => browser.execute(() => 'toasts' in window));
-    expect(await browser.execute(() => (window as unknown as { toasts: string[] }).toasts)).toEqual([
-      'shown',
-      'leaving',
-    ]);
+    expect(await seenAfterLastKey<string[]>(browser, 'toasts')).toEqual(['shown', 'leaving']);
   });
 
   test('closes the toast by itself after 5 seconds, its hidden timer taking no room meanwhile', async () => {

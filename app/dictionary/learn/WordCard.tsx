@@ -128,11 +128,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
           </span>
         </div>
       </div>
-      {(done || !lastKeyOk) && (
-        <div class="mt-2">
-          <CardStatus done={done} lastKeyOk={lastKeyOk} next="word" />
-        </div>
-      )}
+      <CardStatus class="mt-2" done={done} lastKeyOk={lastKeyOk} next="word" />
     </section>
   );
 }

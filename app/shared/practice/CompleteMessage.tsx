@@ -38,12 +38,15 @@ export interface CardStatusProps {
    * keyboard does not take the room the card leaves.
    */
   keepRoom?: boolean;
+  /** Classes for the row, such as its margin; a row with nothing to show is not drawn. */
+  class?: string;
 }
 
 /** A practice card's last row: how to move on once the target is typed, the wrong-key mark after a wrong key, or nothing. */
-export function CardStatus({ done, lastKeyOk, next, keepRoom = false }: CardStatusProps) {
+export function CardStatus({ done, lastKeyOk, next, keepRoom = false, class: extra }: CardStatusProps) {
+  if (!keepRoom && !done && lastKeyOk) return null;
   return (
-    <div class="dict-card-status">
+    <div class={extra ? `dict-card-status ${extra}` : 'dict-card-status'}>
       {keepRoom && <CompleteMessage next={next} room />}
       {done ? (
         <CompleteMessage next={next} />
