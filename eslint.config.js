@@ -81,7 +81,7 @@ export default tseslint.config(
       'build-*/',
       'out/',
       'out-web/',
-      '.ssr/',
+      '.ssr*/',
       '.toolchain/',
       'e2e/artifacts/',
       'web-e2e/artifacts/',

@@ -1,7 +1,8 @@
-# The front end: npm packages, the Vite build into out/, and the packed asset tables.
+# The front end: npm packages, the Vite build into the build folder's out/, and the packed
+# asset tables. Each build folder has its own out/, so two of them never race on one.
 
 find_program(NPM npm REQUIRED)
-set(VELMORA_OUT "${CMAKE_SOURCE_DIR}/out")
+set(VELMORA_OUT "${CMAKE_BINARY_DIR}/out")
 set(VELMORA_GEN "${CMAKE_BINARY_DIR}/gen")
 file(MAKE_DIRECTORY "${VELMORA_GEN}")
 
@@ -31,7 +32,7 @@ file(CONFIGURE OUTPUT "${VELMORA_VERSION_FILE}" CONTENT "${PROJECT_VERSION}\n")
 set(VELMORA_FRONT_STAMP "${VELMORA_GEN}/front-end.stamp")
 add_custom_command(
   OUTPUT "${VELMORA_FRONT_STAMP}"
-  COMMAND "${CMAKE_COMMAND}" -E env "VELMORA_VERSION=${PROJECT_VERSION}" "${NPM}" run --silent build
+  COMMAND "${CMAKE_COMMAND}" -E env "VELMORA_VERSION=${PROJECT_VERSION}" "${NPM}" run --silent build -- --out "${VELMORA_OUT}"
   COMMAND "${CMAKE_COMMAND}" -E touch "${VELMORA_FRONT_STAMP}"
   DEPENDS ${VELMORA_FRONT_SOURCES}
     "${CMAKE_SOURCE_DIR}/node_modules/.package-lock.json"

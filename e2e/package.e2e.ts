@@ -57,7 +57,7 @@ describe('the Debian package', () => {
 
   test('its documentation: the notices the program serves, a copyright file naming every bundled work, a changelog', async () => {
     const doc = (name: string) => readFileSync(join(dir, DOC, name));
-    expect(doc(NOTICES_PAGE).toString()).toBe(readFileSync(join(ROOT, 'out', NOTICES_PAGE), 'utf8'));
+    expect(doc(NOTICES_PAGE).toString()).toBe(readFileSync(join(BUILD, 'out', NOTICES_PAGE), 'utf8'));
 
     const copyright = doc('copyright').toString();
     expect(debianLicenseOf(copyright).license).toBe('MIT');
