@@ -5,7 +5,7 @@ import { toast } from 'react-toastify';
 import { useLatestState } from '../../shared/game/useLatestState';
 import { useKeys } from '../../core/input/useKeys';
 import type { Activity } from '../../core/progress/useActivity';
-import { awaitedOutput } from '../../core/typing/target';
+import { dueOutput } from '../../core/typing/target';
 import { KeyboardRegion } from './KeyboardRegion';
 import { AlertIcon, CheckIcon, ClearIcon, ClockIcon, CopyIcon, KeyboardIcon } from './icons';
 import {
@@ -97,7 +97,7 @@ export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPa
   );
   const progress = coveredPercent(state.typed, exercise);
   const complete = state.typed === exercise;
-  const due = complete ? null : (awaitedOutput(exercise, state.typed) ?? null);
+  const due = dueOutput(exercise, state.typed);
   const help = helpLine(state, exercise);
 
   return (

@@ -3,7 +3,7 @@
 import type { Press } from '../../core/input/press';
 import { KEY_MAP } from '../../core/keyboard/keymap';
 import { tokenize } from '../../core/keyboard/tokenize';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
+import type { ScaleBounds } from '../../core/ui/keyboardLayout';
 import { markRuns, type MarkRun } from '../../core/ui/markRuns';
 import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme, mapGraphemes, splitGraphemes } from '../../core/typing/text';
@@ -154,9 +154,5 @@ export function helpLine(state: PanelState, target: string): { tone: HelpTone; t
   return { tone: 'typing', text: 'Keep typing...' };
 }
 
-/** The keyboard's scale for a region of this size, or null to keep the current one. */
-export function fittedScale(width: number, height: number): number | null {
-  if (width === 0 || height === 0) return null;
-  const fit = Math.min((width - 2) / KEYBOARD_BOX_WIDTH, (height - 2) / KEYBOARD_BOX_HEIGHT);
-  return Math.min(1.35, Math.max(0.38, fit));
-}
+/** How the keyboard fits the panel's middle row. */
+export const NORMAL_KEYBOARD_BOUNDS: ScaleBounds = { min: 0.38, max: 1.35, inset: 2 };

@@ -1,6 +1,7 @@
 import { pressOf } from '../../core/input/press';
 import { describe, expect, it } from 'vitest';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
+import { fitKeyboardScale } from '../../core/ui/keyboardLayout';
 import { normalGameTexts } from '../../core/words/content';
 import {
   BUILTIN_TEXTS,
@@ -15,7 +16,7 @@ import {
 } from './rules';
 import {
   INITIAL_PANEL,
-  fittedScale,
+  NORMAL_KEYBOARD_BOUNDS,
   panelClear,
   panelFieldInput,
   panelKeyDown,
@@ -235,12 +236,12 @@ describe('target drawing', () => {
   });
 
   it.each([
-    [0, 300, null],
+    [0, 300, 0.8],
     [690, 298, 1],
     [100, 500, 0.38],
     [2000, 2000, 1.35],
     [346, 500, 0.5],
-  ])('keyboard in %i x %i scales by %s', (w, h, expected) => {
-    expect(fittedScale(w, h)).toBe(expected);
+  ])('keyboard in %i x %i scales from 0.8 to %s', (w, h, expected) => {
+    expect(fitKeyboardScale(0.8, w, h, NORMAL_KEYBOARD_BOUNDS)).toBe(expected);
   });
 });
