@@ -33,11 +33,11 @@ export type KeyStep =
   | { readonly kind: 'refused'; readonly output: string; readonly due: string | null }
   /** A named key (Enter, Escape, an arrow) before completion: the wrong-key mark, no character judged. */
   | { readonly kind: 'marked' }
-  /** Backspace removed `removed` (empty when there was nothing to remove). */
+  /** Backspace, or a field's edit, removed `removed` (empty when there was nothing to remove). */
   | { readonly kind: 'deleted'; readonly removed: string }
   /** Enter or Escape on a complete target: the page moves on. */
   | { readonly kind: 'advanced' }
-  /** Passed over: modifiers, Tab, function keys, anything after completion. */
+  /** Passed over: modifiers, Tab, function keys, named keys under the field rules, anything after completion. */
   | { readonly kind: 'passed' };
 
 export interface TypingResult {
