@@ -348,3 +348,50 @@ describe('finishing a text', () => {
     await browser.waitUntil(async () => (await timer()) === null, { timeout: 10_000, interval: 250 });
   });
 });
+
+describe('one text after another', () => {
+  test('lights G before Shift+Y’s pair, as the practice pages do, and gives each text a fresh field', async () => {
+    const litKeys = () =>
+      browser.execute(() => [...document.querySelectorAll('.osk-key-lit')].map((k) => k.getAttribute('data-key')));
+    const field = () =>
+      browser.execute(() => {
+        const box = document.getElementById('input-box') as HTMLTextAreaElement;
+        return { value: box.value, focused: document.activeElement === box, height: box.style.height };
+      });
+    await open(browser, '/game/normal/');
+    await browser.execute(
+      (key, list) => localStorage.setItem(key, list),
+      WORD_LIST_STORAGE_KEY,
+      serialiseWordList([['shark', 'ယးကါဝါဲ', '']]),
+    );
+    await open(browser, '/game/normal/');
+    await browser.$('.normal-game-action').click();
+    await browser.waitUntil(async () => (await target(browser)) === 'ယးကါဝါဲ');
+    await typeText(browser, 'ယးကါဝ');
+    // "ါ" alone is G's; the pair is typed as G then Shift+J too.
+    expect(await litKeys()).toEqual(['g']);
+
+    // Finished in the field, which grew as it was edited: the next text, the same one drawn
+    // again, starts with a field that is empty, unfocused and at its first height.
+    await browser.execute(() => {
+      const box = document.getElementById('input-box') as HTMLTextAreaElement;
+      box.focus();
+      box.value = `${box.value}\n\n\n`;
+      box.dispatchEvent(new InputEvent('input', { bubbles: true, inputType: 'insertLineBreak' }));
+    });
+    expect((await field()).height).not.toBe('');
+    await browser.execute(() => document.getElementById('input-box')!.focus());
+    await browser.execute(() => (document.querySelector('button[title="Clear"]') as HTMLElement).click());
+    await browser.execute(() => document.getElementById('input-box')!.focus());
+    await typeText(browser, 'ယးကါဝ');
+    expect((await field()).focused).toBe(true);
+    await press(browser, 'Y', true);
+    await browser.waitUntil(async () => (await chips(browser))[2] === '1');
+    expect([await target(browser), await field(), await litKeys()]).toEqual([
+      'ယးကါဝါဲ',
+      { value: '', focused: false, height: '' },
+      ['b', 'right-shift'],
+    ]);
+    await browser.execute((key) => localStorage.removeItem(key), WORD_LIST_STORAGE_KEY);
+  });
+});

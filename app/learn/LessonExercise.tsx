@@ -5,7 +5,7 @@ import { ScaledKeyboard } from '../shared/practice/ScaledKeyboard';
 import { MarkedText } from '../core/ui/MarkedText';
 import { KEYBOARD_BOX_HEIGHT } from '../core/ui/keyboardLayout';
 import { markRuns } from '../core/ui/markRuns';
-import { expectedNextChar } from '../core/typing/target';
+import { dueOutput } from '../core/typing/target';
 import type { TypingState } from '../core/typing/typing';
 import { CardStatus } from '../shared/practice/CompleteMessage';
 import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
@@ -62,11 +62,7 @@ export function LessonExercise({ exercise, typing, note = null }: LessonExercise
         aria-label="On-screen keyboard layout"
         style={{ height: `${Math.ceil(KEYBOARD_BOX_HEIGHT * scale)}px` }}
       >
-        <ScaledKeyboard
-          class="learn-keyboard-box"
-          scale={scale}
-          nextChar={done ? null : (expectedNextChar(exercise, typed) ?? null)}
-        />
+        <ScaledKeyboard class="learn-keyboard-box" scale={scale} due={dueOutput(exercise, typed)} />
       </div>
     </div>
   );

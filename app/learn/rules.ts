@@ -1,6 +1,6 @@
 // Lesson rules: the exercise lists built from the word list, the exercise
 // shown for a choice, and the keyboard scale. No DOM, no Preact.
-import { KEYBOARD_BOX_WIDTH, nextScale } from '../core/ui/keyboardLayout';
+import { fitKeyboardScale } from '../core/ui/keyboardLayout';
 import { mapKey } from '../core/keyboard/keymap';
 import type { WordRecord } from '../core/words/wordlist';
 import { lessonWords } from '../core/words/content';
@@ -62,10 +62,8 @@ export interface LessonScaleInput {
   readonly exerciseLength: number;
 }
 
-/** The keyboard's scale for a measured container, given the scale in force. */
+/** The keyboard's scale for a measured container, given the scale in force; the container's width alone bounds it. */
 export function lessonKeyboardScale(current: number, { width, innerHeight, exerciseLength }: LessonScaleInput): number {
-  if (width === 0) return current;
-  const upper = innerHeight <= 1050 || exerciseLength > LONG_EXERCISE ? 1.1 : 1.35;
-  const measured = Math.min(upper, Math.max(MIN_SCALE, (width - 2) / KEYBOARD_BOX_WIDTH));
-  return nextScale(current, measured);
+  const max = innerHeight <= 1050 || exerciseLength > LONG_EXERCISE ? 1.1 : 1.35;
+  return fitKeyboardScale(current, width, Infinity, { min: MIN_SCALE, max, inset: 2 });
 }

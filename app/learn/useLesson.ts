@@ -19,9 +19,9 @@ export function useLesson(exercise: string, identity: string, onNext?: () => voi
     target: exercise,
     identity,
     enabled: exercise !== '',
-    onStep: (step, press) => {
-      activity.step(step, press.at);
-      if (step.kind === 'accepted' && step.completed) activity.end(press.at);
+    onStep: (step, at) => {
+      activity.step(step, at);
+      if (step.kind === 'accepted' && step.completed) activity.end(at);
       if (step.kind === 'advanced') onNext?.();
     },
   });

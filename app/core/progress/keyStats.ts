@@ -3,6 +3,9 @@
 // exercise, word run or round, finished or left part-way. Pure: times come in
 // with the events.
 import { isKeyOutput } from '../keyboard/keymap';
+import { pressAccuracy, wordsPerMinute } from '../typing/figures';
+
+export { pressAccuracy, wordsPerMinute };
 
 /** Completed words of dictionary practice that make one word run, its session. */
 export const WORD_RUN_WORDS = 5;
@@ -150,17 +153,6 @@ function refuse(state: StatsState, output: string | null, at: number): StatsStat
   const keys = output === null ? state.keys : withTally(state.keys, output, (t) => ({ ...t, refused: t.refused + 1 }));
   const s = state.session;
   return { ...state, keys, session: s && { ...pressed(s, at), refused: s.refused + 1 } };
-}
-
-/** Words a minute: five characters a word, over at least a second so that a single key does not read as thousands. */
-export function wordsPerMinute(chars: number, durationMs: number): number {
-  return Math.round(chars / 5 / (Math.max(durationMs, 1000) / 60000));
-}
-
-/** Accepted presses against all presses, in whole percent; 100 with no press. */
-export function pressAccuracy(accepted: number, refused: number): number {
-  const total = accepted + refused;
-  return total === 0 ? 100 : Math.round((accepted / total) * 100);
 }
 
 /**

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { shapedClusters } from '../ui/clusters';
+import { shapedClusters } from '../typing/text';
 import { EXERCISE_MAX, textExercises } from './textExercises';
 
 // Sentences of a known length: `n` syllables "ကာ" joined by spaces, so 3n - 1 characters.

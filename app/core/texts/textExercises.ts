@@ -2,7 +2,7 @@
 // packed in reading order into exercises a learner types in one go. A sentence too long for
 // one exercise is cut at a space, else after "၊", else before a syllable; never inside a
 // cluster the web view shapes, so no mark is ever parted from its base. Pure.
-import { shapedClusters } from '../ui/clusters';
+import { shapedClusters } from '../typing/text';
 
 /** Exercises are packed up to this many characters... */
 export const EXERCISE_MAX = 160;

@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { acceptsOutput, awaitedOutput, expectedNextChar, givenAt } from './target';
+import { acceptsOutput, awaitedOutput, dueOutput, expectedNextChar, givenAt } from './target';
 
 describe('acceptsOutput', () => {
   it.each([
@@ -24,6 +24,8 @@ describe('what a target awaits', () => {
   ])('target %j typed %j: next character %j, awaited output %j', (target, typed, next, output) => {
     expect(expectedNextChar(target, typed)).toBe(next);
     expect(awaitedOutput(target, typed)).toBe(output);
+    // The keyboards light the next character alone, G before Shift+Y's pair.
+    expect(dueOutput(target, typed)).toBe(next ?? null);
   });
 
   it.each([

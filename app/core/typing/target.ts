@@ -8,6 +8,15 @@ export function expectedNextChar(target: string, typed: string): string | undefi
   return typed.length < target.length ? target[typed.length] : undefined;
 }
 
+/**
+ * What every on-screen keyboard lights after `typed`: the target's next character, or null
+ * at its end. Where Shift+Y's pair comes next this is its first character, G's: the pair is
+ * typed as G then Shift+J too, and the keyboard teaches one character to a key.
+ */
+export function dueOutput(target: string, typed: string): string | null {
+  return expectedNextChar(target, typed) ?? null;
+}
+
 /** The key output the target awaits after `typed`: the two characters of Shift+Y where they come next, else the next character. */
 export function awaitedOutput(target: string, typed: string): string | undefined {
   const at = typed.length;

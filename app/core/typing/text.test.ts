@@ -1,6 +1,13 @@
 import { describe, expect, it } from 'vitest';
 import { KEY_MAP } from '../keyboard/keymap';
-import { HAS_SEGMENTER, deleteLastGrapheme, mapGraphemes, splitGraphemes, splitGraphemesByMarks } from './text';
+import {
+  HAS_SEGMENTER,
+  deleteLastGrapheme,
+  mapGraphemes,
+  shapedClusters,
+  splitGraphemes,
+  splitGraphemesByMarks,
+} from './text';
 
 const MYANMAR_TEXTS = [
   'ေ ိ ီ ု ူ ါ ာ ဲ ့ ံ း ျ ြ ှ ွ ် ္',
@@ -84,5 +91,26 @@ describe('mapGraphemes with the key map', () => {
   it('falls back to the lower-case entry', () => {
     expect(mapGraphemes('Ab', { a: 'x' })).toBe('xb');
     expect(mapGraphemes('toString', {})).toBe('toString');
+  });
+});
+
+const split = (text: string) => shapedClusters(text).map(({ start, end }) => text.slice(start, end));
+
+// Each case as the web view paints it: a range over a cluster's first
+// character colours the whole cluster, one over any other character nothing.
+describe('shaped clusters', () => {
+  it.each([
+    ['non-spacing marks and the medial YA stay with their base', 'ကျာ်ဃှုဲး', ['ကျ', 'ာ်', 'ဃှုဲ', 'း']],
+    ['spacing signs and the Karen tone stand alone', 'ယင်ႋကါ', ['ယ', 'င်', 'ႋ', 'က', 'ါ']],
+    ['dot below and the vowel signs above and below', 'ဖီ့ဖူ့', ['ဖီ့', 'ဖူ့']],
+    ['the vowel sign E and the medial RA join their consonant', 'သေဝ့်ပြီး', ['သေ', 'ဝ့်', 'ပြီ', 'း']],
+    ['a consonant stacked after a virama', 'မင်္ဂလာ', ['မ', 'င်္ဂ', 'လ', 'ာ']],
+    ['u signs join even where drawn spacing', 'ၰူးချုပ်', ['ၰူ', 'း', 'ချု', 'ပ်']],
+    ['a mark after a space or at the start stands alone', 'ေ ိ ္က', ['ေ', ' ', 'ိ', ' ', '္က']],
+    ['tall AA then AI, typed as one key', 'ဝါဲ', ['ဝ', 'ါဲ']],
+    ['a spacing vowel that joins as in a grapheme', 'ကၖခ', ['ကၖ', 'ခ']],
+    ['nothing', '', []],
+  ])('%s: %s', (_, text, clusters) => {
+    expect(split(text)).toEqual(clusters);
   });
 });

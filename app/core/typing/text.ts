@@ -10,6 +10,30 @@ const JOINING = new RegExp(`^(?![${NON_JOINING_MARKS}])[\\p{M}\\u200C\\u200D]$`,
 
 const VIRAMA = '\u1039';
 
+/** A piece of a text by code-unit offsets, end excluded. */
+export interface Cluster {
+  readonly start: number;
+  readonly end: number;
+}
+
+/**
+ * The clusters the web view shapes Myanmar text into, which the marked texts colour and
+ * the text cutter never splits: graphemes by the same marks, but a consonant stacked after
+ * a virama joins the cluster before it (the shaper draws it there), and a mark after a
+ * space stands alone (the sign drills). A range that starts inside a cluster can paint the
+ * whole text node, so coloured ranges start and end only where one of these does.
+ */
+export function shapedClusters(text: string): Cluster[] {
+  const out: { start: number; end: number }[] = [];
+  for (let i = 0; i < text.length; i++) {
+    const prev = text[i - 1];
+    const joins = i > 0 && (prev === VIRAMA || (prev !== ' ' && JOINING.test(text[i])));
+    if (joins) out[out.length - 1].end = i + 1;
+    else out.push({ start: i, end: i + 1 });
+  }
+  return out;
+}
+
 /** Graphemes by marks alone: a non-mark followed by every joining mark after it. */
 export function splitGraphemesByMarks(text: string): string[] {
   const out: string[] = [];

@@ -1,6 +1,6 @@
 import { describe, expect, it } from 'vitest';
 import { pressOf } from '../input/press';
-import { pressTyping, releaseTyping, startTyping } from './typing';
+import { FIELD_RULES, editTyping, pressTyping, releaseTyping, startTyping } from './typing';
 import type { KeyStep, TypingResult, TypingState } from './typing';
 
 // "up:Shift" is a key release; anything else is a key press of that US key value.
@@ -114,14 +114,128 @@ describe('startTyping', () => {
     expect(startTyping(target)).toMatchObject({ typed, done, lastKeyOk: true });
   });
 
-  it('keeps a held Shift and the refused count of the state it starts from', () => {
-    const from: TypingState = { typed: '\u1000', lastKeyOk: false, done: true, shiftHeld: true, refused: 3 };
+  it('keeps a held Shift of the state it starts from; the refused count and the times start over', () => {
+    const from: TypingState = {
+      typed: '\u1000',
+      lastKeyOk: false,
+      done: true,
+      shiftHeld: true,
+      refused: 3,
+      startedAt: 10,
+      endedAt: 20,
+    };
     expect(startTyping('\u1000\u102D', from)).toEqual({
       typed: '',
       lastKeyOk: true,
       done: false,
       shiftHeld: true,
-      refused: 3,
+      refused: 0,
+      startedAt: null,
+      endedAt: null,
     });
+  });
+});
+
+describe('pressTyping with the field rules', () => {
+  // Named keys are left to the text field; everything else is judged as on the practice pages.
+  it.each([
+    ['Enter', { step: PASSED, cancelDefault: false }],
+    ['Escape', { step: PASSED, cancelDefault: false }],
+    ['ArrowLeft', { step: PASSED, cancelDefault: false }],
+    ['Delete', { step: PASSED, cancelDefault: false }],
+    ['q', { step: refused('\u1006', '\u1000'), cancelDefault: true }],
+    ['u', { step: accepted('\u1000'), cancelDefault: true }],
+  ])('%s', (key, expected) => {
+    const state = startTyping('\u1000\u102D');
+    const { step, cancelDefault } = pressTyping(state, '\u1000\u102D', pressOf(key), FIELD_RULES);
+    expect({ step, cancelDefault }).toEqual(expected);
+  });
+});
+
+describe('the times of a target', () => {
+  it('takes the start with the first typed character and the end when whole, not again after', () => {
+    const target = '\u1000\u102D';
+    let state = startTyping(target);
+    const at = (key: string, time: number) => (state = pressTyping(state, target, pressOf(key, time)).state);
+    at('q', 100);
+    expect([state.startedAt, state.endedAt]).toEqual([null, null]);
+    at('u', 200);
+    at('Backspace', 300);
+    at('u', 400);
+    expect([state.startedAt, state.endedAt]).toEqual([200, null]);
+    at('d', 500);
+    expect([state.startedAt, state.endedAt, state.done]).toEqual([200, 500, true]);
+  });
+});
+
+describe('editTyping', () => {
+  const TARGET = '\u1000\u102D\u102F \u1001'; // ကို ခ
+
+  it.each<[string, string, string, { typed: string; refused: number; lastKeyOk: boolean; done: boolean }, KeyStep[]]>([
+    [
+      'Latin text through the key map, judged',
+      '',
+      'udk',
+      { typed: '\u1000\u102D\u102F', refused: 0, lastKeyOk: true, done: false },
+      [accepted('\u1000'), accepted('\u102D'), accepted('\u102F')],
+    ],
+    [
+      'wrong outputs stay typed and count',
+      '',
+      'xx',
+      { typed: '\u1011\u1011', refused: 2, lastKeyOk: false, done: false },
+      [refused('\u1011', '\u1000'), refused('\u1011', '\u102D')],
+    ],
+    [
+      "Shift+Y's pair is one output",
+      '',
+      'Y',
+      { typed: '\u102B\u1032', refused: 1, lastKeyOk: false, done: false },
+      [refused('\u102B\u1032', '\u1000')],
+    ],
+    [
+      'what the edit took away',
+      '\u1000\u102D\u102F',
+      'u',
+      { typed: '\u1000', refused: 0, lastKeyOk: true, done: false },
+      [{ kind: 'deleted', removed: '\u102D\u102F' }],
+    ],
+    [
+      'a paste of the whole text completes it',
+      '',
+      'udk c',
+      { typed: TARGET, refused: 0, lastKeyOk: true, done: true },
+      [accepted('\u1000'), accepted('\u102D'), accepted('\u102F'), accepted(' '), accepted('\u1001', true)],
+    ],
+    [
+      'text past the end is refused',
+      TARGET,
+      'udk cc',
+      { typed: `${TARGET}\u1001`, refused: 1, lastKeyOk: false, done: false },
+      [{ kind: 'refused', output: '\u1001', due: null }],
+    ],
+  ])('%s', (_name, before, value, expected, steps) => {
+    const from = { ...startTyping(TARGET), typed: before };
+    const result = editTyping(from, TARGET, value, 5);
+    expect(result.state).toMatchObject(expected);
+    expect(result.steps).toEqual(steps);
+  });
+
+  it('gives what no key types after a right output, as a key does', () => {
+    const target = '\u1000\u104F\u1000';
+    expect(editTyping(startTyping(target), target, 'u', 0).state.typed).toBe('\u1000\u104F');
+    expect(editTyping(startTyping(target), target, 'x', 0).state.typed).toBe('\u1011');
+  });
+
+  it('takes the times as keys do', () => {
+    const first = editTyping(startTyping(TARGET), TARGET, 'u', 100).state;
+    const whole = editTyping(first, TARGET, 'udk c', 300).state;
+    expect([first.startedAt, first.endedAt, whole.startedAt, whole.endedAt]).toEqual([100, null, 100, 300]);
+  });
+
+  it('lets Backspace take text past the end back to a complete target', () => {
+    const past = editTyping(startTyping(TARGET), TARGET, 'udk cc', 0).state;
+    const back = pressTyping(past, TARGET, pressOf('Backspace', 9), FIELD_RULES);
+    expect(back.state).toMatchObject({ typed: TARGET, done: true, lastKeyOk: true, endedAt: 9 });
   });
 });

@@ -18,7 +18,7 @@ describe('OnScreenKeyboard markup', () => {
     [{ currentKey: '$' }, ['4', 'right-shift']],
     [{ currentKey: '\u1000' }, ['u']],
     [{ currentKey: ' ' }, ['space']],
-    [{ currentKey: null, compositeExpected: null }, []],
+    [{ currentKey: null }, []],
   ])('%j lights %j', (props, lit) => {
     expect(litKeys(renderToString(<OnScreenKeyboard {...props} />))).toEqual(lit);
   });

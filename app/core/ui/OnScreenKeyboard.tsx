@@ -5,12 +5,8 @@ import { KEYBOARD_ROWS, keyboardLighting, rowShadowPicture } from './keyboardLay
 import type { KeyCap, Lighting } from './keyboardLayout';
 
 export interface OnScreenKeyboardProps {
-  /** The next character to type. */
+  /** The output due next (`dueOutput`), whose key is lit. */
   currentKey?: string | null;
-  /** A unit of several characters expected next; wins over currentKey. */
-  compositeExpected?: string | null;
-  highlightRightShift?: boolean;
-  highlightLeftShift?: boolean;
   /** Character keys (by unshifted key value) to colour, as on a heat map. */
   keyTints?: ReadonlyMap<string, KeyTint>;
 }
@@ -118,7 +114,7 @@ function isLit(cap: KeyCap, lighting: Lighting): boolean {
 const ROW_PICTURES = KEYBOARD_ROWS.map((row) => ({ backgroundImage: rowShadowPicture(row) }));
 
 export function OnScreenKeyboard(props: OnScreenKeyboardProps) {
-  const lighting = keyboardLighting(props);
+  const lighting = keyboardLighting(props.currentKey ?? null);
   return (
     <div class="osk karen-font">
       {KEYBOARD_ROWS.map((row, i) => (

@@ -8,40 +8,43 @@ import {
   KEY_HEIGHT,
   KEY_MARGIN,
   KEY_RADIUS,
+  fitKeyboardScale,
   isCompact,
   keyboardLighting,
   nextScale,
   rowShadowPicture,
 } from './keyboardLayout';
-import type { KeyCap, Lighting, LightingInput } from './keyboardLayout';
-import { LEFT_HAND_KEYS } from '../keyboard/keymap';
+import type { KeyCap, Lighting } from './keyboardLayout';
+import { KEY_TABLE, LEFT_HAND_KEYS } from '../keyboard/keymap';
 
 const NOTHING: Lighting = { charKey: null, leftShift: false, rightShift: false, space: false };
 
 describe('keyboardLighting', () => {
-  it.each<[string, LightingInput, Partial<Lighting>]>([
-    ['nothing to type', {}, {}],
-    ['Shift with Q', { currentKey: '\u1008' }, { charKey: 'q', rightShift: true }],
-    ['Shift with U', { currentKey: '\u1025' }, { charKey: 'u', leftShift: true }],
-    ['Shift with 4', { currentKey: '$' }, { charKey: '4', rightShift: true }],
-    ['U alone', { currentKey: '\u1000' }, { charKey: 'u' }],
-    ['space', { currentKey: ' ' }, { space: true }],
-    ['Shift with Y, two characters', { currentKey: '\u102B\u1032' }, { charKey: 'y', leftShift: true }],
-    ['the first of them alone is G', { currentKey: '\u102B' }, { charKey: 'g' }],
-    ['grave accent on the far left', { currentKey: '~' }, { charKey: '`', rightShift: true }],
-    ['a cluster no key types', { currentKey: '\u1000', compositeExpected: '\u103E\u102F' }, {}],
-    ['a space is lit even under a cluster', { currentKey: ' ', compositeExpected: '\u103E\u102F' }, { space: true }],
-    ['a single output given as a unit', { compositeExpected: '\u1008' }, { charKey: 'q', rightShift: true }],
-    ['left Shift asked for', { currentKey: '\u1000', highlightLeftShift: true }, { charKey: 'u', leftShift: true }],
-    ['right Shift asked for', { highlightRightShift: true }, { rightShift: true }],
-    ['a sign no key types', { currentKey: '\u104F' }, {}],
-  ])('%s', (_name, input, lit) => {
-    expect(keyboardLighting(input)).toEqual({ ...NOTHING, ...lit });
+  it.each<[string, string | null, Partial<Lighting>]>([
+    ['nothing to type', null, {}],
+    ['Shift with Q', '\u1008', { charKey: 'q', rightShift: true }],
+    ['Shift with U', '\u1025', { charKey: 'u', leftShift: true }],
+    ['Shift with 4', '$', { charKey: '4', rightShift: true }],
+    ['U alone', '\u1000', { charKey: 'u' }],
+    ['space', ' ', { space: true }],
+    ['Shift with Y, two characters', '\u102B\u1032', { charKey: 'y', leftShift: true }],
+    ['the first of them alone is G', '\u102B', { charKey: 'g' }],
+    ['grave accent on the far left', '~', { charKey: '`', rightShift: true }],
+    ['a sign no key types', '\u104F', {}],
+    ['a cluster no key types', '\u103E\u102F', {}],
+  ])('%s', (_name, due, lit) => {
+    expect(keyboardLighting(due)).toEqual({ ...NOTHING, ...lit });
   });
 
-  it('does not depend on Shift being held', () => {
-    const held = { currentKey: '\u1025', shiftPressed: true };
-    expect(keyboardLighting(held)).toEqual(keyboardLighting({ currentKey: '\u1025' }));
+  it('lights the key of every output, and for a shifted one the Shift of the other hand', () => {
+    const expected = KEY_TABLE.flatMap(({ key, lower, upper }) => {
+      const otherHand = LEFT_HAND_KEYS.has(key) ? { rightShift: true } : { leftShift: true };
+      return [
+        [lower, { ...NOTHING, charKey: key }],
+        [upper, { ...NOTHING, charKey: key, ...otherHand }],
+      ];
+    });
+    expect(expected.map(([output]) => [output, keyboardLighting(output as string)])).toEqual(expected);
   });
 });
 
@@ -156,6 +159,22 @@ describe('nextScale', () => {
     [1.1, 0.5, 0.5],
   ])('from %d measuring %d applies %d', (current, measured, applied) => {
     expect(nextScale(current, measured)).toBe(applied);
+  });
+});
+
+describe('fitKeyboardScale', () => {
+  const bounds = { min: 0.4, max: 1.2, inset: 10 };
+  it.each([
+    ['the width bounds it', 1, 10 + 688 * 0.8, 1000, 0.8],
+    ['the height bounds it', 1, 2000, 10 + 296 * 0.7, 0.7],
+    ['only the width, the height unbounded', 1, 10 + 688 * 0.9, Infinity, 0.9],
+    ['at most max', 1, 5000, 5000, 1.2],
+    ['at least min', 1, 50, 50, 0.4],
+    ['an unmeasured width keeps the scale', 0.7, 0, 1000, 0.7],
+    ['an unmeasured height keeps the scale', 0.7, 1000, 0, 0.7],
+    ['a move under 0.01 is not applied', 0.8, 10 + 688 * 0.805, 1000, 0.8],
+  ])('%s', (_, current, width, height, expected) => {
+    expect(fitKeyboardScale(current, width, height, bounds)).toBeCloseTo(expected, 9);
   });
 });
 

@@ -64,13 +64,6 @@ export const KEYBOARD_ROWS: readonly (readonly KeyCap[])[] = [
 export const KEYBOARD_BOX_WIDTH = 688;
 export const KEYBOARD_BOX_HEIGHT = 296;
 
-export interface LightingInput {
-  currentKey?: string | null;
-  compositeExpected?: string | null;
-  highlightLeftShift?: boolean;
-  highlightRightShift?: boolean;
-}
-
 export interface Lighting {
   /** Unshifted key value of the lit character key, or null. */
   readonly charKey: string | null;
@@ -79,23 +72,18 @@ export interface Lighting {
   readonly space: boolean;
 }
 
-/** Which keys to light for the next piece of the target. Held Shift plays no part. */
-export function keyboardLighting({
-  currentKey = null,
-  compositeExpected = null,
-  highlightLeftShift = false,
-  highlightRightShift = false,
-}: LightingInput): Lighting {
-  const target = compositeExpected || currentKey || null;
+/** Which keys to light for the output due next (null: none). Held Shift plays no part. */
+export function keyboardLighting(due: string | null): Lighting {
   // Outputs are distinct, so the key whose lower or upper output is the target is the one found here.
-  const position = target === null ? undefined : KEY_OF_OUTPUT.get(target);
-  const shiftByLeftHand = position !== undefined && position.shift && LEFT_HAND_KEYS.has(position.key);
-  const shiftByRightHand = position !== undefined && position.shift && !LEFT_HAND_KEYS.has(position.key);
+  const position = due === null ? undefined : KEY_OF_OUTPUT.get(due);
+  const shifted = position !== undefined && position.shift;
+  // Shift is pressed by the hand that does not press the key.
+  const leftHandKey = position !== undefined && LEFT_HAND_KEYS.has(position.key);
   return {
     charKey: position ? position.key : null,
-    leftShift: highlightLeftShift || shiftByRightHand,
-    rightShift: highlightRightShift || shiftByLeftHand,
-    space: currentKey === ' ',
+    leftShift: shifted && !leftHandKey,
+    rightShift: shifted && leftHandKey,
+    space: due === ' ',
   };
 }
 
@@ -106,6 +94,30 @@ export function keyboardLighting({
 export function nextScale(current: number, measured: number): number {
   // The epsilon keeps a move of exactly 0.01 from being lost to float error.
   return Math.abs(measured - current) < 0.01 - 1e-9 ? current : measured;
+}
+
+/** How a page fits the keyboard box into the region it gives it. */
+export interface ScaleBounds {
+  readonly min: number;
+  readonly max: number;
+  /** Pixels of the region's width and height the box leaves free. */
+  readonly inset: number;
+}
+
+/**
+ * The keyboard box's scale for a measured region, given the scale in force: the largest that
+ * fits, within the bounds. An unmeasured region (0 wide or high) keeps the scale; a region
+ * whose height does not bound the keyboard is measured as Infinity high.
+ */
+export function fitKeyboardScale(
+  current: number,
+  width: number,
+  height: number,
+  { min, max, inset }: ScaleBounds,
+): number {
+  if (width === 0 || height === 0) return current;
+  const fit = Math.min((width - inset) / KEYBOARD_BOX_WIDTH, (height - inset) / KEYBOARD_BOX_HEIGHT);
+  return nextScale(current, Math.min(max, Math.max(min, fit)));
 }
 
 /** Pages that share the window's height with the keyboard use a compact layout up to this height. */

@@ -1,7 +1,7 @@
 // Which parts of a target text are drawn correct, wrong, current or still to
 // come, as runs of code-unit offsets. No DOM: the runs become ranges of the
 // text's one text node (see MarkedText).
-import { shapedClusters } from './clusters';
+import { shapedClusters } from '../typing/text';
 
 export type MarkState = 'correct' | 'wrong' | 'current' | 'rest';
 

@@ -3,7 +3,7 @@
 import { useRef } from 'preact/hooks';
 import { ScaledKeyboard } from '../../shared/practice/ScaledKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
-import { expectedNextChar } from '../../core/typing/target';
+import { dueOutput } from '../../core/typing/target';
 import { useKeyboardScale, type BoxSize } from '../../shared/practice/useKeyboardScale';
 import { dictionaryKeyboardScale } from './rules';
 import type { DictionaryPracticeModel } from './useDictionaryPractice';
@@ -48,11 +48,7 @@ export function DictionaryPractice({ model }: DictionaryPracticeProps) {
             height: `${Math.floor(KEYBOARD_BOX_HEIGHT * scale)}px`,
           }}
         >
-          <ScaledKeyboard
-            class="dict-learn-keyboard-box"
-            scale={scale}
-            nextChar={done || target === '' ? null : (expectedNextChar(target, typed) ?? null)}
-          />
+          <ScaledKeyboard class="dict-learn-keyboard-box" scale={scale} due={dueOutput(target, typed)} />
         </div>
       </div>
     </div>

@@ -1,6 +1,6 @@
 // Dictionary practice rules: moving between words, the random pick and the
 // keyboard scale. No DOM, no Preact.
-import { COMPACT_MAX_HEIGHT, KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
+import { COMPACT_MAX_HEIGHT, fitKeyboardScale } from '../../core/ui/keyboardLayout';
 
 export function canGoPrev(index: number): boolean {
   return index > 0;
@@ -41,8 +41,6 @@ export interface DictionaryScaleInput {
 
 /** The keyboard's scale for a measured row, given the scale in force. */
 export function dictionaryKeyboardScale(current: number, { width, height, innerHeight }: DictionaryScaleInput): number {
-  if (width === 0 || height === 0) return current;
-  const upper = innerHeight <= 960 ? 0.94 : innerHeight <= COMPACT_MAX_HEIGHT ? 1.02 : 1.35;
-  const fit = Math.min((width - 16) / KEYBOARD_BOX_WIDTH, (height - 16) / KEYBOARD_BOX_HEIGHT);
-  return nextScale(current, Math.min(upper, Math.max(MIN_SCALE, fit)));
+  const max = innerHeight <= 960 ? 0.94 : innerHeight <= COMPACT_MAX_HEIGHT ? 1.02 : 1.35;
+  return fitKeyboardScale(current, width, height, { min: MIN_SCALE, max, inset: 16 });
 }

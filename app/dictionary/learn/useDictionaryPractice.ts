@@ -59,15 +59,15 @@ export function useDictionaryPractice(random: () => number = Math.random): Dicti
     target,
     identity: `${wordIndex}:${attempt}`,
     enabled: !loading && entries.length > 0,
-    onStep: (step, press) => {
-      activity.step(step, press.at);
+    onStep: (step, at) => {
+      activity.step(step, at);
       if (step.kind === 'advanced') goNext();
       if (step.kind !== 'accepted' || !step.completed) return;
       completed.current += 1;
       setCompletedCount(completed.current);
       if (completed.current % WORD_RUN_WORDS === 0) {
-        activity.end(press.at);
-        activity.start(press.at);
+        activity.end(at);
+        activity.start(at);
       }
     },
   });

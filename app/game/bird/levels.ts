@@ -1,5 +1,4 @@
 // Constant tables of the bird game.
-import { PANEL_KEY_ROWS } from '../../shared/keyboard-panel/keys';
 import type { Difficulty, LaneLevel } from '../../shared/lanes/levels';
 
 export const BIRD_LEVELS: Readonly<Record<Difficulty, LaneLevel>> = Object.freeze({
@@ -30,5 +29,3 @@ export const BALLOON_COLORS: readonly string[] = [
   'from-cyan-300 to-cyan-500 border-cyan-500',
   'from-emerald-300 to-emerald-500 border-emerald-500',
 ];
-
-export const BIRD_KEY_ROWS = PANEL_KEY_ROWS;

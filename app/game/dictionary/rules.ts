@@ -1,6 +1,7 @@
 // The dictionary typing game: difficulty, word pool, drawing, key judging,
 // scoring and the clock. No DOM here: the random source is passed in.
 import { isPassedOver, type Press } from '../../core/input/press';
+import { pressAccuracy } from '../../core/typing/figures';
 import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
 import { deleteLastGrapheme } from '../../core/typing/text';
 import type { KeyStep } from '../../core/typing/typing';
@@ -48,8 +49,7 @@ export function wordPoints(targetLength: number, streakBefore: number): number {
 
 /** Accepted keys over all judged keys, in whole percent; 0 before any key was judged. */
 export function accuracy(correctKeys: number, wrongKeys: number): number {
-  const total = correctKeys + wrongKeys;
-  return total === 0 ? 0 : Math.round((correctKeys / total) * 100);
+  return pressAccuracy(correctKeys, wrongKeys, 0);
 }
 
 export function wordProgress(typed: string, meaning: string | undefined): number {

@@ -1,25 +1,19 @@
 // The middle row of the typing panel: the keyboard drawn at its box size and
 // scaled from its top centre to fit the region.
-import { useLayoutEffect, useRef, type Dispatch, type StateUpdater } from 'preact/hooks';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
+import { useLayoutEffect, useRef, useState } from 'preact/hooks';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH, fitKeyboardScale } from '../../core/ui/keyboardLayout';
 import { OnScreenKeyboard, type OnScreenKeyboardProps } from '../../core/ui/OnScreenKeyboard';
 import { useResizeObserver } from '../../shared/game/useResizeObserver';
-import { fittedScale } from './panel';
+import { NORMAL_KEYBOARD_BOUNDS } from './panel';
 
-export interface KeyboardRegionProps extends OnScreenKeyboardProps {
-  /** The scale, kept by the page: each text's panel draws the keyboard at once at the scale it had. */
-  scale: number;
-  onScale: Dispatch<StateUpdater<number>>;
-}
-
-export function KeyboardRegion({ scale, onScale, ...keyboard }: KeyboardRegionProps) {
+export function KeyboardRegion(keyboard: OnScreenKeyboardProps) {
   const region = useRef<HTMLDivElement>(null);
   const { width, height } = useResizeObserver(region);
+  const [scale, setScale] = useState(1);
   // Before the paint: the keyboard is redrawn once at its new scale, not once more a frame later.
   useLayoutEffect(() => {
-    const fit = fittedScale(width, height);
-    if (fit !== null) onScale((current) => nextScale(current, fit));
-  }, [width, height, onScale]);
+    setScale((current) => fitKeyboardScale(current, width, height, NORMAL_KEYBOARD_BOUNDS));
+  }, [width, height]);
 
   return (
     <div ref={region} role="region" aria-label="On-screen keyboard layout" class="relative min-h-0 overflow-hidden">

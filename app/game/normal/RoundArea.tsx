@@ -1,6 +1,6 @@
 // The page body: the status line, then the typing panel or a placeholder.
 import type { StoredText } from '../../core/texts/textStore';
-import { TypingPanel, type PanelLayout, type TypingPanelProps } from './TypingPanel';
+import { TypingPanel, type TypingPanelProps } from './TypingPanel';
 import { CheckIcon, KeyboardIcon } from './icons';
 
 export interface RoundAreaProps {
@@ -18,7 +18,6 @@ export interface RoundAreaProps {
   completed: number;
   onComplete: () => void;
   activity: TypingPanelProps['activity'];
-  layout: PanelLayout;
 }
 
 export function RoundArea({
@@ -33,7 +32,6 @@ export function RoundArea({
   completed,
   onComplete,
   activity,
-  layout,
 }: RoundAreaProps) {
   const tone = isFinished ? 'text-emerald-600' : running ? 'text-brand-600' : 'text-surface-500';
   return (
@@ -55,11 +53,10 @@ export function RoundArea({
       <div class="min-h-0 flex-1">
         {running ? (
           <TypingPanel
-            key={`${exercise}\u0000${completed}`}
             exercise={exercise}
+            textKey={`${exercise}\u0000${completed}`}
             onComplete={onComplete}
             activity={activity}
-            layout={layout}
           />
         ) : (
           <div class="mx-auto flex h-full max-h-80 w-full max-w-[1024px] flex-col items-center justify-center gap-3 rounded-2xl border-2 border-dashed border-surface-200 bg-white/50 p-8 text-center text-surface-500">

@@ -1,88 +1,54 @@
-// Typing one text: window keys and the text field feed the panel rules; the
-// target card, the keyboard and the field draw the result.
-import { useCallback, useMemo, useRef, type Dispatch, type StateUpdater } from 'preact/hooks';
+// Typing the round's texts one after another: window keys and the text field
+// feed the typing model; the target card, the keyboard and the field draw it.
+// The panel stays up for the round, so its layout carries from text to text.
+import { useMemo } from 'preact/hooks';
 import { toast } from 'react-toastify';
-import { useLatestState } from '../../shared/game/useLatestState';
-import { useKeys } from '../../core/input/useKeys';
 import type { Activity } from '../../core/progress/useActivity';
-import { awaitedOutput } from '../../core/typing/target';
+import { dueOutput } from '../../core/typing/target';
+import { FIELD_RULES } from '../../core/typing/typing';
+import { useTypingTarget } from '../../core/typing/useTypingTarget';
 import { KeyboardRegion } from './KeyboardRegion';
 import { AlertIcon, CheckIcon, ClearIcon, ClockIcon, CopyIcon, KeyboardIcon } from './icons';
-import {
-  INITIAL_PANEL,
-  helpLine,
-  panelClear,
-  panelFieldInput,
-  panelKeyDown,
-  panelKeyUp,
-  coveredPercent,
-  speedFigures,
-  targetRuns,
-  type PanelState,
-} from './panel';
+import { helpLine, coveredPercent, speedFigures, targetRuns } from './panel';
 import { MarkedText } from '../../core/ui/MarkedText';
 import { shownValue } from '../../core/ui/shownValue';
-
-/**
- * What outlives each text's panel, kept by the page: the window's compactness and the
- * keyboard's scale. A panel that found them again would draw the next text twice, a frame apart.
- */
-export interface PanelLayout {
-  compact: boolean;
-  keyboardScale: number;
-  onKeyboardScale: Dispatch<StateUpdater<number>>;
-}
+import { useCompact } from '../../core/ui/useCompact';
 
 export interface TypingPanelProps {
   exercise: string;
+  /** Names the text in its round: a new one starts the typing over, the same text drawn again included. */
+  textKey: string;
+  /** Called once the text is typed whole. */
   onComplete: () => void;
   /** The round's progress session, which takes every step. */
   activity: Pick<Activity, 'step'>;
-  layout: PanelLayout;
 }
 
-export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPanelProps) {
-  const [state, latest, setLatest] = useLatestState<PanelState>(INITIAL_PANEL);
-  const { compact } = layout;
-  const done = useRef(false);
-  const finish = useRef(onComplete);
-  finish.current = onComplete;
-  const commit = useCallback(
-    (next: PanelState) => {
-      setLatest(next);
-      if (!done.current && next.typed === exercise) {
-        done.current = true;
-        toast.dismiss();
-        toast.success('Great job! Exercise completed.');
-        finish.current();
-      }
+export function TypingPanel({ exercise, textKey, onComplete, activity }: TypingPanelProps) {
+  const compact = useCompact();
+  const state = useTypingTarget({
+    target: exercise,
+    identity: textKey,
+    rules: FIELD_RULES,
+    onStep: (step, at) => activity.step(step, at),
+    // In the handler of the finishing key, so that the next text is drawn in its frame.
+    onDone: () => {
+      toast.dismiss();
+      toast.success('Great job! Exercise completed.');
+      onComplete();
     },
-    [exercise, setLatest],
-  );
-
-  useKeys(true, {
-    onPress: (press, e) => {
-      const result = panelKeyDown(latest.current, exercise, press, performance.now());
-      if (result.cancelDefault) e.preventDefault();
-      activity.step(result.step, press.at);
-      commit(result.state);
-    },
-    onRelease: (press) => commit(panelKeyUp(latest.current, press)),
   });
 
   const onFieldInput = (e: Event) => {
     const field = e.currentTarget as HTMLTextAreaElement;
-    const at = performance.now();
-    const result = panelFieldInput(latest.current, exercise, field.value, at);
-    for (const step of result.steps) activity.step(step, at);
-    commit(result.state);
+    state.edit(field.value, performance.now());
     field.style.height = 'auto';
     field.style.height = `${Math.min(field.scrollHeight, compact ? 88 : 160)}px`;
   };
 
   const copy = () => {
     try {
-      navigator.clipboard?.writeText(latest.current.typed).catch(() => undefined);
+      navigator.clipboard?.writeText(state.typed).catch(() => undefined);
     } catch {
       // No clipboard: nothing to report.
     }
@@ -90,14 +56,14 @@ export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPa
 
   // Taken when the typing changes, not on every render: a Shift press alone re-renders the
   // panel, and a speed figure that moved then would repaint the card for nothing.
-  const { typed, errors, startTime, endTime } = state;
+  const { typed, refused, startedAt, endedAt } = state;
   const figures = useMemo(
-    () => speedFigures({ typed, errors, startTime, endTime }, performance.now()),
-    [typed, errors, startTime, endTime],
+    () => speedFigures({ typed, refused, startedAt, endedAt }, performance.now()),
+    [typed, refused, startedAt, endedAt],
   );
   const progress = coveredPercent(state.typed, exercise);
   const complete = state.typed === exercise;
-  const due = complete ? null : (awaitedOutput(exercise, state.typed) ?? null);
+  const due = dueOutput(exercise, state.typed);
   const help = helpLine(state, exercise);
 
   return (
@@ -126,7 +92,9 @@ export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPa
             </span>
           </span>
         </div>
+        {/* Each text's own box and field, as a fresh panel had: unscrolled, unfocused, at their first height. */}
         <div
+          key={textKey}
           class={`overflow-y-auto leading-[1.8] tracking-wide break-words whitespace-pre-wrap text-surface-800 ${
             compact ? 'max-h-[74px] text-2xl' : 'max-h-[108px] text-3xl'
           }`}
@@ -153,7 +121,7 @@ export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPa
         </div>
       </div>
 
-      <KeyboardRegion currentKey={due} scale={layout.keyboardScale} onScale={layout.onKeyboardScale} />
+      <KeyboardRegion currentKey={due} />
 
       <div class="rounded-2xl border border-surface-200 bg-white p-3 shadow-flat">
         <div class="mb-2 flex items-center justify-between gap-2 font-sans">
@@ -175,7 +143,7 @@ export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPa
               type="button"
               title="Clear"
               class="modern-button min-h-0 border-surface-200 bg-surface-50 px-2.5 py-1 text-xs text-surface-600"
-              onClick={() => commit(panelClear(latest.current))}
+              onClick={state.reset}
             >
               <ClearIcon />
               Clear
@@ -183,6 +151,7 @@ export function TypingPanel({ exercise, onComplete, activity, layout }: TypingPa
           </div>
         </div>
         <textarea
+          key={textKey}
           id="input-box"
           class={`block w-full resize-none overflow-hidden rounded-xl border-2 bg-white px-3 py-2 text-lg text-surface-800 outline-none ${
             state.lastKeyOk ? 'border-surface-200 focus:border-brand-400' : 'border-red-500'

@@ -1,6 +1,6 @@
 // The normal timed game: a 60-second round of dictionary texts, or of a kept text's exercises.
 import type { TargetedMouseEvent } from 'preact';
-import { useCallback, useEffect, useMemo, useState } from 'preact/hooks';
+import { useCallback, useEffect, useState } from 'preact/hooks';
 import { startGuardedLoad } from '../../core/words/wordlist';
 import { normalGameTexts } from '../../core/words/content';
 import { builtinNote } from '../../core/words/wordListGaps';
@@ -15,7 +15,6 @@ import { useTexts } from '../../shared/practice/useTexts';
 import { RoundArea } from './RoundArea';
 import { Toasts } from '../../frame/Toasts';
 import { shownValue } from '../../core/ui/shownValue';
-import { useCompact } from '../../core/ui/useCompact';
 import {
   BUILTIN_TEXTS,
   INITIAL_ROUND,
@@ -46,12 +45,6 @@ export function NormalGame() {
   const kept = useTexts(true);
   const finished = roundFinished(round);
   const activity = useRoundActivity(round.running);
-  const compact = useCompact();
-  const [keyboardScale, setKeyboardScale] = useState(1);
-  const layout = useMemo(
-    () => ({ compact, keyboardScale, onKeyboardScale: setKeyboardScale }),
-    [compact, keyboardScale],
-  );
 
   useEffect(() => {
     const load = startGuardedLoad({
@@ -133,7 +126,6 @@ export function NormalGame() {
         completed={round.completed}
         onComplete={onComplete}
         activity={activity}
-        layout={layout}
       />
       <Toasts />
     </div>

@@ -1,113 +1,11 @@
-// Typing one text of the normal game: key handling, the text field, speed
-// figures, progress and how the target is drawn. No DOM; times are passed in.
-import type { Press } from '../../core/input/press';
-import { KEY_MAP } from '../../core/keyboard/keymap';
-import { tokenize } from '../../core/keyboard/tokenize';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
+// Typing one text of the normal game: its speed figures, progress and how the
+// target is drawn. Keys and the text field are judged by the typing model. No DOM;
+// times are passed in.
+import type { ScaleBounds } from '../../core/ui/keyboardLayout';
 import { markRuns, type MarkRun } from '../../core/ui/markRuns';
-import { acceptsOutput, awaitedOutput } from '../../core/typing/target';
-import { deleteLastGrapheme, mapGraphemes, splitGraphemes } from '../../core/typing/text';
-import type { KeyStep } from '../../core/typing/typing';
-
-export interface PanelState {
-  typed: string;
-  lastKeyOk: boolean;
-  shiftHeld: boolean;
-  startTime: number | null;
-  endTime: number | null;
-  errors: number;
-}
-
-export const INITIAL_PANEL: PanelState = Object.freeze({
-  typed: '',
-  lastKeyOk: true,
-  shiftHeld: false,
-  startTime: null,
-  endTime: null,
-  errors: 0,
-});
-
-export interface PanelKeyResult {
-  state: PanelState;
-  cancelDefault: boolean;
-  step: KeyStep;
-}
-
-const PASSED: KeyStep = { kind: 'passed' };
-
-// Takes the start time with the first character and the end time when the
-// text is first whole.
-function withTyped(state: PanelState, target: string, typed: string, now: number): PanelState {
-  const startTime = state.startTime ?? (typed !== '' ? now : null);
-  const endTime = state.endTime ?? (typed === target ? now : null);
-  return { ...state, typed, startTime, endTime };
-}
-
-/** A key press outside a composition. */
-export function panelKeyDown(state: PanelState, target: string, press: Press, now: number): PanelKeyResult {
-  if (press.value === 'Shift') {
-    return { state: state.shiftHeld ? state : { ...state, shiftHeld: true }, cancelDefault: false, step: PASSED };
-  }
-  if (press.kind === 'backspace') {
-    const typed = deleteLastGrapheme(state.typed);
-    const step: KeyStep = { kind: 'deleted', removed: state.typed.slice(typed.length) };
-    return { state: { ...state, typed, lastKeyOk: true }, cancelDefault: true, step };
-  }
-  // Key names are left to the field, if it has focus.
-  if (press.kind !== 'character') return { state, cancelDefault: false, step: PASSED };
-  const { output } = press;
-  if (acceptsOutput(target, state.typed, output)) {
-    const next = { ...withTyped(state, target, state.typed + output, now), lastKeyOk: true };
-    return { state: next, cancelDefault: true, step: { kind: 'accepted', output, completed: next.typed === target } };
-  }
-  const due = awaitedOutput(target, state.typed) ?? null;
-  return {
-    state: { ...state, lastKeyOk: false, errors: state.errors + 1 },
-    cancelDefault: true,
-    step: { kind: 'refused', output, due },
-  };
-}
-
-export function panelKeyUp(state: PanelState, press: Press): PanelState {
-  return press.value === 'Shift' && state.shiftHeld ? { ...state, shiftHeld: false } : state;
-}
-
-/**
- * The field's own edit (a paste, an input method): its content through the key
- * map, kept as it is, and each character it adds judged against the target.
- */
-export function panelFieldInput(
-  state: PanelState,
-  target: string,
-  value: string,
-  now: number,
-): { state: PanelState; steps: KeyStep[] } {
-  const typed = mapGraphemes(value, KEY_MAP);
-  let common = 0;
-  while (common < typed.length && common < state.typed.length && typed[common] === state.typed[common]) common++;
-  const steps: KeyStep[] = [];
-  if (common < state.typed.length) steps.push({ kind: 'deleted', removed: state.typed.slice(common) });
-  const added = typed.slice(common);
-  let at = common;
-  let errors = 0;
-  for (const output of tokenize(added) ?? [...added]) {
-    const before = typed.slice(0, at);
-    if (acceptsOutput(target, before, output)) {
-      steps.push({ kind: 'accepted', output, completed: before + output === target });
-    } else {
-      steps.push({ kind: 'refused', output, due: awaitedOutput(target, before) ?? null });
-      errors++;
-    }
-    at += output.length;
-  }
-  const next = withTyped(state, target, typed, now);
-  return { state: { ...next, errors: state.errors + errors, lastKeyOk: errors === 0 }, steps };
-}
-
-/** Clear: nothing typed, and the speed figures start over. */
-export function panelClear(state: PanelState): PanelState {
-  return { ...INITIAL_PANEL, shiftHeld: state.shiftHeld };
-}
+import { errorAccuracy, graphemeWordsPerMinute } from '../../core/typing/figures';
+import { awaitedOutput } from '../../core/typing/target';
+import type { TypingState } from '../../core/typing/typing';
 
 export interface SpeedFigures {
   grossWPM: number;
@@ -116,22 +14,16 @@ export interface SpeedFigures {
   elapsedMs: number;
 }
 
-/** The shortest time a speed is counted over. */
-const MIN_SPEED_MS = 1000;
-
+/** The text's figures: speed in graphemes from the first character to the end (or now), errors against them. */
 export function speedFigures(
-  state: Pick<PanelState, 'typed' | 'errors' | 'startTime' | 'endTime'>,
+  state: Pick<TypingState, 'typed' | 'refused' | 'startedAt' | 'endedAt'>,
   now: number,
 ): SpeedFigures {
-  const elapsedMs = state.startTime === null ? 0 : (state.endTime ?? now) - state.startTime;
-  // Counted from at least one second: right after the first character the
-  // time is near 0 and the figure would be one no one can type.
-  const minutes = Math.max(elapsedMs, MIN_SPEED_MS) / 60000;
-  const graphemes = splitGraphemes(state.typed).length;
+  const elapsedMs = state.startedAt === null ? 0 : (state.endedAt ?? now) - state.startedAt;
   return {
-    grossWPM: Math.round(graphemes / 5 / minutes),
-    accuracy: Math.round(Math.max(0, 100 - (state.errors / Math.max(graphemes, 1)) * 100)),
-    errors: state.errors,
+    grossWPM: graphemeWordsPerMinute(state.typed, elapsedMs),
+    accuracy: errorAccuracy(state.refused, state.typed),
+    errors: state.refused,
     elapsedMs,
   };
 }
@@ -148,15 +40,14 @@ export function targetRuns(target: string, typed: string): MarkRun[] {
 
 export type HelpTone = 'done' | 'wrong' | 'typing';
 
-export function helpLine(state: PanelState, target: string): { tone: HelpTone; text: string } {
+export function helpLine(
+  state: Pick<TypingState, 'typed' | 'lastKeyOk'>,
+  target: string,
+): { tone: HelpTone; text: string } {
   if (state.typed === target) return { tone: 'done', text: 'Well done! Exercise complete.' };
   if (!state.lastKeyOk) return { tone: 'wrong', text: 'Wrong key - try again' };
   return { tone: 'typing', text: 'Keep typing...' };
 }
 
-/** The keyboard's scale for a region of this size, or null to keep the current one. */
-export function fittedScale(width: number, height: number): number | null {
-  if (width === 0 || height === 0) return null;
-  const fit = Math.min((width - 2) / KEYBOARD_BOX_WIDTH, (height - 2) / KEYBOARD_BOX_HEIGHT);
-  return Math.min(1.35, Math.max(0.38, fit));
-}
+/** How the keyboard fits the panel's middle row. */
+export const NORMAL_KEYBOARD_BOUNDS: ScaleBounds = { min: 0.38, max: 1.35, inset: 2 };

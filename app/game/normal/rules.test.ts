@@ -1,6 +1,7 @@
 import { pressOf } from '../../core/input/press';
 import { describe, expect, it } from 'vitest';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
+import { fitKeyboardScale } from '../../core/ui/keyboardLayout';
 import { normalGameTexts } from '../../core/words/content';
 import {
   BUILTIN_TEXTS,
@@ -13,18 +14,16 @@ import {
   tickRound,
   type RoundState,
 } from './rules';
+import { NORMAL_KEYBOARD_BOUNDS, coveredPercent, speedFigures, targetRuns } from './panel';
 import {
-  INITIAL_PANEL,
-  fittedScale,
-  panelClear,
-  panelFieldInput,
-  panelKeyDown,
-  panelKeyUp,
-  coveredPercent,
-  speedFigures,
-  targetRuns,
-  type PanelState,
-} from './panel';
+  FIELD_RULES,
+  editTyping,
+  pressTyping,
+  releaseTyping,
+  startTyping,
+  type TypingResult,
+  type TypingState,
+} from '../../core/typing/typing';
 import { replay } from '../../../test/random';
 import { renderRuns } from '../../../test/marks';
 
@@ -35,8 +34,13 @@ function keyFor(char: string): string {
   return row.lower === char ? row.key : row.shiftKey;
 }
 
-function typeText(state: PanelState, target: string, text: string, now = 0): PanelState {
-  for (const ch of text) state = panelKeyDown(state, target, pressOf(keyFor(ch)), now).state;
+/** A key pressed in the normal game, which leaves named keys to its text field. */
+function panelKey(state: TypingState, target: string, key: string, at = 0): TypingResult {
+  return pressTyping(state, target, pressOf(key, at), FIELD_RULES);
+}
+
+function typeText(state: TypingState, target: string, text: string, at = 0): TypingState {
+  for (const ch of text) state = panelKey(state, target, keyFor(ch), at).state;
   return state;
 }
 
@@ -99,95 +103,73 @@ describe('round', () => {
 
 describe('typing panel keys', () => {
   const target = 'ကို ခါး';
-  it.each<[string, string, { typed: string; errors: number; lastKeyOk: boolean; cancel: boolean }]>([
-    ['right key', 'u', { typed: 'က', errors: 0, lastKeyOk: true, cancel: true }],
-    ['wrong character', 'c', { typed: '', errors: 1, lastKeyOk: false, cancel: true }],
-    ['wrong Karen digit', '1', { typed: '', errors: 1, lastKeyOk: false, cancel: true }],
-    ['Enter', 'Enter', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
-    ['Tab', 'Tab', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
-    ['arrow', 'ArrowLeft', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
-    ['Shift+Y where another character is due', 'Y', { typed: '', errors: 1, lastKeyOk: false, cancel: true }],
-    ['Caps Lock', 'CapsLock', { typed: '', errors: 0, lastKeyOk: true, cancel: false }],
+  const fresh = startTyping(target);
+  it.each<[string, string, { typed: string; refused: number; lastKeyOk: boolean; cancel: boolean }]>([
+    ['right key', 'u', { typed: 'က', refused: 0, lastKeyOk: true, cancel: true }],
+    ['wrong character', 'c', { typed: '', refused: 1, lastKeyOk: false, cancel: true }],
+    ['wrong Karen digit', '1', { typed: '', refused: 1, lastKeyOk: false, cancel: true }],
+    ['Enter', 'Enter', { typed: '', refused: 0, lastKeyOk: true, cancel: false }],
+    ['Tab', 'Tab', { typed: '', refused: 0, lastKeyOk: true, cancel: false }],
+    ['arrow', 'ArrowLeft', { typed: '', refused: 0, lastKeyOk: true, cancel: false }],
+    ['Shift+Y where another character is due', 'Y', { typed: '', refused: 1, lastKeyOk: false, cancel: true }],
+    ['Caps Lock', 'CapsLock', { typed: '', refused: 0, lastKeyOk: true, cancel: false }],
   ])('%s', (_, key, expected) => {
-    const step = panelKeyDown(INITIAL_PANEL, target, pressOf(key), 100);
+    const step = panelKey(fresh, target, key, 100);
     expect({ ...step.state, cancel: step.cancelDefault }).toMatchObject(expected);
   });
 
   it('holds Shift between press and release', () => {
-    const held = panelKeyDown(INITIAL_PANEL, target, pressOf('Shift'), 0);
-    expect(held).toEqual({
-      state: { ...INITIAL_PANEL, shiftHeld: true },
-      cancelDefault: false,
-      step: { kind: 'passed' },
-    });
-    expect(panelKeyUp(held.state, pressOf('Shift')).shiftHeld).toBe(false);
+    const held = panelKey(fresh, target, 'Shift');
+    expect(held).toEqual({ state: { ...fresh, shiftHeld: true }, cancelDefault: false, step: { kind: 'passed' } });
+    expect(releaseTyping(held.state, pressOf('Shift')).shiftHeld).toBe(false);
   });
 
   it('removes a whole grapheme with Backspace and clears the red state', () => {
-    let state = typeText(INITIAL_PANEL, target, 'ကို');
-    state = panelKeyDown(state, target, pressOf('c'), 0).state;
-    const back = panelKeyDown(state, target, pressOf('Backspace'), 0);
+    let state = typeText(fresh, target, 'ကို');
+    state = panelKey(state, target, 'c').state;
+    const back = panelKey(state, target, 'Backspace');
     expect(back.cancelDefault).toBe(true);
-    expect(back.state).toMatchObject({ typed: '', lastKeyOk: true, errors: 1 });
+    expect(back.state).toMatchObject({ typed: '', lastKeyOk: true, refused: 1 });
     expect(typeText(back.state, target, 'က').typed).toBe('က');
   });
 
   it('takes the field content through the key map and judges what it adds', () => {
-    const right = panelFieldInput(typeText(INITIAL_PANEL, 'ကါဲ', 'က'), 'ကါဲ', 'ကY', 5);
-    expect(right.state).toMatchObject({ typed: 'ကါဲ', errors: 0, endTime: 5, lastKeyOk: true });
+    const right = editTyping(typeText(startTyping('ကါဲ'), 'ကါဲ', 'က'), 'ကါဲ', 'ကY', 5);
+    expect(right.state).toMatchObject({ typed: 'ကါဲ', refused: 0, endedAt: 5, lastKeyOk: true });
     expect(right.steps).toEqual([{ kind: 'accepted', output: 'ါဲ', completed: true }]);
-    const wrong = panelFieldInput(INITIAL_PANEL, target, 'xx', 0);
-    expect(wrong.state).toMatchObject({ typed: 'ထထ', errors: 2, lastKeyOk: false });
-    expect(wrong.steps).toEqual([
-      { kind: 'refused', output: 'ထ', due: 'က' },
-      { kind: 'refused', output: 'ထ', due: 'ိ' },
-    ]);
-  });
-
-  it('tells what a field edit took away', () => {
-    const state = typeText(INITIAL_PANEL, target, 'ကို');
-    const cut = panelFieldInput(state, target, 'က', 0);
-    expect(cut.state.typed).toBe('က');
-    expect(cut.steps).toEqual([{ kind: 'deleted', removed: 'ို' }]);
   });
 
   it('starts the figures over on Clear', () => {
-    const state = panelClear(panelKeyDown(typeText(INITIAL_PANEL, target, 'က', 50), target, pressOf('c'), 60).state);
-    expect(state).toEqual(INITIAL_PANEL);
+    const state = panelKey(typeText(fresh, target, 'က', 50), target, 'c', 60).state;
+    expect(startTyping(target, state)).toEqual(fresh);
   });
 });
 
 describe('speed figures', () => {
-  it.each<[string, Partial<PanelState>, number, { grossWPM: number; accuracy?: number }]>([
-    ['before the first character', {}, 5000, { grossWPM: 0, accuracy: 100 }],
+  it.each<[string, Partial<TypingState>, number, { grossWPM: number; accuracy?: number; errors?: number }]>([
+    ['before the first character', {}, 5000, { grossWPM: 0, accuracy: 100, errors: 0 }],
     [
       '2 errors over 10 graphemes',
-      { typed: 'ကခဂဃငစဆဇဈည', errors: 2, startTime: 0 },
+      { typed: 'ကခဂဃငစဆဇဈည', refused: 2, startedAt: 0 },
       60000,
-      { grossWPM: 2, accuracy: 80 },
+      { grossWPM: 2, accuracy: 80, errors: 2 },
     ],
-    ['errors beyond the graphemes', { typed: 'က', errors: 3, startTime: 0 }, 60000, { grossWPM: 0, accuracy: 0 }],
+    ['errors beyond the graphemes', { typed: 'က', refused: 3, startedAt: 0 }, 60000, { grossWPM: 0, accuracy: 0 }],
     // Counted over at least a second, so the first characters give a speed
     // someone could type.
-    ['the first character at once', { typed: 'က', startTime: 1000 }, 1000, { grossWPM: 12 }],
-    ['two characters in half a second', { typed: 'ကခ', startTime: 0 }, 500, { grossWPM: 24 }],
-    ['five graphemes at one second', { typed: 'ကခဂဃင', startTime: 0 }, 1000, { grossWPM: 60 }],
-    ['five graphemes at two seconds', { typed: 'ကခဂဃင', startTime: 0 }, 2000, { grossWPM: 30 }],
+    ['the first character at once', { typed: 'က', startedAt: 1000 }, 1000, { grossWPM: 12 }],
+    ['two characters in half a second', { typed: 'ကခ', startedAt: 0 }, 500, { grossWPM: 24 }],
+    ['five graphemes at one second', { typed: 'ကခဂဃင', startedAt: 0 }, 1000, { grossWPM: 60 }],
+    ['five graphemes at two seconds', { typed: 'ကခဂဃင', startedAt: 0 }, 2000, { grossWPM: 30 }],
+    ['a consonant and its marks are one grapheme', { typed: 'ကို', startedAt: 0 }, 1000, { grossWPM: 12 }],
     [
       'stopped at the end time',
-      { typed: 'ကခဂဃင', startTime: 1000, endTime: 13000 },
+      { typed: 'ကခဂဃင', startedAt: 1000, endedAt: 13000 },
       99000,
       { grossWPM: 5, accuracy: 100 },
     ],
   ])('%s', (_, state, now, expected) => {
-    expect(speedFigures({ ...INITIAL_PANEL, ...state }, now)).toMatchObject(expected);
-  });
-
-  it('takes the start with the first character and the end when whole', () => {
-    const target = 'ကခ';
-    const first = typeText(INITIAL_PANEL, target, 'က', 1000);
-    const whole = typeText(first, target, 'ခ', 4000);
-    expect([first.startTime, first.endTime, whole.startTime, whole.endTime]).toEqual([1000, null, 1000, 4000]);
+    expect(speedFigures({ ...startTyping(''), ...state }, now)).toMatchObject(expected);
   });
 });
 
@@ -212,17 +194,17 @@ describe('target drawing', () => {
     ['ကါဲ', 'uY', 'correct:ကါဲ'],
     ['ကခဂ', 'xxxx', 'wrong:ကခဂ'],
   ])('%s after %s in the field', (target, field, expected) => {
-    const { state } = panelFieldInput(INITIAL_PANEL, target, field, 0);
+    const { state } = editTyping(startTyping(target), target, field, 0);
     expect(renderRuns(target, targetRuns(target, state.typed))).toBe(expected);
   });
 
   it('types two marks drawn as one unit one key at a time', () => {
     const target = 'ကျာ်ဃှုဲး';
-    const state = typeText(INITIAL_PANEL, target, 'ကျာ်ဃ');
-    const first = panelKeyDown(state, target, pressOf('S'), 0);
+    const state = typeText(startTyping(target), target, 'ကျာ်ဃ');
+    const first = panelKey(state, target, 'S');
     expect(first.step).toEqual({ kind: 'accepted', output: 'ှ', completed: false });
     expect(renderRuns(target, targetRuns(target, first.state.typed))).toBe('correct:ကျာ် current:ဃှုဲ rest:း');
-    expect(panelKeyDown(first.state, target, pressOf('k'), 0).state.typed).toBe('ကျာ်ဃှု');
+    expect(panelKey(first.state, target, 'k').state.typed).toBe('ကျာ်ဃှု');
   });
 
   it.each([
@@ -235,12 +217,12 @@ describe('target drawing', () => {
   });
 
   it.each([
-    [0, 300, null],
+    [0, 300, 0.8],
     [690, 298, 1],
     [100, 500, 0.38],
     [2000, 2000, 1.35],
     [346, 500, 0.5],
-  ])('keyboard in %i x %i scales by %s', (w, h, expected) => {
-    expect(fittedScale(w, h)).toBe(expected);
+  ])('keyboard in %i x %i scales from 0.8 to %s', (w, h, expected) => {
+    expect(fitKeyboardScale(0.8, w, h, NORMAL_KEYBOARD_BOUNDS)).toBe(expected);
   });
 });

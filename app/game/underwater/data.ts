@@ -1,5 +1,4 @@
 // Constant tables of the underwater game.
-import { PANEL_KEY_ROWS } from '../../shared/keyboard-panel/keys';
 import type { Difficulty, LaneLevel } from '../../shared/lanes/levels';
 
 export const SEA_DIFFICULTIES: Readonly<Record<Difficulty, LaneLevel>> = Object.freeze({
@@ -7,8 +6,6 @@ export const SEA_DIFFICULTIES: Readonly<Record<Difficulty, LaneLevel>> = Object.
   medium: { label: 'Medium', spawnMs: 1800, speedMin: 55, speedMax: 80 },
   hard: { label: 'Hard', spawnMs: 1400, speedMin: 75, speedMax: 100 },
 });
-
-export const SEA_KEY_ROWS = PANEL_KEY_ROWS;
 
 export type CreatureVariant = 'fish' | 'turtle' | 'jelly';
 

@@ -1,8 +1,8 @@
 // The drawn keyboard of the bird and underwater games as data: rows, widths,
-// legends and the key values a panel offers. Shifted values, the physical key of a
-// press and output -> key come from the key map.
+// legends and the key values a panel offers. The rows' character keys, shifted
+// values, the physical key of a press and output -> key come from the key map.
 // No DOM and no Preact here; KeyboardPanel.tsx renders it.
-import { KEY_MAP, mapKey, shiftedValue } from '../../core/keyboard/keymap';
+import { KEY_MAP, KEY_TABLE, mapKey, shiftedValue, type KeyAssignment } from '../../core/keyboard/keymap';
 
 /** Named keys are drawn two units wide; every other key one. */
 export const SPECIAL_KEY_LABELS: Readonly<Record<string, string>> = Object.freeze({
@@ -13,12 +13,16 @@ export const SPECIAL_KEY_LABELS: Readonly<Record<string, string>> = Object.freez
   Shift: '⇧',
 });
 
+function rowKeys(row: KeyAssignment['row']): string[] {
+  return KEY_TABLE.filter((k) => k.row === row).map(({ key }) => key);
+}
+
 /** The four drawn rows, by key name: 15, 15, 15 and 14 units wide. */
 export const PANEL_KEY_ROWS: readonly (readonly string[])[] = Object.freeze([
-  Object.freeze(['`', '1', '2', '3', '4', '5', '6', '7', '8', '9', '0', '-', '=', 'Back']),
-  Object.freeze(['Tab', 'q', 'w', 'e', 'r', 't', 'y', 'u', 'i', 'o', 'p', '[', ']', '\\']),
-  Object.freeze(['Caps', 'a', 's', 'd', 'f', 'g', 'h', 'j', 'k', 'l', ';', "'", 'Enter']),
-  Object.freeze(['Shift', 'z', 'x', 'c', 'v', 'b', 'n', 'm', ',', '.', '/', 'Shift']),
+  Object.freeze([...rowKeys(1), 'Back']),
+  Object.freeze(['Tab', ...rowKeys(2)]),
+  Object.freeze(['Caps', ...rowKeys(3), 'Enter']),
+  Object.freeze(['Shift', ...rowKeys(4), 'Shift']),
 ]);
 
 export function isSpecialKey(key: string): boolean {

@@ -1,5 +1,5 @@
 // The practice pages' keyboard: drawn at its box size, scaled by the page,
-// lighting the next character to type (nothing once the target is done).
+// lighting the output due (nothing once the target is done).
 import { OnScreenKeyboard } from '../../core/ui/OnScreenKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
 
@@ -7,16 +7,17 @@ export interface ScaledKeyboardProps {
   /** The box's class, which places it and sets the scale's origin. */
   class: string;
   scale: number;
-  nextChar: string | null;
+  /** `dueOutput` of the target. */
+  due: string | null;
 }
 
-export function ScaledKeyboard({ class: boxClass, scale, nextChar }: ScaledKeyboardProps) {
+export function ScaledKeyboard({ class: boxClass, scale, due }: ScaledKeyboardProps) {
   return (
     <div
       class={boxClass}
       style={{ width: `${KEYBOARD_BOX_WIDTH}px`, height: `${KEYBOARD_BOX_HEIGHT}px`, transform: `scale(${scale})` }}
     >
-      <OnScreenKeyboard currentKey={nextChar} />
+      <OnScreenKeyboard currentKey={due} />
     </div>
   );
 }

@@ -4,7 +4,7 @@
 // re-applies the last size, since the bounds depend on the window's height.
 import { useEffect, useRef, useState } from 'preact/hooks';
 import type { RefObject } from 'preact';
-import { KEYBOARD_BOX_WIDTH, nextScale } from '../../core/ui/keyboardLayout';
+import { fitKeyboardScale } from '../../core/ui/keyboardLayout';
 
 export interface BoxSize {
   readonly width: number;
@@ -16,8 +16,7 @@ export type ScaleRule = (current: number, box: BoxSize) => number;
 
 /** The rule of a keyboard that fills its box's width, between 0.3 and `max` times its drawn size. */
 export function fitWidth(max: number): ScaleRule {
-  return (current, { width }) =>
-    width === 0 ? current : nextScale(current, Math.max(0.3, Math.min(max, width / KEYBOARD_BOX_WIDTH)));
+  return (current, { width }) => fitKeyboardScale(current, width, Infinity, { min: 0.3, max, inset: 0 });
 }
 
 export function useKeyboardScale(ref: RefObject<HTMLElement>, rule: ScaleRule, enabled = true): number {
