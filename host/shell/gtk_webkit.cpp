@@ -15,9 +15,9 @@
 #include <utility>
 
 #include "compat.h"
+#include "import_file.h"
 #include "navigation.h"
 #include "shell.h"
-#include "word_list_file.h"
 #include "zoom.h"
 
 namespace velmora {
@@ -137,26 +137,29 @@ constexpr HelpItem kHelpItems[] = {
     {"Licences and Notices", "notices"},
 };
 
-// What a File menu import opens: the chooser's title, its filter, and the page command
+// What a File menu import opens: the chooser's title, its filter, its size cap, and the page command
 // (app/frame/wordListCommands.ts) that takes the chosen file's name, size, bytes and error.
-struct ImportKind {
+struct ImportChoice {
   const char* title;
   const char* filter_name;
   std::array<const char*, 4> patterns;  // unused places are null
+  ImportKind kind;                      // the reader's size cap
   const char* command;
 };
 
 // Spreadsheets save tab-separated text (Excel's "Unicode Text" among them) as .txt.
-constexpr ImportKind kWordListImport{
+constexpr ImportChoice kWordListImport{
     "Import Word List",
     "Word lists (CSV, TSV, TXT, JSON)",
     {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]", "*.[jJ][sS][oO][nN]"},
+    ImportKind::word_list,
     "return window.velmoraImportWordList(name, size, data, error);",
 };
-constexpr ImportKind kTextImport{
+constexpr ImportChoice kTextImport{
     "Import Text for Practice",
     "Texts (TXT)",
     {"*.[tT][xX][tT]", nullptr, nullptr, nullptr},
+    ImportKind::text,
     "return window.velmoraImportText(name, size, data, error);",
 };
 
@@ -181,8 +184,8 @@ class MainWindow {
   void set_zoom(double level);
   void load_zoom();
   [[nodiscard]] std::string settings_path() const;
-  void choose_file(const ImportKind& kind);
-  void import_file(const ImportKind& kind, const char* path);
+  void choose_file(const ImportChoice& kind);
+  void import_file(const ImportChoice& kind, const char* path);
   void request_close();
   void close_now();
   void add_help_item(GtkWidget* menu, const HelpItem& item);
@@ -504,7 +507,7 @@ void MainWindow::show_about() {
 
 // The desktop's own file chooser (through the portal where there is one), opened on the
 // kind of file the menu item imports.
-void MainWindow::choose_file(const ImportKind& kind) {
+void MainWindow::choose_file(const ImportChoice& kind) {
   GtkFileChooserNative* chooser =
       gtk_file_chooser_native_new(kind.title, GTK_WINDOW(window_), GTK_FILE_CHOOSER_ACTION_OPEN, "_Import", "_Cancel");
   gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
@@ -519,12 +522,12 @@ void MainWindow::choose_file(const ImportKind& kind) {
   gtk_file_filter_add_pattern(all, "*");
   gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), all);
   // The kinds are constants, so the pointer outlives the dialog.
-  g_object_set_data(G_OBJECT(chooser), "velmora-import-kind", const_cast<ImportKind*>(&kind));
+  g_object_set_data(G_OBJECT(chooser), "velmora-import-kind", const_cast<ImportChoice*>(&kind));
   g_signal_connect(chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer self) {
                      guarded([&] {
                        if (response == GTK_RESPONSE_ACCEPT) {
-                         const auto* chosen =
-                             static_cast<const ImportKind*>(g_object_get_data(G_OBJECT(dialog), "velmora-import-kind"));
+                         const auto* chosen = static_cast<const ImportChoice*>(
+                             g_object_get_data(G_OBJECT(dialog), "velmora-import-kind"));
                          char* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
                          if (path) static_cast<MainWindow*>(self)->import_file(*chosen, path);
                          g_free(path);
@@ -539,9 +542,9 @@ void MainWindow::choose_file(const ImportKind& kind) {
 
 // Hands the page the file's name, size and bytes (base64, so any bytes travel as a valid
 // string); the page checks them and keeps or refuses the file.
-void MainWindow::import_file(const ImportKind& kind, const char* path) {
+void MainWindow::import_file(const ImportChoice& kind, const char* path) {
   char* name = g_filename_display_basename(path);
-  const auto file = read_word_list_file(path);
+  const auto file = read_import_file(path, kind.kind);
   char* data = file ? g_base64_encode(file->bytes.data(), file->bytes.size()) : g_strdup("");
   char* error = file ? g_strdup("") : g_utf8_make_valid(file.error().c_str(), -1);
   GVariantDict args;
