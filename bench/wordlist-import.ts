@@ -110,8 +110,8 @@ async function inProgram(bytes: Buffer) {
         await s.browser.execute(
           async (b64: string, size: number) => {
             const start = performance.now();
-            const outcome = await window.velmoraImportWordList!('bench.csv', size, b64, '');
-            if (outcome !== 'imported') throw new Error(outcome);
+            const answer = await window.velmoraImportWordList!('bench.csv', size, b64, '');
+            if (!answer.ok || answer.outcome !== 'imported') throw new Error(JSON.stringify(answer));
             return performance.now() - start;
           },
           data,

@@ -38,8 +38,24 @@ endfunction()
 velmora_embed(VELMORA_ICON_SRC velmora_window_icon "${VELMORA_ICON}")
 velmora_embed(VELMORA_ABOUT_LOGO_SRC velmora_about_logo "${VELMORA_ABOUT_LOGO}")
 
-add_library(velmora_shell STATIC host/shell/gtk_webkit.cpp host/shell/compat.cpp)
-target_link_libraries(velmora_shell PUBLIC velmora_store PkgConfig::WEBKIT)
+# The program's settings file: plain C++ over GLib's key file, no GTK.
+pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
+add_library(velmora_settings STATIC host/settings.cpp)
+target_include_directories(velmora_settings PUBLIC host)
+target_link_libraries(velmora_settings PUBLIC PkgConfig::GLIB)
+
+# The shell, one file per concern.
+add_library(velmora_shell STATIC
+  host/shell/gtk_webkit.cpp host/shell/compat.cpp host/shell/main_window.cpp host/shell/menu.cpp
+  host/shell/file_commands.cpp host/shell/print.cpp host/shell/page_commands.cpp host/shell/dialogs.cpp
+  host/shell/test_hooks.cpp)
+target_link_libraries(velmora_shell PUBLIC velmora_store velmora_settings PkgConfig::WEBKIT)
+
+if(VELMORA_TESTS)
+  add_executable(velmora_shell_tests host/settings_test.cpp host/shell/page_commands_test.cpp)
+  target_link_libraries(velmora_shell_tests PRIVATE velmora_shell GTest::gtest_main)
+  gtest_discover_tests(velmora_shell_tests DISCOVERY_TIMEOUT 60)
+endif()
 
 # velmora_program(NAME TABLE TABLE_TARGET [AUTOMATION]): the program over one asset table.
 # Test builds differ from the release build only in allowing WebDriver automation.

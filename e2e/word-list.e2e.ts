@@ -166,7 +166,7 @@ describe('a teacher’s word list', () => {
       (b64: string) => window.velmoraImportWordList!('zawgyi.csv', b64.length, b64, ''),
       data,
     );
-    expect(outcome).toBe('refused');
+    expect(outcome).toEqual({ ok: true, outcome: 'refused' });
     expect(await dialog()).toContain('The Karen text is in the legacy Zawgyi encoding, not Unicode');
     await s.browser.keys(['Escape']);
   });
@@ -193,7 +193,7 @@ describe('a teacher’s word list', () => {
       data,
     );
     await s.browser.execute(() => localStorage.removeItem('velmora-e2e-fill'));
-    expect(outcome).toBe('refused');
+    expect(outcome).toEqual({ ok: true, outcome: 'refused' });
     expect(await dialog()).toContain('Could not be kept: the storage of the program is full');
     await s.browser.keys(['Escape']);
     await open(s.browser, '/dictionary/learn/');
@@ -229,7 +229,7 @@ describe('a teacher’s word list', () => {
       LONG_FILE,
       data,
     );
-    expect(outcome).toBe('asked');
+    expect(outcome).toEqual({ ok: true, outcome: 'asked' });
     expect(await dialog()).toContain('This word list leaves games without words');
     await answer('keep');
     await s.browser.waitUntil(async () => (await dialog()) === null);
@@ -351,9 +351,9 @@ describe('a teacher’s word list', () => {
   it('gives the built-in list and one notice when the kept list was damaged between runs', async () => {
     const data = readFileSync(EXAMPLE).toString('base64');
     await open(s.browser, '/');
-    expect(await s.browser.execute((b64: string) => window.velmoraImportWordList!('again.csv', 1, b64, ''), data)).toBe(
-      'imported',
-    );
+    expect(
+      await s.browser.execute((b64: string) => window.velmoraImportWordList!('again.csv', 1, b64, ''), data),
+    ).toEqual({ ok: true, outcome: 'imported' });
     await s.browser.waitUntil(async () => (await dialog()) !== null);
     // One character of the kept text changed, as a disk error or a hand edit might.
     await s.browser.execute((key) => {

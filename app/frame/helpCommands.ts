@@ -1,11 +1,6 @@
-// The Help menu of the host, as every page receives it: velmoraShowHelp(topic) opens the
-// page of that topic. The host names topics only; which page answers is the pages' own
-// business. Another help page is a row here and a row in the host's Help menu.
-declare global {
-  interface Window {
-    velmoraShowHelp?: (topic: string) => string;
-  }
-}
+// The Help menu of the host, as every page receives it (through hostBridge.ts): a topic opens
+// its page. The host names topics only; which page answers is the pages' own business. Another
+// help page is a row here and a row in the host's Help menu.
 
 export const HELP_PAGES: Readonly<Record<string, string>> = {
   'keyboard-chart': '/help/keyboard-chart/',
@@ -19,8 +14,4 @@ export function showHelp(topic: string): string {
   if (route === undefined) return 'unknown';
   if (window.location.pathname !== route) window.location.assign(route);
   return 'shown';
-}
-
-export function installHelpCommands(): void {
-  window.velmoraShowHelp = showHelp;
 }

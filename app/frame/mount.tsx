@@ -2,16 +2,12 @@ import { hydrate, type ComponentType } from 'preact';
 import type { Route } from '../routes';
 import { startBackdrop } from './backdrop';
 import { Frame } from './Frame';
-import { installHelpCommands } from './helpCommands';
+import { installHostBridge } from './hostBridge';
 import { installEdition } from './platform';
-import { installWordListCommands } from './wordListCommands';
 
 /** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the edition's commands. */
 export function mountPage(route: Route, Page: ComponentType) {
-  installEdition(() => {
-    installWordListCommands();
-    installHelpCommands();
-  });
+  installEdition(installHostBridge);
   startBackdrop();
   const root = document.getElementById('app');
   if (!root) return;

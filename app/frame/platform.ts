@@ -1,5 +1,5 @@
 // The one place that knows which edition the pages run in. In the desktop program the host's
-// menus call the commands installed on window; in a browser (`npm run build:web`) the frame
+// menus call the commands hostBridge.ts installs; in a browser (`npm run build:web`) the frame
 // shows a menu of its own, a service worker keeps the pages offline, and every page links
 // relative to the folder the edition was published in (its <base> names that folder).
 import type { MenuCommands } from '../core/words/wordListGaps';

@@ -1,10 +1,7 @@
-// The two word list commands of the host's File menu, as every page receives them. The host
-// calls, on window:
-//   velmoraImportWordList(name, size, data, error)  the chosen file: its display name, its size
-//       in bytes, its bytes in base64 ("" when it was too large to read) and, when it could not
-//       be read at all, why ("" otherwise)
-//   velmoraUseBuiltinWordList()                     back to the built-in list
-//   velmoraImportText(name, size, data, error)     a text for practice, handed over like a list
+// The word list and text commands of the File menu, as every page receives them (the host's
+// through hostBridge.ts, the browser edition's from its own menu). A chosen file comes as its
+// display name, its size in bytes, its bytes in base64 ("" when it was too large to read) and,
+// when it could not be read at all, why ("" otherwise).
 // The host hands over bytes, never text, and decides nothing: every rule is page code. An
 // accepted list is kept and the page reloads, so it is in use everywhere from then on; the
 // confirmation waits in session storage for the reloaded page to show. Two steps ask the
@@ -17,14 +14,6 @@ import { listGaps } from '../core/words/wordListGaps';
 import { forgetWordList, keepWordList, readKeptLabel } from '../core/words/wordListStore';
 import { loadZawgyiScore } from '../core/words/zawgyi';
 import { pageHref } from './platform';
-
-declare global {
-  interface Window {
-    velmoraImportWordList?: (name: string, size: number, data: string, error: string) => Promise<string>;
-    velmoraUseBuiltinWordList?: () => void;
-    velmoraImportText?: (name: string, size: number, data: string, error: string) => Promise<string>;
-  }
-}
 
 export type Refusal = Extract<ImportOutcome, { ok: false }>;
 
@@ -233,11 +222,4 @@ async function checkAndKeepText(file: ImportFile): Promise<string> {
     pageHref(`/learn/?text=${encodeURIComponent(kept.id)}`),
   );
   return 'imported';
-}
-
-/** Makes the commands callable by the host on this page. */
-export function installWordListCommands(): void {
-  window.velmoraImportWordList = importWordList;
-  window.velmoraUseBuiltinWordList = askForBuiltinWordList;
-  window.velmoraImportText = importText;
 }

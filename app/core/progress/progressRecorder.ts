@@ -9,13 +9,6 @@ import { INITIAL_STATS, applyStatsEvent, drainStats, hasUnsaved, type StatsEvent
 import { appendSpill, type ProgressDelta } from './progressSpill';
 import { mergeSpill } from './progressStore';
 
-declare global {
-  interface Window {
-    /** Called by the host before it closes the window; settles once what was typed is stored. */
-    velmoraBeforeClose?: () => Promise<void>;
-  }
-}
-
 /** The longest stretch of typing kept only in memory. */
 export const SAVE_INTERVAL_MS = 1000;
 
@@ -119,7 +112,6 @@ export function documentRecorder(): ProgressRecorder {
   if (pageRecorder) return pageRecorder;
   const recorder = new ProgressRecorder({ spill: appendSpill, merge: mergeSpill, later: timer });
   void recorder.persist();
-  window.velmoraBeforeClose = () => recorder.persist();
   window.addEventListener('beforeunload', () => recorder.leave());
   window.addEventListener('pagehide', () => recorder.leave());
   document.addEventListener('visibilitychange', () => {
@@ -127,4 +119,9 @@ export function documentRecorder(): ProgressRecorder {
   });
   pageRecorder = recorder;
   return recorder;
+}
+
+/** What closing the window waits for: settles once the page's recorder, if it has one, has stored what it gathered. */
+export function storeBeforeClose(): Promise<void> {
+  return pageRecorder ? pageRecorder.persist() : Promise.resolve();
 }

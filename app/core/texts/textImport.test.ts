@@ -126,6 +126,11 @@ describe('texts that are refused, each saying why and where', () => {
     expect(refused(file('t.txt', bytes)).problems).toEqual([{ where: '', message: cause }]);
   });
 
+  it('caps the file size with the number the host reads up to', () => {
+    const header = readFileSync('host/import_file.h', 'utf8');
+    expect(Number(/kMaxTextBytes = (\d+);/.exec(header)?.[1])).toBe(TEXT_LIMITS.fileBytes);
+  });
+
   it('refuses a pasted text past the length limit', () => {
     const { problems } = refused(checkPastedText('long', `${MOON} `.repeat(TEXT_LIMITS.characters / 3 + 1), noZawgyi));
     expect(problems[0].message).toMatch(/^too long: 100,00\d characters, at most 100,000$/);

@@ -17,7 +17,7 @@ import type { ZawgyiScore } from '../words/zawgyi';
 import { textExercises, textLines } from './textExercises';
 
 export const TEXT_LIMITS = {
-  /** A text file is read up to this size: a school reader of several chapters. */
+  /** A text file is read up to this size: a school reader of several chapters (host/import_file.h holds the same number). */
   fileBytes: 200 * 1024,
   /** Characters of a text as kept, pasted or read. */
   characters: 100_000,

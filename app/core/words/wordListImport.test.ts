@@ -693,7 +693,7 @@ describe('the files beside the import', () => {
   });
 
   it('caps the file size with the number the host reads up to', () => {
-    const header = readFileSync('host/word_list_file.h', 'utf8');
+    const header = readFileSync('host/import_file.h', 'utf8');
     expect(Number(/kMaxWordListBytes = (\d+);/.exec(header)?.[1])).toBe(IMPORT_LIMITS.fileBytes);
   });
 });

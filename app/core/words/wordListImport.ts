@@ -23,7 +23,7 @@ export { SHOWN_PROBLEMS, type ImportFile } from './importChecks';
 
 /** Limits that keep the import and every page load quick; the README lists them. */
 export const IMPORT_LIMITS = {
-  /** The host reads no more than this (host/word_list_file.h holds the same number). */
+  /** The host reads no more than this (host/import_file.h holds the same number). */
   fileBytes: 2 * 1024 * 1024,
   records: 20_000,
   /** Characters of one Karen meaning; the longest built-in one has 40. */

@@ -1,4 +1,4 @@
-#include "word_list_file.h"
+#include "import_file.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,7 +9,7 @@
 
 namespace velmora {
 
-Result<WordListFile> read_word_list_file(const std::filesystem::path& path, std::uintmax_t cap) {
+Result<ImportFile> read_import_file(const std::filesystem::path& path, std::uintmax_t cap) {
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
   if (ec) return Error{ec.message()};
@@ -17,7 +17,7 @@ Result<WordListFile> read_word_list_file(const std::filesystem::path& path, std:
   std::ifstream in(path, std::ios::binary);
   if (!in) return Error{std::strerror(errno)};
   // Read one byte past the cap rather than trust the size: the file may change meanwhile.
-  WordListFile file;
+  ImportFile file;
   file.bytes.resize(static_cast<std::size_t>(cap) + 1);
   in.read(reinterpret_cast<char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
   if (in.bad()) return Error{std::strerror(errno)};

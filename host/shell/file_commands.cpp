@@ -1,0 +1,159 @@
+#include "file_commands.h"
+
+#include <array>
+#include <string>
+
+#include "dialogs.h"
+#include "guarded.h"
+#include "import_file.h"
+#include "main_window.h"
+#include "page_commands.h"
+
+namespace velmora {
+namespace {
+
+// What an import opens: the chooser's title and filter, the size cap of its kind, and the page
+// command that takes the chosen file.
+struct ImportChoice {
+  const char* title;
+  const char* filter_name;
+  std::array<const char*, 4> patterns;  // unused places are null
+  ImportKind kind;
+  const PageCommand<4>& command;
+};
+
+// Spreadsheets save tab-separated text (Excel's "Unicode Text" among them) as .txt.
+constexpr ImportChoice kWordListImport{
+    "Import Word List",
+    "Word lists (CSV, TSV, TXT, JSON)",
+    {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]", "*.[jJ][sS][oO][nN]"},
+    ImportKind::word_list,
+    kImportWordList,
+};
+constexpr ImportChoice kTextImport{
+    "Import Text for Practice", "Texts (TXT)", {"*.[tT][xX][tT]", nullptr, nullptr, nullptr},
+    ImportKind::text,           kImportText,
+};
+
+// Hands the page the file's name, size and bytes (base64, so any bytes travel as a valid
+// string); the page checks them and keeps or refuses the file.
+void import_file(MainWindow& window, const ImportChoice& choice, const char* path) {
+  char* name = g_filename_display_basename(path);
+  const auto file = read_import_file(path, choice.kind);
+  char* data = file ? g_base64_encode(file->bytes.data(), file->bytes.size()) : g_strdup("");
+  char* error = file ? g_strdup("") : g_utf8_make_valid(file.error().c_str(), -1);
+  call_page_command(window.view(), choice.command,
+                    {g_variant_new_string(name), g_variant_new_double(file ? static_cast<double>(file->size) : 0.0),
+                     g_variant_new_string(data), g_variant_new_string(error)},
+                    &report_unanswered);
+  g_free(error);
+  g_free(data);
+  g_free(name);
+}
+
+// The desktop's own file chooser (through the portal where there is one), opened on the
+// kind of file the menu item imports.
+void choose_file(MainWindow& window, const ImportChoice& choice) {
+  GtkFileChooserNative* chooser =
+      gtk_file_chooser_native_new(choice.title, window.window(), GTK_FILE_CHOOSER_ACTION_OPEN, "_Import", "_Cancel");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+  GtkFileFilter* files = gtk_file_filter_new();
+  gtk_file_filter_set_name(files, choice.filter_name);
+  for (const char* pattern : choice.patterns) {
+    if (pattern) gtk_file_filter_add_pattern(files, pattern);
+  }
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), files);  // takes the filter
+  GtkFileFilter* all = gtk_file_filter_new();
+  gtk_file_filter_set_name(all, "All files");
+  gtk_file_filter_add_pattern(all, "*");
+  gtk_file_chooser_add_filter(GTK_FILE_CHOOSER(chooser), all);
+  // The choices are constants, so the pointer outlives the dialog.
+  g_object_set_data(G_OBJECT(chooser), "velmora-import-choice", const_cast<ImportChoice*>(&choice));
+  g_signal_connect(chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer self) {
+                     guarded([&] {
+                       if (response == GTK_RESPONSE_ACCEPT) {
+                         const auto* chosen = static_cast<const ImportChoice*>(
+                             g_object_get_data(G_OBJECT(dialog), "velmora-import-choice"));
+                         char* path = gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog));
+                         if (path) import_file(*static_cast<MainWindow*>(self), *chosen, path);
+                         g_free(path);
+                       }
+                       return 0;
+                     });
+                     g_object_unref(dialog);
+                   }),
+                   &window);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+}
+
+}  // namespace
+
+void import_word_list(MainWindow& window) { choose_file(window, kWordListImport); }
+
+void import_text(MainWindow& window) { choose_file(window, kTextImport); }
+
+void use_builtin_word_list(MainWindow& window) {
+  call_page_command(window.view(), kUseBuiltinWordList, {}, &report_unanswered);
+}
+
+// The help page's "Save Example List…" is an object URL (the network process cannot fetch the
+// page scheme). Cancelling the dialog cancels the download, and a failure to write says so.
+void save_downloads(WebKitWebContext* context, MainWindow& window) {
+  g_signal_connect(
+      context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer self) {
+        guarded([&] {
+          g_signal_connect(
+              download, "failed", G_CALLBACK(+[](WebKitDownload*, GError* error, gpointer s) {
+                guarded([&] {
+                  if (g_error_matches(error, WEBKIT_DOWNLOAD_ERROR, WEBKIT_DOWNLOAD_ERROR_CANCELLED_BY_USER)) return 0;
+                  const std::string text = std::string("The file could not be saved: ") + error->message;
+                  show_failure(static_cast<MainWindow*>(s)->window(), text.c_str());
+                  return 0;
+                });
+              }),
+              self);
+          g_signal_connect(
+              download, "decide-destination",
+              G_CALLBACK(+[](WebKitDownload* d, gchar* suggested, gpointer s) -> gboolean {
+                return guarded(
+                    [&]() -> gboolean {
+                      auto& w = *static_cast<MainWindow*>(s);
+                      GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+                          "Save Example Word List", w.window(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
+                      gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+                      gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
+                      gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser),
+                                                        suggested ? suggested : "word-list.csv");
+                      g_object_set_data_full(G_OBJECT(chooser), "velmora-download", g_object_ref(d), g_object_unref);
+                      g_signal_connect(
+                          chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer) {
+                            guarded([&] {
+                              auto* pending = WEBKIT_DOWNLOAD(g_object_get_data(G_OBJECT(dialog), "velmora-download"));
+                              char* uri = response == GTK_RESPONSE_ACCEPT
+                                              ? gtk_file_chooser_get_uri(GTK_FILE_CHOOSER(dialog))
+                                              : nullptr;
+                              if (uri) {
+                                webkit_download_set_allow_overwrite(pending, TRUE);
+                                webkit_download_set_destination(pending, uri);
+                              } else {
+                                webkit_download_cancel(pending);
+                              }
+                              g_free(uri);
+                              return 0;
+                            });
+                            g_object_unref(dialog);
+                          }),
+                          nullptr);
+                      gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+                      return TRUE;  // the destination follows from the dialog
+                    },
+                    FALSE);
+              }),
+              self);
+          return 0;
+        });
+      }),
+      &window);
+}
+
+}  // namespace velmora

@@ -1,0 +1,18 @@
+#pragma once
+// The File menu's commands that move files between the desktop and the page: the two imports,
+// going back to the built-in word list, and saving what a page downloads.
+
+#include <webkit2/webkit2.h>
+
+namespace velmora {
+
+class MainWindow;
+
+void import_word_list(MainWindow& window);
+void import_text(MainWindow& window);
+void use_builtin_word_list(MainWindow& window);
+
+// A page's download goes where the user says, through the desktop's save dialog.
+void save_downloads(WebKitWebContext* context, MainWindow& window);
+
+}  // namespace velmora
