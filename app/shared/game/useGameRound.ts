@@ -52,8 +52,6 @@ export interface GameRoundRules<S, J extends JudgedPress<S> = JudgedPress<S>> {
 
 export interface GameRound<S> {
   readonly round: S;
-  /** The round as the last update left it, ahead of rendering. */
-  readonly latest: { readonly current: S };
   /** A change outside the clock, the frames and the keys (a countdown, the menu). */
   readonly update: (update: LatestUpdate<S>) => void;
   /** A new round: a pending feedback of the last one is dropped. */
@@ -103,5 +101,5 @@ export function useGameRound<S, J extends JudgedPress<S> = JudgedPress<S>>(rules
     },
     [feedback, update],
   );
-  return { round, latest, update, start };
+  return { round, update, start };
 }
