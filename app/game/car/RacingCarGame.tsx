@@ -1,11 +1,8 @@
 // The racing car game: difficulty and pools for the visit, the race's phases and
 // its timers. Each timer and the key listener exist only in their phase.
 import { useEffect, useRef, useState } from 'preact/hooks';
-import { useKeys } from '../../core/input/useKeys';
 import { startGuardedLoad } from '../../core/words/wordlist';
-import { useInterval, useTimeout } from '../../shared/game';
-import { useLatestState } from '../../shared/game/useLatestState';
-import { useRoundActivity } from '../../shared/game/useRoundActivity';
+import { useGameRound, useInterval, useTimeout } from '../../shared/game';
 import {
   AI_TICK_MS,
   BUILTIN_CHAR_POOLS,
@@ -35,13 +32,26 @@ const random: Random = Math.random;
 export function RacingCarGame() {
   const [difficulty, setDifficulty] = useState<RaceDifficulty>('beginner');
   const [charPools, setCharPools] = useState<RacePools>(BUILTIN_CHAR_POOLS);
-  const [race, latestRace, setRace] = useLatestState<RaceState>(MENU_STATE);
   const level = RACE_DIFFICULTIES[difficulty];
   const pool = charPools[difficulty];
+  const game = useGameRound<RaceState>({
+    initial: MENU_STATE,
+    playing: (s) => s.phase === 'playing',
+    // Taken from the countdown on, so that the learner's first keys are the race's, not the browser's.
+    takesKeys: (s) => s.phase === 'playing' || s.phase === 'countdown',
+    tick: tickClock,
+    press: (s, press) => {
+      const judged = judgeKey(s, press, level, pool, random);
+      return { round: judged.state, step: judged.step, cancelDefault: judged.outcome !== 'ignored' };
+    },
+    // Cleared after every key the race took; a skip has cleared it already,
+    // and a race left as it was is not drawn again.
+    feedback: { ms: FEEDBACK_MS, clear: (s) => (s.feedback === 'none' ? s : { ...s, feedback: 'none' }) },
+  });
+  const { round: race, update: setRace } = game;
   const playing = race.phase === 'playing';
-  const activity = useRoundActivity(playing);
 
-  // Timers and keys read the level and pool in force when they fire.
+  // Timers read the level and pool in force when they fire.
   const latest = useRef({ level, pool });
   latest.current = { level, pool };
 
@@ -57,26 +67,9 @@ export function RacingCarGame() {
     return countdownTimer.cancel;
   }, [race.phase, race.countdown, pool, countdownTimer, setRace]);
 
-  useInterval(() => setRace(tickClock), playing ? 1000 : null);
   useInterval(() => setRace((s) => aiTick(s, latest.current.level, random)), playing ? AI_TICK_MS : null);
 
-  const feedbackTimer = useTimeout();
-  // Taken from the countdown on, so that the learner's first keys are the race's, not the browser's.
-  useKeys(playing || race.phase === 'countdown', {
-    onPress: (press, event) => {
-      if (latestRace.current.phase !== 'playing') return;
-      const { level: now, pool: targets } = latest.current;
-      const judged = judgeKey(latestRace.current, press, now, targets, random);
-      if (judged.outcome === 'ignored') return;
-      event.preventDefault();
-      setRace(judged.state);
-      activity.step(judged.step, press.at);
-      if (judged.outcome !== 'skip')
-        feedbackTimer.start(() => setRace((s) => ({ ...s, feedback: 'none' })), FEEDBACK_MS);
-    },
-  });
-
-  const begin = () => setRace(startRace);
+  const begin = () => game.start(startRace);
   return (
     <div class="karen-font h-full min-h-0 overflow-y-auto" data-phase={race.phase}>
       {race.phase === 'menu' && <RaceMenu difficulty={difficulty} onSelect={setDifficulty} onStart={begin} />}

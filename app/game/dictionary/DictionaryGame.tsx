@@ -1,16 +1,14 @@
 // The dictionary typing game: loading, menu, playing and results screens over
 // the game rules.
 import { useEffect, useMemo, useState } from 'preact/hooks';
-import { useKeys } from '../../core/input/useKeys';
 import { startPlainLoad, type KeptEntry, type WordListSource } from '../../core/words/wordlist';
 import { dictionaryPool } from '../../core/words/content';
 import { listInUse, noWordsReason } from '../../core/words/wordListGaps';
 import { MENU_COMMANDS } from '../../frame/platform';
 import { ResultCard } from '../../shared/game/ResultCard';
 import { timerPercent } from '../../shared/game/clock';
-import { useInterval, useTimeout } from '../../shared/game/timers';
-import { useLatestState } from '../../shared/game/useLatestState';
-import { useRoundActivity } from '../../shared/game/useRoundActivity';
+import { useTimeout } from '../../shared/game/timers';
+import { useGameRound } from '../../shared/game/useGameRound';
 import { Menu } from './Menu';
 import { Playing } from './Playing';
 import {
@@ -32,7 +30,6 @@ export function DictionaryGame() {
   const [difficulty, setDifficulty] = useState<Difficulty>('easy');
   const [showWord, setShowWord] = useState(true);
   const [flash, setFlash] = useState(false);
-  const [game, latest, commit] = useLatestState(INITIAL_GAME);
   const flashTimer = useTimeout();
   useEffect(() => {
     const load = startPlainLoad({
@@ -52,32 +49,33 @@ export function DictionaryGame() {
     [entries],
   );
   const pool = pools[difficulty];
-  const playing = game.gameState === 'playing';
-  // The round's record carries the accuracy its result card shows.
-  const activity = useRoundActivity(playing, () => {
-    const g = latest.current;
-    return { accuracy: accuracy(g.correctKeys, g.wrongKeys) };
-  });
-
-  useInterval(() => commit(tickGame(latest.current)), playing ? 1000 : null);
-
-  useKeys(playing && game.currentEntry !== null, {
-    onPress: (press, e) => {
-      const result = gameKeyDown(latest.current, pool, press, Math.random);
-      if (result.cancelDefault) e.preventDefault();
-      commit(result.game);
-      activity.step(result.step, press.at);
-      if (result.completed) {
-        setFlash(true);
-        flashTimer.start(() => setFlash(false), FLASH_MS);
-      }
+  const gameRound = useGameRound({
+    initial: INITIAL_GAME,
+    playing: (g) => g.gameState === 'playing',
+    takesKeys: (g) => g.gameState === 'playing' && g.currentEntry !== null,
+    tick: tickGame,
+    press: (g, press) => {
+      const result = gameKeyDown(g, pool, press, Math.random);
+      return { ...result, round: result.game };
+    },
+    // A completed word flashes the card green.
+    pressed: ({ completed }) => {
+      if (!completed) return;
+      setFlash(true);
+      flashTimer.start(() => setFlash(false), FLASH_MS);
+    },
+    // The round's record carries the accuracy its result card shows.
+    figures: (g) => {
+      return { accuracy: accuracy(g.correctKeys, g.wrongKeys) };
     },
   });
+  const game = gameRound.round;
+  const playing = game.gameState === 'playing';
 
   const start = () => {
     flashTimer.cancel();
     setFlash(false);
-    commit(startGame(pool, difficulty, Math.random));
+    gameRound.start(startGame(pool, difficulty, Math.random));
   };
 
   if (loading) {
@@ -114,7 +112,7 @@ export function DictionaryGame() {
           { label: 'Accuracy', value: `${accuracy(game.correctKeys, game.wrongKeys)}%` },
         ]}
         onPlayAgain={start}
-        onSettings={() => commit({ ...latest.current, gameState: 'menu' })}
+        onSettings={() => gameRound.update((last) => ({ ...last, gameState: 'menu' }))}
       />
     </div>
   );

@@ -1,38 +1,15 @@
-// The playing screen. Mounted only while a game runs, so its frame loop, clock,
-// key listener and arena observer start and stop with the game.
-import { useRef } from 'preact/hooks';
-import type { StateUpdater, Dispatch } from 'preact/hooks';
-import { StatCard, TimeBar, timerPercent, useFrameLoop, useInterval, useResizeObserver } from '../../shared/game';
-import { useKeys } from '../../core/input/useKeys';
-import type { KeyStep } from '../../core/typing/typing';
-import { ROUND_SECONDS, START_LIVES } from './data';
+// The playing screen: the HUD over the arena, which it measures for the round's frames.
+import { useLayoutEffect, useRef } from 'preact/hooks';
+import { ROUND_SECONDS, StatCard, TimeBar, timerPercent, useResizeObserver } from '../../shared/game';
+import { START_LIVES } from './data';
 import { FruitArena } from './FruitArena';
-import {
-  INITIAL_ARENA_HEIGHT,
-  arenaHeightOf,
-  judgeKey,
-  stepFrame,
-  tickClock,
-  type BackgroundDot,
-  type FruitRound,
-} from './rules';
-import type { Random } from '../../shared/game/random';
+import { INITIAL_ARENA_HEIGHT, arenaHeightOf, type BackgroundDot, type FruitRound } from './rules';
 
 export interface FruitPlayingProps {
   round: FruitRound;
-  setRound: Dispatch<StateUpdater<FruitRound>>;
-  pool: readonly string[];
-  spawnInterval: number;
-  motionMultiplier: number;
-  pointsPerSlice: number;
   dots: readonly BackgroundDot[];
-  random: Random;
-  /** The page's high-resolution clock, the one frame time stamps use. */
-  now: () => number;
-  /** The round as the last update left it, ahead of rendering. */
-  latestRound: { readonly current: FruitRound };
-  /** What each judged press did. */
-  onStep: (step: KeyStep, at: number) => void;
+  /** Where the arena's height goes as it is drawn, for the frames that move the tiles. */
+  arenaHeight: { current: number };
 }
 
 function Hearts({ lives }: { lives: number }) {
@@ -47,41 +24,14 @@ function Hearts({ lives }: { lives: number }) {
   );
 }
 
-export function FruitPlaying(props: FruitPlayingProps) {
-  const { round, setRound } = props;
+export function FruitPlaying({ round, dots, arenaHeight }: FruitPlayingProps) {
   const arenaRef = useRef<HTMLDivElement>(null);
   const size = useResizeObserver(arenaRef);
-  const arenaHeight = size.height > 0 ? arenaHeightOf(size.height) : INITIAL_ARENA_HEIGHT;
-
-  // The loop and the keys read the latest values through this ref, never from layout.
-  const latest = useRef(props);
-  latest.current = props;
-  const heightRef = useRef(arenaHeight);
-  heightRef.current = arenaHeight;
-
-  // Capping is the rules' business; the loop hands over the raw elapsed time.
-  useFrameLoop(
-    (elapsedMs, now) => {
-      const { pool, spawnInterval, motionMultiplier, random } = latest.current;
-      const context = { arenaHeight: heightRef.current, pool, spawnInterval, motionMultiplier, random };
-      setRound((r) => stepFrame(r, now, elapsedMs, context));
-    },
-    true,
-    Infinity,
-  );
-
-  useInterval(() => setRound(tickClock), 1000);
-
-  useKeys(true, {
-    onPress: (press, event) => {
-      const { pointsPerSlice, now, latestRound, onStep } = latest.current;
-      const judged = judgeKey(latestRound.current, press, pointsPerSlice, now());
-      if (judged.round === latestRound.current) return;
-      event.preventDefault();
-      setRound(() => judged.round);
-      onStep(judged.step, press.at);
-    },
-  });
+  const height = size.height > 0 ? arenaHeightOf(size.height) : INITIAL_ARENA_HEIGHT;
+  // Handed over as it is drawn, before the next frame: the frames never read layout.
+  useLayoutEffect(() => {
+    arenaHeight.current = height;
+  }, [arenaHeight, height]);
 
   const percent = timerPercent(round.timeLeft, ROUND_SECONDS);
   return (
@@ -108,7 +58,7 @@ export function FruitPlaying(props: FruitPlayingProps) {
         <FruitArena
           arenaRef={arenaRef}
           width={size.width}
-          dots={props.dots}
+          dots={dots}
           fruits={round.fruits}
           slices={round.slices}
           combo={round.combo}

@@ -1,9 +1,7 @@
 // The fruit-slicing game: settings and pools for the visit, and one round at a time.
-import { useEffect, useMemo, useState } from 'preact/hooks';
+import { useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { startGuardedLoad } from '../../core/words/wordlist';
-import { ResultCard, StarIcon } from '../../shared/game';
-import { useLatestState } from '../../shared/game/useLatestState';
-import { useRoundActivity } from '../../shared/game/useRoundActivity';
+import { ResultCard, StarIcon, useGameRound } from '../../shared/game';
 import {
   BUILTIN_FRUIT_CHARS,
   FRUIT_DIFFICULTIES,
@@ -15,14 +13,18 @@ import {
 import { FruitMenu } from './FruitMenu';
 import { FruitPlaying } from './FruitPlaying';
 import {
+  INITIAL_ARENA_HEIGHT,
   MENU_ROUND,
   activePool,
   deriveFruitPools,
+  judgeKey,
   placeBackgroundDots,
   resultHeading,
   slicedCount,
   spawnInterval,
   startRound,
+  stepFrame,
+  tickClock,
   type BackgroundDot,
   type FruitRound,
 } from './rules';
@@ -36,7 +38,8 @@ export function FruitSliceGame() {
   const [speedSetting, setSpeedSetting] = useState<SpeedKey>('normal');
   const [charPools, setCharPools] = useState<FruitPools>(BUILTIN_FRUIT_CHARS);
   const [backgroundDots, setBackgroundDots] = useState<readonly BackgroundDot[]>([]);
-  const [round, latestRound, setRound] = useLatestState<FruitRound>(MENU_ROUND);
+  // The arena's height as the playing screen last drew it, read by the frames.
+  const arenaHeight = useRef(INITIAL_ARENA_HEIGHT);
 
   // Random placement and the request wait for the browser, so the prerendered markup stays stable.
   useEffect(() => setBackgroundDots(placeBackgroundDots(random)), []);
@@ -44,11 +47,32 @@ export function FruitSliceGame() {
 
   const pool = useMemo(() => activePool(charPools, difficulty), [charPools, difficulty]);
   const { pointsPerSlice } = FRUIT_DIFFICULTIES[difficulty];
-  // The round's record: its slices, and (from the presses) slices against all presses, wrong ones included.
-  const activity = useRoundActivity(round.gameState === 'playing', () => ({
-    chars: slicedCount(latestRound.current.score, pointsPerSlice),
-  }));
-  const start = () => setRound(startRound());
+  const every = spawnInterval(difficulty, speedSetting);
+  const { motionMultiplier } = SPEED_SETTINGS[speedSetting];
+  const game = useGameRound<FruitRound>({
+    initial: MENU_ROUND,
+    playing: (r) => r.gameState === 'playing',
+    tick: tickClock,
+    // Capping is the rules' business; the loop hands over the raw elapsed time.
+    frame: {
+      step: (r, elapsedMs, at) => {
+        const context = { arenaHeight: arenaHeight.current, pool, spawnInterval: every, motionMultiplier, random };
+        return stepFrame(r, at, elapsedMs, context);
+      },
+      maxStepMs: Infinity,
+    },
+    // A key that changes nothing is not the game's: it keeps its default action.
+    press: (r, press) => {
+      const judged = judgeKey(r, press, pointsPerSlice, now());
+      return { ...judged, cancelDefault: judged.round !== r };
+    },
+    // The round's record: its slices, and (from the presses) slices against all presses, wrong ones included.
+    figures: (r) => ({
+      chars: slicedCount(r.score, pointsPerSlice),
+    }),
+  });
+  const { round, update: setRound } = game;
+  const start = () => game.start(startRound());
 
   return (
     <div class="karen-font h-full min-h-0 overflow-y-auto" data-game-state={round.gameState}>
@@ -61,21 +85,7 @@ export function FruitSliceGame() {
           onStart={start}
         />
       )}
-      {round.gameState === 'playing' && (
-        <FruitPlaying
-          round={round}
-          setRound={setRound}
-          pool={pool}
-          spawnInterval={spawnInterval(difficulty, speedSetting)}
-          motionMultiplier={SPEED_SETTINGS[speedSetting].motionMultiplier}
-          pointsPerSlice={pointsPerSlice}
-          dots={backgroundDots}
-          random={random}
-          now={now}
-          latestRound={latestRound}
-          onStep={activity.step}
-        />
-      )}
+      {round.gameState === 'playing' && <FruitPlaying round={round} dots={backgroundDots} arenaHeight={arenaHeight} />}
       {round.gameState === 'finished' && (
         <div class="flex min-h-full items-center justify-center">
           <ResultCard

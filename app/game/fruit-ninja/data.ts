@@ -120,4 +120,3 @@ export const SLICE_PARTICLE_OFFSETS: readonly (readonly [number, number])[] = [
 ];
 
 export const START_LIVES = 5;
-export const ROUND_SECONDS = 60;

@@ -8,14 +8,13 @@ import {
   BUILTIN_FRUIT_CHARS,
   FRUIT_COLORS,
   FRUIT_DIFFICULTIES,
-  ROUND_SECONDS,
   SPEED_SETTINGS,
   START_LIVES,
   type FruitDifficulty,
   type FruitPools,
   type SpeedKey,
 } from './data';
-import { tickPlayingClock } from '../../shared/game/clock';
+import { ROUND_SECONDS, tickPlayingClock } from '../../shared/game/clock';
 import type { Random } from '../../shared/game/random';
 
 export type FruitGameState = 'menu' | 'playing' | 'finished';

@@ -5,11 +5,10 @@
 import { physicalKey } from '../../core/keyboard/keymap';
 import type { Press } from '../../core/input/press';
 import type { KeyStep } from '../../core/typing/typing';
-import { tickPlayingClock } from '../game/clock';
+import { ROUND_SECONDS, tickPlayingClock } from '../game/clock';
 
 export type GameState = 'menu' | 'playing' | 'finished';
 
-export const ROUND_SECONDS = 60;
 export const START_LIVES = 5;
 /** A stalled window moves targets at most 0.1 s worth in one frame. */
 export const MAX_FRAME_MS = 100;

@@ -1,7 +1,7 @@
 // The figures a lane game shows in its status strip, read from the round.
 import type { StatusChip } from '../keyboard-panel/StatusStrip';
-import { timerPercent } from '../game/clock';
-import { ROUND_SECONDS, heartsText, type LaneFeedback, type LaneRound, type LaneTarget } from './round';
+import { ROUND_SECONDS, timerPercent } from '../game/clock';
+import { heartsText, type LaneFeedback, type LaneRound, type LaneTarget } from './round';
 
 export interface LaneChipTones {
   readonly combo: string;

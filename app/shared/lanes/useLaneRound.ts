@@ -1,13 +1,8 @@
-// The round of a lane game while it is shown: the frame loop, the 1000 ms clock,
-// the keys, the Shift legends (held or latched on screen), the feedback timer,
-// and the round as a progress session.
+// The round of a lane game while it is shown: the game round of the lanes' rules,
+// with the Shift legends (held or latched on screen) and the test controls' pacing.
 import { useCallback, useRef, useState } from 'preact/hooks';
-import { useKeys } from '../../core/input/useKeys';
 import { pressAccuracy } from '../../core/progress/keyStats';
-import { useFrameLoop } from '../game/useFrameLoop';
-import { useLatestState } from '../game/useLatestState';
-import { useRoundActivity } from '../game/useRoundActivity';
-import { useInterval, useTimeout } from '../game/timers';
+import { useGameRound } from '../game/useGameRound';
 import {
   MAX_FRAME_MS,
   menuRound,
@@ -38,55 +33,46 @@ export function useLaneRound<T extends LaneTarget, C extends SpawnTiming>(
   rules: LaneRules<T, C>,
   context: () => C,
 ): LaneRoundView<T> {
-  const [round, latest, commit] = useLatestState<LaneRound<T>>(menuRound<T>());
   const [shiftLatched, setShiftLatched] = useState(false);
   const [shiftHeld, setShiftHeld] = useState(false);
   const spawnMs = useRef<number | null>(null);
-  const feedback = useTimeout();
-  const playing = round.gameState === 'playing';
-  // A key may hit any of several targets: the round's figures are its hits against all presses.
-  const activity = useRoundActivity(playing, () => {
-    const { hits, mistakes } = latest.current;
-    return { chars: hits, accuracy: pressAccuracy(hits, mistakes) };
-  });
-
-  useFrameLoop(
-    (dtMs, now) => {
-      if (framesHeld()) return;
-      const spawn = context();
-      const paced =
-        spawnMs.current === null ? spawn : { ...spawn, level: { ...spawn.level, spawnMs: spawnMs.current } };
-      commit(stepLanes(latest.current, now, dtMs / 1000, rules, paced));
+  const game = useGameRound<LaneRound<T>>({
+    initial: menuRound<T>(),
+    playing: (round) => round.gameState === 'playing',
+    tick: tickClock,
+    frame: {
+      step: (round, dtMs, now) => {
+        if (framesHeld()) return round;
+        const spawn = context();
+        const paced =
+          spawnMs.current === null ? spawn : { ...spawn, level: { ...spawn.level, spawnMs: spawnMs.current } };
+        return stepLanes(round, now, dtMs / 1000, rules, paced);
+      },
+      maxStepMs: MAX_FRAME_MS,
     },
-    playing,
-    MAX_FRAME_MS,
-  );
-  useInterval(() => commit(tickClock(latest.current)), playing ? 1000 : null);
-
-  useKeys(playing, {
-    onPress: (press, event) => {
+    press: (round, press) => pressLane(round, press, rules),
+    feedback: { ms: rules.feedbackMs, clear: (round) => ({ ...round, typedFeedback: null }) },
+    keyDown: (press) => {
       if (press.value === 'Shift') setShiftHeld(true);
-      const before = latest.current;
-      const judged = pressLane(before, press, rules);
-      if (judged.cancelDefault) event.preventDefault();
-      if (judged.round === before) return;
-      commit(judged.round);
-      activity.step(judged.step, press.at);
-      feedback.start(() => commit({ ...latest.current, typedFeedback: null }), rules.feedbackMs);
     },
-    onRelease: (press) => {
+    keyUp: (press) => {
       if (press.value === 'Shift') setShiftHeld(false);
     },
+    // A key may hit any of several targets: the round's figures are its hits against all presses.
+    figures: (round) => {
+      const { hits, mistakes } = round;
+      return { chars: hits, accuracy: pressAccuracy(hits, mistakes) };
+    },
   });
+  const { round, update, start: startGame } = game;
 
   const start = useCallback(() => {
-    feedback.cancel();
     setShiftLatched(false);
     setShiftHeld(false);
     spawnMs.current = spawnMsOverride(window.location.search);
-    commit(startRound<T>());
-  }, [commit, feedback]);
-  const toMenu = useCallback(() => commit({ ...latest.current, gameState: 'menu' }), [commit, latest]);
+    startGame(startRound<T>());
+  }, [startGame]);
+  const toMenu = useCallback(() => update((last) => ({ ...last, gameState: 'menu' })), [update]);
   const toggleShift = useCallback(() => setShiftLatched((latched) => !latched), []);
 
   return { round, shifted: shiftLatched || shiftHeld, toggleShift, start, toMenu };
