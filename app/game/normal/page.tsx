@@ -6,7 +6,7 @@ import { normalGameTexts } from '../../core/words/content';
 import { builtinNote } from '../../core/words/wordListGaps';
 import { TopBarLead } from '../../frame/TopBar';
 import { TimeBar } from '../../shared/game/Hud';
-import { timerPercent } from '../../shared/game/clock';
+import { ROUND_SECONDS, timerPercent } from '../../shared/game/clock';
 import { PlayIcon, RestartIcon } from '../../shared/game/icons';
 import { useInterval } from '../../shared/game/timers';
 import { useRoundActivity } from '../../shared/game/useRoundActivity';
@@ -18,7 +18,6 @@ import { shownValue } from '../../core/ui/shownValue';
 import {
   BUILTIN_TEXTS,
   INITIAL_ROUND,
-  ROUND_SECONDS,
   applyTexts,
   completeText,
   isFinished as roundFinished,

@@ -1,9 +1,8 @@
 // The round of the normal timed game: its texts, drawing, clock and scoring.
 // No DOM here: the random source is passed in.
-import { tickSeconds } from '../../shared/game/clock';
+import { ROUND_SECONDS, tickSeconds } from '../../shared/game/clock';
 import { drawAvoiding, type Random } from '../../shared/game/random';
 
-export const ROUND_SECONDS = 60;
 export const POINTS_PER_TEXT = 10;
 
 /** Served until the word list has loaded, and for good when it yields nothing. */

@@ -1,6 +1,6 @@
 // Pure helpers of the games' clocks and their countdown display.
 
-/** A round of the fruit and lane games lasts this long; the race's and dictionary's levels set their own. */
+/** A round of the normal, fruit and lane games lasts this long; the race's and dictionary's levels set their own. */
 export const ROUND_SECONDS = 60;
 
 /** Whole percent of the round left: timeLeft ÷ total × 100, rounded. */
