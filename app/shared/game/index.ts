@@ -3,7 +3,6 @@
 export { useInterval, useTimeout, type OneShot } from './timers';
 export { useFrameLoop, MAX_FRAME_STEP_MS } from './useFrameLoop';
 export { useResizeObserver, type ElementSize } from './useResizeObserver';
-export { useLatestState } from './useLatestState';
 export { ROUND_SECONDS, timerPercent, timeBarTone } from './clock';
 export { useGameRound, type GameRound, type GameRoundRules, type JudgedPress } from './useGameRound';
 export { Hud, HudStat, TimeBar } from './Hud';
