@@ -32,7 +32,8 @@ const layerRules = [
               },
             ]
           : []),
-        { regex: '^\\.\\./\\.\\./[^.]', message: 'Core imports nothing outside core.' },
+        // The route table is data with no imports: what each page is called and what its sessions measure.
+        { regex: '^\\.\\./\\.\\./(?!routes$)[^.]', message: 'Core imports nothing outside core but the route table.' },
       ],
     ),
   ),

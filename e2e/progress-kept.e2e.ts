@@ -12,7 +12,7 @@ import { launch, open, shutdown, untilEnded, type Browser, type Session } from '
 import { WINDOW as TITLE, x11 as onWindow } from './window';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
-import { openLesson, writeVersion2Store } from './stored-progress';
+import { openLesson, storedProgress, writeVersion2Store } from './stored-progress';
 
 const homes: string[] = [];
 afterAll(async () => {
@@ -288,5 +288,23 @@ describe('a store written by the release before records had kinds', () => {
       ['Learn Typing', '1 min 30 s', '5', '95%', 'Finished'],
     ]);
     expect(shown.keyFigures).toEqual([['\u102D', '5', '1', '20%', '0.50 s']]);
+    // Each record now says what it is, and an arcade round its hits.
+    const again = await launch({ home });
+    try {
+      const { sessions } = await storedProgress(again.browser);
+      expect(sessions.map((s) => [s.page, s.kind, s.kind === 'arcade' ? s.hits : null])).toEqual([
+        ['/learn/', 'typing', null],
+        ['/learn/', 'typing', null],
+        ['/dictionary/learn/', 'typing', null],
+        ['/game/normal/', 'typing', null],
+        ['/game/dictionary/', 'typing', null],
+        ['/game/car/', 'typing', null],
+        ['/game/bird/', 'arcade', 7],
+        ['/game/fruit-ninja/', 'arcade', 3],
+        ['/game/underwater/', 'arcade', 11],
+      ]);
+    } finally {
+      await again.close();
+    }
   });
 });

@@ -2,10 +2,11 @@
 // tally per Karen output and the last HISTORY_LIMIT sessions. Every call opens
 // its own short-lived connection, so no page is left holding the database.
 // Version 1 kept finished sessions only, without ids; version 2 indexes sessions
-// by id, so that a session saved while open is replaced by its later records.
-// Records of version 1 stay as they are and read as finished.
+// by id, so that a session saved while open is replaced by its later records;
+// version 3 gives every session its kind, and an arcade round its hits. Older
+// records are rewritten in the upgrade with the figures they read as.
 import { isKeyOutput } from '../keyboard/keymap';
-import { deleteDB, openDB, type DBSchema, type IDBPDatabase } from 'idb';
+import { deleteDB, openDB, type DBSchema, type IDBPDatabase, type IDBPTransaction, type StoreNames } from 'idb';
 import {
   addTallies,
   asTally,
@@ -20,7 +21,7 @@ import { readSpill, removeSpilled, type ProgressDelta, type SpillEntry } from '.
 
 export const PROGRESS_DB = 'velmora-progress';
 /** Raised with every change of the stores below; an older program cannot open a newer store. */
-export const PROGRESS_DB_VERSION = 2;
+export const PROGRESS_DB_VERSION = 3;
 export const HISTORY_LIMIT = 2000;
 /** Ids of spill entries taken, kept for as long as an entry may still be read again. */
 const APPLIED_LIMIT = 200;
@@ -79,12 +80,22 @@ function openOnce(): Promise<ProgressDB> {
         const sessions = tx.objectStore('sessions');
         if (!sessions.indexNames.contains('id')) sessions.createIndex('id', 'id');
       }
+      // A failed rewrite aborts the upgrade, and the store counts as unavailable.
+      if (oldVersion < 3 && db.objectStoreNames.contains('sessions')) giveKinds(tx).catch(() => undefined);
     },
     // Another page (say, a newer schema) wants the database: let it have it.
     blocking(_current, _blocked, event) {
       (event.target as IDBDatabase).close();
     },
   });
+}
+
+/** Rewrites the records of earlier versions as they read; those that do not read as sessions stay, skipped. */
+async function giveKinds(tx: IDBPTransaction<ProgressSchema, StoreNames<ProgressSchema>[], 'versionchange'>) {
+  for (let cursor = await tx.objectStore('sessions').openCursor(); cursor; cursor = await cursor.continue()) {
+    const record = asSessionRecord(cursor.value);
+    if (record) await cursor.update(record);
+  }
 }
 
 /**

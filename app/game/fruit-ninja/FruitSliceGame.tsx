@@ -46,7 +46,7 @@ export function FruitSliceGame() {
   const { pointsPerSlice } = FRUIT_DIFFICULTIES[difficulty];
   // The round's record: its slices, and (from the presses) slices against all presses, wrong ones included.
   const activity = useRoundActivity(round.gameState === 'playing', () => ({
-    chars: slicedCount(latestRound.current.score, pointsPerSlice),
+    hits: slicedCount(latestRound.current.score, pointsPerSlice),
   }));
   const start = () => setRound(startRound());
 

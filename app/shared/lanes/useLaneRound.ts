@@ -47,7 +47,7 @@ export function useLaneRound<T extends LaneTarget, C extends SpawnTiming>(
   // A key may hit any of several targets: the round's figures are its hits against all presses.
   const activity = useRoundActivity(playing, () => {
     const { hits, mistakes } = latest.current;
-    return { chars: hits, accuracy: pressAccuracy(hits, mistakes) };
+    return { hits, accuracy: pressAccuracy(hits, mistakes) };
   });
 
   useFrameLoop(
