@@ -5,7 +5,7 @@ import { createContext } from 'preact';
 import { useContext, useEffect, useMemo, useRef } from 'preact/hooks';
 import { activityKind } from '../../routes';
 import type { KeyStep } from '../typing/typing';
-import { uniqueId } from './uniqueId';
+import { uniqueId } from '../storage/uniqueId';
 import type { SessionFigures } from './keyStats';
 import { documentRecorder, statsEventOf, type ProgressRecorder } from './progressRecorder';
 
