@@ -7,7 +7,9 @@
  * accuracy mean the same on each; on the arcade games a key may hit any of several targets
  * or none, and a round is measured by its hits and the accuracy of its presses.
  */
-export type ActivityKind = 'typing' | 'arcade';
+export const ACTIVITY_KINDS = ['typing', 'arcade'] as const;
+
+export type ActivityKind = (typeof ACTIVITY_KINDS)[number];
 
 export interface PageEntry {
   readonly route: string;

@@ -3,7 +3,7 @@
 // exercise, word run or round, finished or left part-way. Pure: times come in
 // with the events.
 import { isKeyOutput } from '../keyboard/keymap';
-import { activityKind, type ActivityKind } from '../../routes';
+import { ACTIVITY_KINDS, activityKind, type ActivityKind } from '../../routes';
 
 /** Completed words of dictionary practice that make one word run, its session. */
 export const WORD_RUN_WORDS = 5;
@@ -302,7 +302,7 @@ export function asTally(value: unknown): KeyTally | null {
     : null;
 }
 
-const KINDS: ReadonlySet<unknown> = new Set<ActivityKind>(['typing', 'arcade']);
+const KINDS: ReadonlySet<unknown> = new Set(ACTIVITY_KINDS);
 
 /**
  * A session as read back from storage, or null when it does not read as one. Records of
