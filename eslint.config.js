@@ -7,15 +7,17 @@ import tseslint from 'typescript-eslint';
 
 // The direction of imports: pages -> shared pieces (app/shared, app/frame) -> core, and
 // inside core each layer only on the ones before it. Written as patterns on the import
-// path, so each folder's depth is spelled out here once.
-const CORE_LAYERS = ['keyboard', 'input', 'typing', 'words', 'progress', 'ui', 'texts'];
+// path, so each folder's depth is spelled out here once. Tests keep to the same direction;
+// the fixtures under test/ are outside app and open to all.
+// Storage (timeouts, ids, opening a database) is under every store; texts sit beside words,
+// and ui, which draws what the others give, comes last.
+const CORE_LAYERS = ['storage', 'keyboard', 'input', 'typing', 'words', 'texts', 'progress', 'ui'];
 const PAGES = ['learn', 'learn-typing', 'dictionary', 'game', 'progress', 'not-found', 'help'];
 const GAMES = ['bird', 'car', 'dictionary', 'fruit-ninja', 'normal', 'underwater'];
 
 const alternatives = (names) => `(${names.join('|')})(/|$)`;
 const restrict = (files, patterns) => ({
   files,
-  ignores: ['**/*.test.ts', '**/*.test.tsx'],
   rules: { 'no-restricted-imports': ['error', { patterns }] },
 });
 
@@ -32,7 +34,8 @@ const layerRules = [
               },
             ]
           : []),
-        { regex: '^\\.\\./\\.\\./[^.]', message: 'Core imports nothing outside core.' },
+        // The route table is data with no imports: what each page is called and what its sessions measure.
+        { regex: '^\\.\\./\\.\\./(?!routes$)[^.]', message: 'Core imports nothing outside core but the route table.' },
       ],
     ),
   ),

@@ -1,24 +1,46 @@
-// Every page of the program, by route. The build generates one HTML file per entry, and one
-// for the not-found page, all with the head of app/document.ts.
-export const ROUTES = [
-  '/',
-  '/learn-typing/',
-  '/learn/',
-  '/dictionary/learn/',
-  '/progress/',
-  '/game/',
-  '/game/normal/',
-  '/game/fruit-ninja/',
-  '/game/dictionary/',
-  '/game/car/',
-  '/game/bird/',
-  '/game/underwater/',
-  '/help/word-list/',
-  '/help/keyboard-chart/',
-  '/help/notices/',
-] as const;
+// Every page of the program, by route, with the title its top bar and its menu card give it
+// and the kind of the sessions it records. The build generates one HTML file per entry, and
+// one for the not-found page, all with the head of app/document.ts.
 
-export type Route = (typeof ROUTES)[number] | '/404/';
+/**
+ * What a page's sessions measure. Typing pages have one right key at a time, so speed and
+ * accuracy mean the same on each; on the arcade games a key may hit any of several targets
+ * or none, and a round is measured by its hits and the accuracy of its presses.
+ */
+export const ACTIVITY_KINDS = ['typing', 'arcade'] as const;
+
+export type ActivityKind = (typeof ACTIVITY_KINDS)[number];
+
+export interface PageEntry {
+  readonly route: string;
+  readonly title: string;
+  /** The kind of the sessions the page records; null for a page that records none. */
+  readonly kind: ActivityKind | null;
+}
+
+export const ROUTE_TABLE = [
+  { route: '/', title: 'Velmora Typing Tutor', kind: null },
+  { route: '/learn-typing/', title: 'Learn', kind: null },
+  { route: '/learn/', title: 'Learn Typing', kind: 'typing' },
+  { route: '/dictionary/learn/', title: 'Dictionary Typing', kind: 'typing' },
+  { route: '/progress/', title: 'My Progress', kind: null },
+  { route: '/game/', title: 'Typing Games', kind: null },
+  { route: '/game/normal/', title: 'Normal Typing Game', kind: 'typing' },
+  { route: '/game/fruit-ninja/', title: 'Fruit Ninja Typing', kind: 'arcade' },
+  { route: '/game/dictionary/', title: 'Dictionary Typing Game', kind: 'typing' },
+  { route: '/game/car/', title: 'Racing Car Typing', kind: 'typing' },
+  { route: '/game/bird/', title: 'Bird Typing', kind: 'arcade' },
+  { route: '/game/underwater/', title: 'Underwater Sea Animal Typing', kind: 'arcade' },
+  { route: '/help/word-list/', title: 'Word List Format', kind: null },
+  { route: '/help/keyboard-chart/', title: 'Velmora Keyboard Chart', kind: null },
+  { route: '/help/notices/', title: 'Licences and Notices', kind: null },
+] as const satisfies readonly PageEntry[];
+
+export type PageRoute = (typeof ROUTE_TABLE)[number]['route'];
+
+export const ROUTES: readonly PageRoute[] = ROUTE_TABLE.map((page) => page.route);
+
+export type Route = PageRoute | '/404/';
 
 /** Every route that has an HTML file: the pages and the not-found page. */
 export const DOCUMENT_ROUTES: readonly Route[] = [...ROUTES, '/404/'];
@@ -44,4 +66,20 @@ export function routePath(route: Route): string {
 /** The page script of a route, from the app folder's root. */
 export function routeScript(route: Route): string {
   return route === '/404/' ? '/not-found/main.tsx' : `${route}main.tsx`;
+}
+
+const BY_ROUTE: ReadonlyMap<string, PageEntry> = new Map(ROUTE_TABLE.map((page) => [page.route, page]));
+
+/** The table's entry for a route, or undefined for one not in it (a record of a page since renamed). */
+export function pageEntry(route: string): PageEntry | undefined {
+  return BY_ROUTE.get(route);
+}
+
+export function pageTitle(route: PageRoute): string {
+  return BY_ROUTE.get(route)!.title;
+}
+
+/** The kind of a page's sessions: typing for a page that has none of its own. */
+export function activityKind(route: string): ActivityKind {
+  return BY_ROUTE.get(route)?.kind ?? 'typing';
 }

@@ -61,7 +61,14 @@ function judgeAll(): { ms: number; steps: KeyStep[] } {
 }
 
 function foldAll(steps: readonly KeyStep[]): { ms: number; stats: StatsState } {
-  let stats = applyStatsEvent(INITIAL_STATS, { type: 'start', id: 'bench', page: '/learn/', at: 0, wallClock: 0 });
+  let stats = applyStatsEvent(INITIAL_STATS, {
+    type: 'start',
+    id: 'bench',
+    page: '/learn/',
+    kind: 'typing',
+    at: 0,
+    wallClock: 0,
+  });
   const start = performance.now();
   for (let i = 0; i < steps.length; i++) {
     const event = statsEventOf(steps[i], i * 180);

@@ -12,7 +12,7 @@ import { launch, open, shutdown, untilEnded, type Browser, type Session } from '
 import { WINDOW as TITLE, x11 as onWindow } from './window';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
-import { openLesson } from './stored-progress';
+import { openLesson, storedProgress, writeVersion2Store } from './stored-progress';
 
 const homes: string[] = [];
 afterAll(async () => {
@@ -63,6 +63,9 @@ interface Shown {
   note: string | null;
   meaning: string | null;
   charts: Record<string, string | undefined>;
+  /** The recent sessions and the key figures, each row without its first cell. */
+  sessions: string[][];
+  keyFigures: string[][];
 }
 
 /** My Progress in a new run on the same data home. */
@@ -73,7 +76,7 @@ async function progressAfterRestart(home: string): Promise<Shown> {
     await next.browser.waitUntil(async () =>
       next.browser.execute(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready'),
     );
-    return await next.browser.execute(() => ({
+    return (await next.browser.execute(() => ({
       stats: [...document.querySelectorAll('.prog-stat .stat-value')].map((v) => v.textContent),
       note: document.querySelector('.prog-stat-note')?.textContent ?? null,
       meaning: document.querySelector('.prog-meaning')?.textContent ?? null,
@@ -83,7 +86,15 @@ async function progressAfterRestart(home: string): Promise<Shown> {
           c.querySelector<HTMLElement>('.prog-chart-box')?.dataset.values,
         ]),
       ),
-    }));
+      ...Object.fromEntries(
+        (['sessions', 'keyFigures'] as const).map((name) => [
+          name,
+          [...document.querySelectorAll(`.${name === 'sessions' ? 'prog-sessions' : 'prog-keyfig'} tbody tr`)].map(
+            (tr) => [...tr.children].slice(1).map((cell) => cell.textContent ?? ''),
+          ),
+        ]),
+      ),
+    }))) as Shown;
   } finally {
     await next.close();
   }
@@ -222,5 +233,78 @@ describe('a long pause', () => {
     expect(shown.stats).toEqual(['7 s', '19', '1']);
     expect(shown.note).toBeNull();
     expect(shown.charts).toEqual({ 'Words per Minute': '34', Accuracy: '100' });
+  });
+});
+
+describe('a store written by the release before records had kinds', () => {
+  const HOUR = 3_600_000;
+  const at = (hours: number) => Date.UTC(2026, 10, 2, 9) + hours * HOUR;
+  const round = (id: string, page: string, hours: number, ms: [number, number], finished: boolean) => ({
+    id,
+    page,
+    startedAt: at(hours),
+    durationMs: ms[0],
+    activeMs: ms[1],
+    finished,
+  });
+
+  it('opens with every figure of My Progress as that release showed it', async () => {
+    const home = freshHome();
+    const session = await launch({ home });
+    await writeVersion2Store(session.browser, {
+      keys: { '\u102D': { accepted: 4, refused: 1, timed: 3, timeMs: 1500 } },
+      sessions: [
+        // Kept by the first version and carried over: no id, active time or finished mark.
+        { page: '/learn/', startedAt: at(0), durationMs: 90_000, chars: 40, accuracy: 95, wpm: 5 },
+        { ...round('l', '/learn/', 1, [20_000, 15_000], true), chars: 19, accuracy: 70, wpm: 15 },
+        { ...round('d', '/dictionary/learn/', 2, [40_000, 31_000], false), chars: 52, accuracy: 100, wpm: 20 },
+        { ...round('n', '/game/normal/', 3, [60_000, 58_000], true), chars: 80, accuracy: 96, wpm: 17 },
+        { ...round('g', '/game/dictionary/', 4, [80_000, 75_000], true), chars: 45, accuracy: 94, wpm: 7 },
+        { ...round('c', '/game/car/', 5, [30_000, 29_000], true), chars: 24, accuracy: 92, wpm: 10 },
+        // The arcade rounds kept their hits as characters.
+        { ...round('b', '/game/bird/', 6, [60_000, 52_000], true), chars: 7, accuracy: 78, wpm: 2 },
+        { ...round('f', '/game/fruit-ninja/', 7, [20_000, 12_000], false), chars: 3, accuracy: 60, wpm: 3 },
+        { ...round('u', '/game/underwater/', 8, [60_000, 60_000], true), chars: 11, accuracy: 100, wpm: 2 },
+      ],
+    });
+    await session.close();
+    const shown = await progressAfterRestart(home);
+    expect([shown.stats, shown.note]).toEqual([['7 min 2 s', '281', '9'], '2 unfinished']);
+    expect(shown.charts).toEqual({
+      'Words per Minute': '5,15,20,17,7,10',
+      Accuracy: '95,70,100,96,94,92',
+      'Arcade Hits': '7,3,11',
+      'Arcade Accuracy': '78,60,100',
+    });
+    expect(shown.sessions).toEqual([
+      ['Underwater Sea Animal Typing', '1 min', '–', '100%', 'Finished'],
+      ['Fruit Ninja Typing', '12 s', '–', '60%', 'Unfinished'],
+      ['Bird Typing', '52 s', '–', '78%', 'Finished'],
+      ['Racing Car Typing', '29 s', '10', '92%', 'Finished'],
+      ['Dictionary Typing Game', '1 min 15 s', '7', '94%', 'Finished'],
+      ['Normal Typing Game', '58 s', '17', '96%', 'Finished'],
+      ['Dictionary Typing', '31 s', '20', '100%', 'Unfinished'],
+      ['Learn Typing', '15 s', '15', '70%', 'Finished'],
+      ['Learn Typing', '1 min 30 s', '5', '95%', 'Finished'],
+    ]);
+    expect(shown.keyFigures).toEqual([['\u102D', '5', '1', '20%', '0.50 s']]);
+    // Each record now says what it is, and an arcade round its hits.
+    const again = await launch({ home });
+    try {
+      const { sessions } = await storedProgress(again.browser);
+      expect(sessions.map((s) => [s.page, s.kind, s.kind === 'arcade' ? s.hits : null])).toEqual([
+        ['/learn/', 'typing', null],
+        ['/learn/', 'typing', null],
+        ['/dictionary/learn/', 'typing', null],
+        ['/game/normal/', 'typing', null],
+        ['/game/dictionary/', 'typing', null],
+        ['/game/car/', 'typing', null],
+        ['/game/bird/', 'arcade', 7],
+        ['/game/fruit-ninja/', 'arcade', 3],
+        ['/game/underwater/', 'arcade', 11],
+      ]);
+    } finally {
+      await again.close();
+    }
   });
 });

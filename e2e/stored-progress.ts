@@ -60,3 +60,37 @@ export async function openLesson(browser: Browser) {
     requestAnimationFrame(() => setTimeout(() => setTimeout(done, 0), 0)),
   );
 }
+
+/** The layout of the progress store as the release before records had kinds wrote it. */
+export interface ReleaseStore {
+  keys: Record<string, KeyTally>;
+  /** Records as that release kept them: no kind, `chars` holding an arcade round's hits. */
+  sessions: Record<string, unknown>[];
+}
+
+/** Writes a progress store of version 2 into the program's profile, as that release left it. */
+export async function writeVersion2Store(browser: Browser, store: ReleaseStore) {
+  await open(browser, '/');
+  const result = await browser.executeAsync(
+    (name: string, content: ReleaseStore, done: (result: string) => void) => {
+      const request = indexedDB.open(name, 2);
+      request.onupgradeneeded = () => {
+        const db = request.result;
+        const keys = db.createObjectStore('keys', { keyPath: 'output' });
+        for (const [output, tally] of Object.entries(content.keys)) keys.add({ ...tally, output });
+        const sessions = db.createObjectStore('sessions', { autoIncrement: true });
+        sessions.createIndex('id', 'id');
+        for (const record of content.sessions) sessions.add(record);
+        db.createObjectStore('applied', { keyPath: 'id' });
+      };
+      request.onsuccess = () => {
+        request.result.close();
+        done('ok');
+      };
+      request.onerror = () => done(String(request.error));
+    },
+    PROGRESS_DB,
+    store,
+  );
+  if (result !== 'ok') throw new Error(`the store was not written: ${result}`);
+}

@@ -1,26 +1,27 @@
 import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { WordListInUse } from '../frame/WordListInUse';
+import { pageTitle } from '../routes';
 import { ChartIcon, DocumentIcon, OpenBookIcon } from '../frame/menuIcons';
 
 const LEARN_CARDS: readonly MenuCardInfo[] = [
   {
     variant: 'blue',
-    title: 'Learn Typing',
+    title: pageTitle('/learn/'),
     description: 'Practice with structured lessons from beginner to expert level',
     href: '/learn/',
     Icon: DocumentIcon,
   },
   {
     variant: 'emerald',
-    title: 'Dictionary Typing',
+    title: pageTitle('/dictionary/learn/'),
     description: 'Learn real Velmora words with English meanings',
     href: '/dictionary/learn/',
     Icon: OpenBookIcon,
   },
   {
     variant: 'violet',
-    title: 'My Progress',
+    title: pageTitle('/progress/'),
     description: 'See your speed and accuracy over time and the keys that hold you back',
     href: '/progress/',
     Icon: ChartIcon,
@@ -30,7 +31,7 @@ const LEARN_CARDS: readonly MenuCardInfo[] = [
 export default function LearnMenuPage() {
   return (
     <ScreenPage>
-      <TopBar backHref="/" backLabel="Home" title="Learn" />
+      <TopBar backHref="/" backLabel="Home" title={pageTitle('/learn-typing/')} />
       <MenuPage>
         <MenuCards cards={LEARN_CARDS} />
         <WordListInUse />

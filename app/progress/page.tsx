@@ -1,5 +1,6 @@
 // My Progress: totals, the keyboard as a heat map, the weakest keys, speed and
 // accuracy per session over time, and a reset.
+import { pageTitle } from '../routes';
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import {
@@ -175,7 +176,7 @@ export default function ProgressPage() {
   }, [reset]);
   return (
     <ScreenPage class="prog-page">
-      <TopBar backHref="/learn-typing/" backLabel="Learn" title="My Progress" />
+      <TopBar backHref="/learn-typing/" backLabel="Learn" title={pageTitle('/progress/')} />
       <div class="page-body prog-body" data-status={view.status}>
         {view.status === 'ready' && view.notice && (
           <p class="prog-notice" role="status">

@@ -1,4 +1,5 @@
 import { describe, expect, it } from 'vitest';
+import { activityKind } from '../../routes';
 import type { KeyTallies, SessionRecord } from './keyStats';
 import {
   errorRateLowerBound,
@@ -126,6 +127,7 @@ describe('totals, series and durations', () => {
     finished = true,
   ): SessionRecord => ({
     page: '/learn/',
+    kind: 'typing',
     startedAt,
     durationMs: activeMs + 150_000,
     activeMs,
@@ -151,19 +153,27 @@ describe('totals, series and durations', () => {
     ]);
   });
 
-  it('charts the arcade games apart from the typing-target pages', () => {
-    const at = (page: string, startedAt: number, chars: number, wpm: number, accuracy: number): SessionRecord => ({
+  it('charts the arcade rounds apart by their hits, and counts those in the totals', () => {
+    const typing = (page: string, startedAt: number, chars: number, wpm: number, accuracy: number): SessionRecord => ({
       ...session(startedAt, 60000, chars, wpm),
       page,
       accuracy,
     });
+    // Two characters a round more than its hits: one press of the two-character output each.
+    const arcade = (page: string, startedAt: number, hits: number, accuracy: number): SessionRecord => ({
+      ...session(startedAt, 60000, hits + 1, 99),
+      page,
+      kind: 'arcade',
+      hits,
+      accuracy,
+    });
     const sessions = [
-      at('/game/fruit-ninja/', 4, 31, 6, 62),
-      at('/learn/', 1, 19, 21, 86),
-      at('/game/bird/', 2, 12, 1, 75),
-      at('/game/car/', 5, 40, 48, 95),
-      at('/game/underwater/', 3, 20, 4, 100),
-      at('/dictionary/learn/', 6, 52, 30, 100),
+      arcade('/game/fruit-ninja/', 4, 31, 62),
+      typing('/learn/', 1, 19, 21, 86),
+      arcade('/game/bird/', 2, 12, 75),
+      typing('/game/car/', 5, 40, 48, 95),
+      arcade('/game/underwater/', 3, 20, 100),
+      typing('/dictionary/learn/', 6, 52, 30, 100),
     ];
     expect(sessionSeries(sessions)).toEqual({
       wpm: [21, 48, 30],
@@ -171,6 +181,7 @@ describe('totals, series and durations', () => {
       hits: [12, 20, 31],
       arcadeAccuracy: [75, 100, 62],
     });
+    expect(totals(sessions).chars).toBe(19 + 40 + 52 + 12 + 20 + 31);
   });
 
   it.each([
@@ -205,17 +216,20 @@ describe('the tables of the progress page', () => {
     ]);
   });
 
-  const record = (page: string, startedAt: number, finished: boolean, wpm = 24): SessionRecord => ({
-    id: `s${startedAt}`,
-    page,
-    startedAt,
-    durationMs: 99_000,
-    activeMs: 99_000,
-    finished,
-    chars: 19,
-    accuracy: 86,
-    wpm,
-  });
+  const record = (page: string, startedAt: number, finished: boolean, wpm = 24): SessionRecord => {
+    const base = {
+      id: `s${startedAt}`,
+      page,
+      startedAt,
+      durationMs: 99_000,
+      activeMs: 99_000,
+      finished,
+      chars: 19,
+      accuracy: 86,
+      wpm,
+    };
+    return activityKind(page) === 'arcade' ? { ...base, kind: 'arcade', hits: 19 } : { ...base, kind: 'typing' };
+  };
 
   it('lists sessions newest first with the menu name of each page, and no speed for the arcade games', () => {
     // Local times, so that the test holds in any time zone.

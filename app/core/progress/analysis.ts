@@ -3,14 +3,17 @@
 // Pure: no DOM, no storage.
 import { KEY_OF_OUTPUT } from '../keyboard/keymap';
 import { KEY_TABLE } from '../keyboard/keymap';
+import { pageEntry } from '../../routes';
 import {
   addTallies,
   EMPTY_TALLY,
   MAX_KEY_INTERVAL_MS,
   WORD_RUN_WORDS,
   type KeyTallies,
+  type ArcadeSession,
   type KeyTally,
   type SessionRecord,
+  type TypingSession,
 } from './keyStats';
 
 export interface OutputFigures {
@@ -206,12 +209,12 @@ export interface Totals {
   readonly unfinished: number;
 }
 
-/** Every session counts, finished or not. */
+/** Every session counts, finished or not; an arcade round by its hits, one a target. */
 export function totals(sessions: readonly SessionRecord[]): Totals {
   return sessions.reduce(
     (sum, s) => ({
       activeMs: sum.activeMs + s.activeMs,
-      chars: sum.chars + s.chars,
+      chars: sum.chars + (s.kind === 'arcade' ? s.hits : s.chars),
       sessions: sum.sessions + 1,
       unfinished: sum.unfinished + (s.finished ? 0 : 1),
     }),
@@ -235,20 +238,6 @@ export const SESSION_MEANINGS: readonly { readonly activity: string; readonly se
   { activity: 'Games', session: 'one round or race' },
 ];
 
-/**
- * The kind of a page's activity. Speed and accuracy mean the same on the typing-target pages
- * (lessons, dictionary practice, the normal, dictionary and car games), where every key has
- * one right answer; the arcade games, where a key may hit any of several targets or none,
- * are measured by their hits and the accuracy of their presses.
- */
-export type ActivityKind = 'typing' | 'arcade';
-
-const ARCADE_PAGES: ReadonlySet<string> = new Set(['/game/fruit-ninja/', '/game/bird/', '/game/underwater/']);
-
-export function activityKind(page: string): ActivityKind {
-  return ARCADE_PAGES.has(page) ? 'arcade' : 'typing';
-}
-
 export interface SessionSeries {
   /** Words a minute and accuracy per session of the typing-target pages. */
   readonly wpm: number[];
@@ -259,11 +248,11 @@ export interface SessionSeries {
 }
 
 /** The sessions of each kind, oldest first. */
-function byKind(sessions: readonly SessionRecord[]): Record<ActivityKind, SessionRecord[]> {
+function byKind(sessions: readonly SessionRecord[]): { typing: TypingSession[]; arcade: ArcadeSession[] } {
   const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
   return {
-    typing: sorted.filter((s) => activityKind(s.page) === 'typing'),
-    arcade: sorted.filter((s) => activityKind(s.page) === 'arcade'),
+    typing: sorted.filter((s): s is TypingSession => s.kind === 'typing'),
+    arcade: sorted.filter((s): s is ArcadeSession => s.kind === 'arcade'),
   };
 }
 
@@ -273,7 +262,7 @@ export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries
   return {
     wpm: typing.map((s) => s.wpm),
     accuracy: typing.map((s) => s.accuracy),
-    hits: arcade.map((s) => s.chars),
+    hits: arcade.map((s) => s.hits),
     arcadeAccuracy: arcade.map((s) => s.accuracy),
   };
 }
@@ -327,20 +316,9 @@ export function keyFigureRows(keys: KeyTallies): KeyFigureRow[] {
     }));
 }
 
-/** Each page's activity by the name its menu gives it. */
-export const ACTIVITY_NAMES: Readonly<Record<string, string>> = {
-  '/learn/': 'Learn Typing',
-  '/dictionary/learn/': 'Dictionary Typing',
-  '/game/normal/': 'Normal Typing Game',
-  '/game/fruit-ninja/': 'Fruit Ninja Typing',
-  '/game/dictionary/': 'Dictionary Typing Game',
-  '/game/car/': 'Racing Car Typing',
-  '/game/bird/': 'Bird Typing',
-  '/game/underwater/': 'Underwater Sea Animal Typing',
-};
-
+/** A page's activity by the title its menu gives it; the route of a page no longer there. */
 export function activityName(page: string): string {
-  return ACTIVITY_NAMES[page] ?? page;
+  return pageEntry(page)?.title ?? page;
 }
 
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -379,7 +357,7 @@ export function recentSessionRows(sessions: readonly SessionRecord[], count = 20
       when: formatWhen(s.startedAt),
       activity: activityName(s.page),
       active: formatDuration(s.activeMs),
-      speed: activityKind(s.page) === 'arcade' ? '–' : String(s.wpm),
+      speed: s.kind === 'arcade' ? '–' : String(s.wpm),
       accuracy: `${s.accuracy}%`,
       state: s.finished ? 'Finished' : 'Unfinished',
     }));

@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import {
   INITIAL_STATS,
   applyStatsEvent,
+  asSessionRecord,
   drainStats,
   hasUnsaved,
   wordsPerMinute,
@@ -18,13 +19,22 @@ const start = (at: number, wallClock = 1_700_000_000_000, id = 's1'): StatsEvent
   type: 'start',
   id,
   page: '/learn/',
+  kind: 'typing',
   at,
   wallClock,
+});
+const round = (at: number): StatsEvent => ({
+  type: 'start',
+  id: 's1',
+  page: '/game/bird/',
+  kind: 'arcade',
+  at,
+  wallClock: 1_700_000_000_000,
 });
 const accept = (output: string, at: number): StatsEvent => ({ type: 'accept', output, at });
 const refuse = (output: string | null, at: number): StatsEvent => ({ type: 'refuse', output, at });
 const remove = (chars: number, at: number): StatsEvent => ({ type: 'delete', chars, at });
-const end = (at: number, figures?: { chars?: number; accuracy?: number; wpm?: number }): StatsEvent => ({
+const end = (at: number, figures?: { hits?: number; accuracy?: number; wpm?: number }): StatsEvent => ({
   type: 'end',
   at,
   figures,
@@ -89,7 +99,8 @@ describe('the fold of key events', () => {
     expect(tallies(fold(events))).toEqual(expected);
   });
 
-  const kept = { id: 's1', page: '/learn/', startedAt: 1_700_000_000_000, finished: true };
+  const kept = { id: 's1', page: '/learn/', kind: 'typing', startedAt: 1_700_000_000_000, finished: true };
+  const arcade = { ...kept, page: '/game/bird/', kind: 'arcade' };
   it.each<[string, StatsEvent[], object[]]>([
     [
       'an exercise: from the first key to the end, accepted against all presses, its 11 s pause not active',
@@ -102,7 +113,7 @@ describe('the fold of key events', () => {
         accept(KA, 13000),
         end(13000),
       ],
-      [{ ...kept, durationMs: 12000, activeMs: 1000, chars: 4, accuracy: 80, wpm: 48 }],
+      [{ ...kept, durationMs: 12000, activeMs: 1000, chars: 4, accepted: 4, refused: 1, accuracy: 80, wpm: 48 }],
     ],
     [
       'a steady exercise with one 150 s pause keeps its speed',
@@ -113,7 +124,7 @@ describe('the fold of key events', () => {
         ),
         end(155_000),
       ],
-      [{ ...kept, durationMs: 155_000, activeMs: 5000, chars: 12, accuracy: 100, wpm: 29 }],
+      [{ ...kept, durationMs: 155_000, activeMs: 5000, chars: 12, accepted: 12, refused: 0, accuracy: 100, wpm: 29 }],
     ],
     [
       'a gap of 5 s is typing, one of 5.001 s a pause',
@@ -128,48 +139,119 @@ describe('the fold of key events', () => {
         end(11_001),
       ],
       [
-        { ...kept, durationMs: 5000, activeMs: 5000, chars: 2, accuracy: 100, wpm: 5 },
+        { ...kept, durationMs: 5000, activeMs: 5000, chars: 2, accepted: 2, refused: 0, accuracy: 100, wpm: 5 },
         // Under a second of typing reads as a second.
-        { ...kept, id: 's2', durationMs: 5001, activeMs: 0, chars: 2, accuracy: 100, wpm: 24 },
+        { ...kept, id: 's2', durationMs: 5001, activeMs: 0, chars: 2, accepted: 2, refused: 0, accuracy: 100, wpm: 24 },
       ],
     ],
     [
       'figures a page gives win over the derived ones',
-      [start(0), accept(KA, 0), refuse(KI, 10), end(3000, { accuracy: 67, chars: 10 })],
-      [{ ...kept, durationMs: 3000, activeMs: 3000, chars: 10, accuracy: 67, wpm: 40 }],
+      [start(0), accept(KA, 0), refuse(KI, 10), end(3000, { accuracy: 0, wpm: 7 })],
+      [{ ...kept, durationMs: 3000, activeMs: 3000, chars: 1, accepted: 1, refused: 1, accuracy: 0, wpm: 7 }],
+    ],
+    [
+      'an arcade round keeps the hits its page counted, and its speed counts them',
+      [round(0), accept(KA, 0), refuse(KI, 10), end(3000, { accuracy: 67, hits: 10 })],
+      [
+        {
+          ...arcade,
+          durationMs: 3000,
+          activeMs: 3000,
+          chars: 1,
+          accepted: 1,
+          refused: 1,
+          hits: 10,
+          accuracy: 67,
+          wpm: 40,
+        },
+      ],
     ],
     [
       'a round summary with no keys runs from its start',
-      [start(2000), end(32000, { chars: 25, accuracy: 90 })],
-      [{ ...kept, durationMs: 30000, activeMs: 30000, chars: 25, accuracy: 90, wpm: 10 }],
+      [round(2000), end(32000, { hits: 25, accuracy: 90 })],
+      [
+        {
+          ...arcade,
+          durationMs: 30000,
+          activeMs: 30000,
+          chars: 0,
+          accepted: 0,
+          refused: 0,
+          hits: 25,
+          accuracy: 90,
+          wpm: 10,
+        },
+      ],
+    ],
+    [
+      'an arcade round left part-way counts a hit per accepted press, whatever its characters',
+      [round(0), accept(AA_AI, 0), accept(KA, 1000), { type: 'drop' }],
+      [
+        {
+          ...arcade,
+          finished: false,
+          durationMs: 1000,
+          activeMs: 1000,
+          chars: 3,
+          accepted: 2,
+          refused: 0,
+          hits: 2,
+          accuracy: 100,
+          wpm: 24,
+        },
+      ],
     ],
     ['a session in which nothing was typed is not kept', [start(0), end(60000)], []],
     ['a session left with nothing typed is not kept', [start(0), { type: 'drop' }], []],
     [
       'a session left part-way is kept unfinished, up to its last press',
       [start(0), accept(KA, 10), refuse(KI, 200), accept(KI, 400), { type: 'drop' }, end(9000)],
-      [{ ...kept, finished: false, durationMs: 390, activeMs: 390, chars: 2, accuracy: 67, wpm: 24 }],
+      [
+        {
+          ...kept,
+          finished: false,
+          durationMs: 390,
+          activeMs: 390,
+          chars: 2,
+          accepted: 2,
+          refused: 1,
+          accuracy: 67,
+          wpm: 24,
+        },
+      ],
     ],
     [
       'a new session leaves the open one unfinished',
       [start(0), accept(KA, 0), accept(KI, 2000), start(9000, 1_700_000_000_000, 's2')],
-      [{ ...kept, finished: false, durationMs: 2000, activeMs: 2000, chars: 2, accuracy: 100, wpm: 12 }],
+      [
+        {
+          ...kept,
+          finished: false,
+          durationMs: 2000,
+          activeMs: 2000,
+          chars: 2,
+          accepted: 2,
+          refused: 0,
+          accuracy: 100,
+          wpm: 12,
+        },
+      ],
     ],
     ['an end with no session is nothing', [accept(KA, 10), end(100)], []],
     [
       'the two-character output counts two characters',
       [start(0), accept(KA, 0), accept(AA_AI, 1200), end(1200)],
-      [{ ...kept, durationMs: 1200, activeMs: 1200, chars: 3, accuracy: 100, wpm: 30 }],
+      [{ ...kept, durationMs: 1200, activeMs: 1200, chars: 3, accepted: 2, refused: 0, accuracy: 100, wpm: 30 }],
     ],
     [
       'characters taken back with Backspace and typed again count once',
       [start(0), accept(KA, 0), accept(KI, 100), remove(1, 200), accept(KI, 300), end(300)],
-      [{ ...kept, durationMs: 300, activeMs: 300, chars: 2, accuracy: 100, wpm: 24 }],
+      [{ ...kept, durationMs: 300, activeMs: 300, chars: 2, accepted: 3, refused: 0, accuracy: 100, wpm: 24 }],
     ],
     [
       'a round of wrong presses alone is kept, at 0 %',
       [start(0), refuse(null, 1000), refuse(null, 2000), end(27000)],
-      [{ ...kept, durationMs: 26000, activeMs: 1000, chars: 0, accuracy: 0, wpm: 0 }],
+      [{ ...kept, durationMs: 26000, activeMs: 1000, chars: 0, accepted: 0, refused: 2, accuracy: 0, wpm: 0 }],
     ],
   ])('session: %s', (_name, events, expected) => {
     expect(fold(events).sessions).toEqual(expected);
@@ -197,5 +279,36 @@ describe('the fold of key events', () => {
 
   it('reads words a minute over at least a second', () => {
     expect([wordsPerMinute(50, 60000), wordsPerMinute(1, 0), wordsPerMinute(0, 5000)]).toEqual([10, 12, 0]);
+  });
+});
+
+describe('a session read back from storage', () => {
+  const stored = { id: 'r', page: '/game/bird/', startedAt: 5, durationMs: 9, activeMs: 8, finished: true };
+  const figures = { chars: 4, accuracy: 80, wpm: 3 };
+  it.each<[string, object, object | null]>([
+    [
+      'of the last release: the kind from its page, an arcade round its hits from its characters',
+      { ...stored, ...figures },
+      { ...stored, ...figures, kind: 'arcade', hits: 4 },
+    ],
+    [
+      'of this version, as kept',
+      { ...stored, ...figures, kind: 'arcade', hits: 2, accepted: 2, refused: 1 },
+      { ...stored, ...figures, kind: 'arcade', hits: 2, accepted: 2, refused: 1 },
+    ],
+    [
+      'its own kind before its page',
+      { ...stored, ...figures, kind: 'typing', accepted: 4, refused: 1 },
+      { ...stored, ...figures, kind: 'typing', accepted: 4, refused: 1 },
+    ],
+    [
+      'press counts only in pairs',
+      { ...stored, ...figures, accepted: 4 },
+      { ...stored, ...figures, kind: 'arcade', hits: 4 },
+    ],
+    ['of a kind this program does not know: not read', { ...stored, ...figures, kind: 'drill' }, null],
+    ['without its figures: not read', stored, null],
+  ])('%s', (_name, value, expected) => {
+    expect(asSessionRecord(value)).toEqual(expected);
   });
 });

@@ -3,6 +3,7 @@
 // exercise, word run or round, finished or left part-way. Pure: times come in
 // with the events.
 import { isKeyOutput } from '../keyboard/keymap';
+import { ACTIVITY_KINDS, activityKind, type ActivityKind } from '../../routes';
 import { pressAccuracy, wordsPerMinute } from '../typing/figures';
 
 export { pressAccuracy, wordsPerMinute };
@@ -34,7 +35,7 @@ export interface KeyTally {
 
 export type KeyTallies = Readonly<Record<string, KeyTally>>;
 
-export interface SessionRecord {
+interface SessionBase {
   /** Names the session, so that a record saved while it was open is replaced by a later one. */
   readonly id?: string;
   /** The route of the page. */
@@ -47,16 +48,35 @@ export interface SessionRecord {
   readonly activeMs: number;
   /** False for a session left part-way (Back, another exercise, the window closed). */
   readonly finished: boolean;
-  /** Characters typed correctly. */
+  /**
+   * Characters typed correctly, less those taken back with Backspace. Records kept before
+   * sessions had kinds hold an arcade round's hits here.
+   */
   readonly chars: number;
+  /** Presses accepted and refused; absent on records kept before they were counted. */
+  readonly accepted?: number;
+  readonly refused?: number;
   /** Whole percent. */
   readonly accuracy: number;
   readonly wpm: number;
 }
 
+export interface TypingSession extends SessionBase {
+  readonly kind: 'typing';
+}
+
+export interface ArcadeSession extends SessionBase {
+  readonly kind: 'arcade';
+  /** Targets hit: the round's measure, and what its speed counts. */
+  readonly hits: number;
+}
+
+export type SessionRecord = TypingSession | ArcadeSession;
+
 /** Figures a page computes itself for a finished session; the rest are derived. */
 export interface SessionFigures {
-  readonly chars?: number;
+  /** An arcade round's hits; without them, every accepted press counts as one. */
+  readonly hits?: number;
   readonly accuracy?: number;
   readonly wpm?: number;
 }
@@ -66,6 +86,7 @@ export type StatsEvent =
       readonly type: 'start';
       readonly id: string;
       readonly page: string;
+      readonly kind: ActivityKind;
       readonly at: number;
       readonly wallClock: number;
     }
@@ -81,6 +102,7 @@ export type StatsEvent =
 interface OpenSession {
   readonly id: string;
   readonly page: string;
+  readonly kind: ActivityKind;
   readonly startedAt: number;
   readonly startAt: number;
   readonly firstPressAt: number | null;
@@ -161,21 +183,25 @@ function refuse(state: StatsState, output: string | null, at: number): StatsStat
  * whole, since there is nothing to tell its pauses by.
  */
 function record(s: OpenSession, at: number, finished: boolean, figures: SessionFigures = {}): SessionRecord | null {
-  const chars = figures.chars ?? s.chars;
-  if (chars === 0 && s.accepted + s.refused === 0) return null;
+  const hits = figures.hits ?? s.accepted;
+  const counted = s.kind === 'arcade' ? hits : s.chars;
+  if (counted === 0 && s.accepted + s.refused === 0) return null;
   const durationMs = Math.max(0, at - (s.firstPressAt ?? s.startAt));
   const activeMs = s.lastPressAt === null ? durationMs : s.activeMs + activeGap(s.lastPressAt, at);
-  return {
+  const base = {
     id: s.id,
     page: s.page,
     startedAt: s.startedAt,
     durationMs: Math.round(durationMs),
     activeMs: Math.round(activeMs),
     finished,
-    chars,
+    chars: s.chars,
+    accepted: s.accepted,
+    refused: s.refused,
     accuracy: figures.accuracy ?? pressAccuracy(s.accepted, s.refused),
-    wpm: figures.wpm ?? wordsPerMinute(chars, activeMs),
+    wpm: figures.wpm ?? wordsPerMinute(counted, activeMs),
   };
+  return s.kind === 'arcade' ? { ...base, kind: 'arcade', hits } : { ...base, kind: 'typing' };
 }
 
 /** The open session as it would be kept if it were left now: up to its last press, unfinished. */
@@ -191,6 +217,7 @@ export function applyStatsEvent(state: StatsState, event: StatsEvent): StatsStat
       const session: OpenSession = {
         id: event.id,
         page: event.page,
+        kind: event.kind,
         startedAt: event.wallClock,
         startAt: event.at,
         firstPressAt: null,
@@ -267,10 +294,13 @@ export function asTally(value: unknown): KeyTally | null {
     : null;
 }
 
+const KINDS: ReadonlySet<unknown> = new Set(ACTIVITY_KINDS);
+
 /**
  * A session as read back from storage, or null when it does not read as one. Records of
- * earlier versions have no id, active time or finished mark: they were all finished
- * sessions, timed whole.
+ * the first version have no id, active time or finished mark: they were all finished
+ * sessions, timed whole. Records of the first two have no kind, which their page gives,
+ * and no press counts; an arcade round of theirs kept its hits as `chars`.
  */
 export function asSessionRecord(value: unknown): SessionRecord | null {
   if (value === null || typeof value !== 'object') return null;
@@ -285,7 +315,9 @@ export function asSessionRecord(value: unknown): SessionRecord | null {
     !isCount(wpm)
   )
     return null;
-  return {
+  if (s.kind !== undefined && !KINDS.has(s.kind)) return null;
+  const kind = (s.kind as ActivityKind | undefined) ?? activityKind(page);
+  const base = {
     ...(typeof s.id === 'string' && s.id !== '' ? { id: s.id } : {}),
     page,
     startedAt,
@@ -293,7 +325,9 @@ export function asSessionRecord(value: unknown): SessionRecord | null {
     activeMs: isCount(s.activeMs) ? s.activeMs : durationMs,
     finished: typeof s.finished === 'boolean' ? s.finished : true,
     chars,
+    ...(isCount(s.accepted) && isCount(s.refused) ? { accepted: s.accepted, refused: s.refused } : {}),
     accuracy,
     wpm,
   };
+  return kind === 'arcade' ? { ...base, kind, hits: isCount(s.hits) ? s.hits : chars } : { ...base, kind };
 }

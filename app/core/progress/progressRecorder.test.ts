@@ -33,7 +33,14 @@ function harness(mergeOk = true) {
   return { recorder, spilled, timers, armed, fire, merges: () => merges };
 }
 
-const start: StatsEvent = { type: 'start', id: 's1', page: '/learn/', at: 0, wallClock: 1_700_000_000_000 };
+const start: StatsEvent = {
+  type: 'start',
+  id: 's1',
+  page: '/learn/',
+  kind: 'typing',
+  at: 0,
+  wallClock: 1_700_000_000_000,
+};
 const keys = (n: number, from = 0): StatsEvent[] =>
   Array.from({ length: n }, (_, i) => ({ type: 'accept', output: i % 2 ? KI : KA, at: from + i * 200 }));
 

@@ -3,7 +3,7 @@
 // transactions, so a delta whose write did not finish is still here for the
 // next page. Each entry has an id that the store records in the same
 // transaction that adds it, so no entry is ever added twice.
-import { uniqueId } from './uniqueId';
+import { uniqueId } from '../storage/uniqueId';
 import { isKeyOutput } from '../keyboard/keymap';
 import { asSessionRecord, asTally, type KeyTally, type KeyTallies, type SessionRecord } from './keyStats';
 

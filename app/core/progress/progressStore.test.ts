@@ -5,6 +5,7 @@ import { beforeEach, describe, expect, it } from 'vitest';
 import type { SessionRecord } from './keyStats';
 import { NOTICE_STORAGE_KEY, takeNotice } from './progressNotice';
 import { appendSpill, readSpill, SPILL_STORAGE_KEY } from './progressSpill';
+import { recentSessionRows, sessionSeries, totals } from './analysis';
 import { applyEntries, HISTORY_LIMIT, loadProgress, mergeSpill, PROGRESS_DB, resetProgress } from './progressStore';
 
 const KA = '\u1000';
@@ -12,6 +13,7 @@ const KI = '\u102D';
 const tally = (accepted: number, refused: number, timed = 0, timeMs = 0) => ({ accepted, refused, timed, timeMs });
 const session = (startedAt: number): SessionRecord => ({
   page: '/learn/',
+  kind: 'typing',
   startedAt,
   durationMs: 1000,
   activeMs: 1000,
@@ -124,6 +126,7 @@ describe('a store of the first version', () => {
       sessions: [
         {
           page: '/learn/',
+          kind: 'typing',
           startedAt: 5,
           durationMs: 90_000,
           activeMs: 90_000,
@@ -134,6 +137,7 @@ describe('a store of the first version', () => {
         },
         {
           page: '/game/car/',
+          kind: 'typing',
           startedAt: 6,
           durationMs: 30_000,
           activeMs: 30_000,
@@ -146,6 +150,93 @@ describe('a store of the first version', () => {
       ],
     });
     expect(localStorage.getItem(NOTICE_STORAGE_KEY)).toBeNull();
+  });
+});
+
+describe('a store of the second version', () => {
+  // Written as the release before kinds wrote it: an arcade round's hits in `chars`, no kind,
+  // no press counts, and a record carried over from the first version.
+  const round = (id: string, page: string, startedAt: number, chars: number, finished = true) => ({
+    id,
+    page,
+    startedAt,
+    durationMs: 60_000,
+    activeMs: 50_000,
+    finished,
+    chars,
+    accuracy: 80,
+    wpm: 12,
+  });
+  const VERSION_2 = [
+    { page: '/learn/', startedAt: 1, durationMs: 90_000, chars: 40, accuracy: 95, wpm: 5 },
+    round('l', '/learn/', 2, 19),
+    round('b', '/game/bird/', 3, 7),
+    round('f', '/game/fruit-ninja/', 4, 3, false),
+    round('c', '/game/car/', 5, 24),
+    { page: 'not a record' },
+  ];
+
+  async function writeVersion2() {
+    await rawOpen(2, (db) => {
+      db.createObjectStore('keys', { keyPath: 'output' }).add({ output: KA, ...tally(3, 1, 2, 700) });
+      const sessions = db.createObjectStore('sessions', { autoIncrement: true });
+      sessions.createIndex('id', 'id');
+      for (const record of VERSION_2) sessions.add(record);
+      db.createObjectStore('applied', { keyPath: 'id' });
+    });
+  }
+
+  /** The records as they lie in the store, read without the program's code. */
+  const raw = () =>
+    new Promise<unknown[]>((done) => {
+      const request = indexedDB.open(PROGRESS_DB);
+      request.onsuccess = () => {
+        const all = request.result.transaction('sessions').objectStore('sessions').getAll();
+        all.onsuccess = () => {
+          request.result.close();
+          done(all.result);
+        };
+      };
+    });
+
+  it('opens with every figure of My Progress as before, its records rewritten with their kinds', async () => {
+    await writeVersion2();
+    const progress = (await stored())!;
+    expect(progress.keys).toEqual({ [KA]: tally(3, 1, 2, 700) });
+    expect(progress.sessions.map((s) => [s.kind, s.kind === 'arcade' ? s.hits : null, s.chars])).toEqual([
+      ['typing', null, 40],
+      ['typing', null, 19],
+      ['arcade', 7, 7],
+      ['arcade', 3, 3],
+      ['typing', null, 24],
+    ]);
+    // The figures the last release showed for this store.
+    expect(totals(progress.sessions)).toEqual({ activeMs: 290_000, chars: 93, sessions: 5, unfinished: 1 });
+    expect(sessionSeries(progress.sessions)).toEqual({
+      wpm: [5, 12, 12],
+      accuracy: [95, 80, 80],
+      hits: [7, 3],
+      arcadeAccuracy: [80, 80],
+    });
+    expect(recentSessionRows(progress.sessions).map((r) => [r.activity, r.active, r.speed, r.state])).toEqual([
+      ['Racing Car Typing', '50 s', '12', 'Finished'],
+      ['Fruit Ninja Typing', '50 s', '–', 'Unfinished'],
+      ['Bird Typing', '50 s', '–', 'Finished'],
+      ['Learn Typing', '50 s', '12', 'Finished'],
+      ['Learn Typing', '1 min 30 s', '5', 'Finished'],
+    ]);
+    const rewritten = await raw();
+    expect(rewritten.slice(0, 5)).toEqual(progress.sessions);
+    expect(rewritten[5]).toEqual({ page: 'not a record' });
+    expect(localStorage.getItem(NOTICE_STORAGE_KEY)).toBeNull();
+  });
+
+  it('replaces a record of the last release by a later record of the same session', async () => {
+    await writeVersion2();
+    const later: SessionRecord = { ...round('f', '/game/fruit-ninja/', 4, 5), kind: 'arcade', hits: 5 };
+    appendSpill({ keys: {}, sessions: [later] });
+    await mergeSpill();
+    expect((await stored())!.sessions.filter((s) => s.id === 'f')).toEqual([later]);
   });
 });
 

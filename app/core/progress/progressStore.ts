@@ -2,10 +2,12 @@
 // tally per Karen output and the last HISTORY_LIMIT sessions. Every call opens
 // its own short-lived connection, so no page is left holding the database.
 // Version 1 kept finished sessions only, without ids; version 2 indexes sessions
-// by id, so that a session saved while open is replaced by its later records.
-// Records of version 1 stay as they are and read as finished.
+// by id, so that a session saved while open is replaced by its later records;
+// version 3 gives every session its kind, and an arcade round its hits. Older
+// records are rewritten in the upgrade with the figures they read as.
 import { isKeyOutput } from '../keyboard/keymap';
-import { deleteDB, openDB, type DBSchema, type IDBPDatabase } from 'idb';
+import { deleteDB, type DBSchema, type IDBPDatabase, type IDBPTransaction, type StoreNames } from 'idb';
+import { openDatabase, withConnection, withTimeout } from '../storage/database';
 import {
   addTallies,
   asTally,
@@ -20,12 +22,11 @@ import { readSpill, removeSpilled, type ProgressDelta, type SpillEntry } from '.
 
 export const PROGRESS_DB = 'velmora-progress';
 /** Raised with every change of the stores below; an older program cannot open a newer store. */
-export const PROGRESS_DB_VERSION = 2;
+export const PROGRESS_DB_VERSION = 3;
 export const HISTORY_LIMIT = 2000;
 /** Ids of spill entries taken, kept for as long as an entry may still be read again. */
 const APPLIED_LIMIT = 200;
-/** A store that does not answer within this time counts as unavailable. */
-const OPEN_TIMEOUT_MS = 4000;
+const STORE_NAME = 'the progress store';
 
 type StoredTally = KeyTally & { readonly output: string };
 
@@ -49,26 +50,11 @@ export const EMPTY_PROGRESS: Progress = Object.freeze({ keys: Object.freeze({}),
 
 const STORES = ['keys', 'sessions', 'applied'] as const;
 
-/** The promise, or a failure naming `store` once it has not settled within OPEN_TIMEOUT_MS. */
-export function withTimeout<T>(promise: Promise<T>, store = 'the progress store'): Promise<T> {
-  return new Promise((resolve, reject) => {
-    const timer = setTimeout(() => reject(new Error(`${store} did not answer`)), OPEN_TIMEOUT_MS);
-    promise.then(
-      (value) => {
-        clearTimeout(timer);
-        resolve(value);
-      },
-      (error: unknown) => {
-        clearTimeout(timer);
-        reject(error instanceof Error ? error : new Error(String(error)));
-      },
-    );
-  });
-}
-
 function openOnce(): Promise<ProgressDB> {
-  return openDB<ProgressSchema>(PROGRESS_DB, PROGRESS_DB_VERSION, {
-    upgrade(db, oldVersion, _newVersion, tx) {
+  return openDatabase<ProgressSchema>(
+    PROGRESS_DB,
+    PROGRESS_DB_VERSION,
+    (db, oldVersion, _newVersion, tx) => {
       if (oldVersion < 1) {
         db.createObjectStore('keys', { keyPath: 'output' });
         db.createObjectStore('sessions', { autoIncrement: true });
@@ -79,12 +65,19 @@ function openOnce(): Promise<ProgressDB> {
         const sessions = tx.objectStore('sessions');
         if (!sessions.indexNames.contains('id')) sessions.createIndex('id', 'id');
       }
+      // A failed rewrite aborts the upgrade, and the store counts as unavailable.
+      if (oldVersion < 3 && db.objectStoreNames.contains('sessions')) giveKinds(tx).catch(() => undefined);
     },
-    // Another page (say, a newer schema) wants the database: let it have it.
-    blocking(_current, _blocked, event) {
-      (event.target as IDBDatabase).close();
-    },
-  });
+    STORE_NAME,
+  );
+}
+
+/** Rewrites the records of earlier versions as they read; those that do not read as sessions stay, skipped. */
+async function giveKinds(tx: IDBPTransaction<ProgressSchema, StoreNames<ProgressSchema>[], 'versionchange'>) {
+  for (let cursor = await tx.objectStore('sessions').openCursor(); cursor; cursor = await cursor.continue()) {
+    const record = asSessionRecord(cursor.value);
+    if (record) await cursor.update(record);
+  }
 }
 
 /**
@@ -92,24 +85,19 @@ function openOnce(): Promise<ProgressDB> {
  * it is rebuilt empty, and the learner is told once.
  */
 async function openStore(): Promise<ProgressDB> {
-  const db = await withTimeout(openOnce());
+  const db = await openOnce();
   const whole =
     STORES.every((name) => db.objectStoreNames.contains(name)) &&
     db.transaction('sessions').store.indexNames.contains('id');
   if (whole) return db;
   db.close();
   markStoreTrouble();
-  await withTimeout(deleteDB(PROGRESS_DB));
-  return withTimeout(openOnce());
+  await withTimeout(deleteDB(PROGRESS_DB), STORE_NAME);
+  return openOnce();
 }
 
-async function withStore<T>(work: (db: ProgressDB) => Promise<T>): Promise<T> {
-  const db = await openStore();
-  try {
-    return await work(db);
-  } finally {
-    db.close();
-  }
+function withStore<T>(work: (db: ProgressDB) => Promise<T>): Promise<T> {
+  return withConnection(openStore, work);
 }
 
 type WriteTx = ReturnType<typeof writeTx>;

@@ -3,8 +3,9 @@
 // over the steps its typing model returned.
 import { createContext } from 'preact';
 import { useContext, useEffect, useMemo, useRef } from 'preact/hooks';
+import { activityKind } from '../../routes';
 import type { KeyStep } from '../typing/typing';
-import { uniqueId } from './uniqueId';
+import { uniqueId } from '../storage/uniqueId';
 import type { SessionFigures } from './keyStats';
 import { documentRecorder, statsEventOf, type ProgressRecorder } from './progressRecorder';
 
@@ -29,9 +30,10 @@ export function useActivity(): Activity {
   const activity = useMemo<Activity>(() => {
     // Made on first use, so that pages never typed on touch no storage.
     const rec = () => (recorder.current ??= documentRecorder());
+    const kind = activityKind(page);
     return {
       start: (at = performance.now()) => {
-        rec().apply([{ type: 'start', id: uniqueId(), page, at, wallClock: Date.now() }]);
+        rec().apply([{ type: 'start', id: uniqueId(), page, kind, at, wallClock: Date.now() }]);
         open.current = true;
       },
       step: (step, at) => {

@@ -3,10 +3,10 @@
 // transaction, so a crash leaves it whole or absent, never half-written. Only the checked text
 // is kept; its exercises are cut when a page first shows it, so a better cutting applies to
 // texts brought earlier and listing the texts cuts none. Every call opens its own short-lived
-// connection, as the progress store does.
-import { openDB, type DBSchema, type IDBPDatabase } from 'idb';
-import { withTimeout } from '../progress/progressStore';
-import { uniqueId } from '../progress/uniqueId';
+// connection.
+import type { DBSchema, IDBPDatabase } from 'idb';
+import { openDatabase, withConnection, withTimeout } from '../storage/database';
+import { uniqueId } from '../storage/uniqueId';
 import { clipName } from './textImport';
 import { textExercises } from './textExercises';
 
@@ -29,27 +29,20 @@ interface TextsSchema extends DBSchema {
   texts: { key: string; value: StoredText };
 }
 
-type TextsDB = IDBPDatabase<TextsSchema>;
-
 const STORE_NAME = 'the store of texts';
 
-async function withStore<T>(work: (db: TextsDB) => Promise<T>): Promise<T> {
-  const db = await withTimeout(
-    openDB<TextsSchema>(TEXTS_DB, TEXTS_DB_VERSION, {
-      upgrade(opened) {
-        if (!opened.objectStoreNames.contains('texts')) opened.createObjectStore('texts', { keyPath: 'id' });
-      },
-      blocking(_current, _blocked, event) {
-        (event.target as IDBDatabase).close();
-      },
-    }),
+const open = () =>
+  openDatabase<TextsSchema>(
+    TEXTS_DB,
+    TEXTS_DB_VERSION,
+    (opened) => {
+      if (!opened.objectStoreNames.contains('texts')) opened.createObjectStore('texts', { keyPath: 'id' });
+    },
     STORE_NAME,
   );
-  try {
-    return await withTimeout(work(db), STORE_NAME);
-  } finally {
-    db.close();
-  }
+
+function withStore<T>(work: (db: IDBPDatabase<TextsSchema>) => Promise<T>): Promise<T> {
+  return withConnection(open, (db) => withTimeout(work(db), STORE_NAME));
 }
 
 /** A stored value as a text, or null for anything else a damaged or foreign store holds. */

@@ -1,23 +1,7 @@
 // @vitest-environment happy-dom
-import { render } from 'preact';
 import { describe, expect, it } from 'vitest';
-import { HudStat } from '../../shared/game/Hud';
-import { StatCard } from '../../shared/game/StatCard';
+import { rewritesOnRedraw } from '../../../test/redraw';
 import { shownValue } from './shownValue';
-
-/** Text writes while what `draw` makes is drawn a second time, unchanged. */
-async function rewritesOnRedraw(draw: () => preact.VNode) {
-  const root = document.createElement('div');
-  render(draw(), root);
-  const writes: string[] = [];
-  const observer = new MutationObserver((records) => records.forEach((r) => writes.push(r.target.textContent ?? '')));
-  observer.observe(root, { subtree: true, characterData: true, childList: true });
-  render(draw(), root);
-  await Promise.resolve();
-  observer.disconnect();
-  render(null, root);
-  return writes;
-}
 
 describe('shownValue', () => {
   it.each([
@@ -36,12 +20,5 @@ describe('shownValue', () => {
   it('a bare 0 is written again on a redraw that changes nothing; its string is not', async () => {
     expect(await rewritesOnRedraw(() => <span>{0}</span>)).toEqual(['0']);
     expect(await rewritesOnRedraw(() => <span>{shownValue(0)}</span>)).toEqual([]);
-  });
-
-  it.each([
-    ['HudStat', () => <HudStat label="Errors" value={0} />],
-    ['StatCard', () => <StatCard label="Score" value={0} />],
-  ])('%s redraws a 0 without writing it', async (_name, draw) => {
-    expect(await rewritesOnRedraw(draw)).toEqual([]);
   });
 });

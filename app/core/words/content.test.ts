@@ -1,5 +1,5 @@
 import { describe, expect, it } from 'vitest';
-import { buildExerciseLists, keyDrills } from '../../learn/rules';
+import { FIXTURE } from '../../../test/wordRecords';
 import { pageFigures } from './wordFigures';
 import { keptEntries, startGuardedLoad, startPlainLoad, type KeptEntry, type WordRecord } from './wordlist';
 import {
@@ -12,29 +12,6 @@ import {
   racePools,
   underwaterWords,
 } from './content';
-
-// Lengths in UTF-16 units (one per Myanmar character here) and key outputs noted per record.
-const FIXTURE: WordRecord[] = [
-  { word: 'a', meaning: 'က' }, // 1
-  { word: 'b', meaning: ' ကခ ' }, // 2 trimmed, 4 as kept
-  { word: 'c', meaning: 'ကခ' }, // a repeat
-  { word: 'd', meaning: 'ကခဂဃ' }, // 4
-  { word: 'd2', meaning: 'ကခဂဃင' }, // 5
-  { word: 'e', meaning: 'ကခဂဃငစ' }, // 6
-  { word: 'f', meaning: 'ကခဂဃငစဆ' }, // 7
-  { word: 'g', meaning: 'ယးကါဝါဲ' }, // 7, six outputs: Shift+Y types "ါဲ"
-  { word: 'h', meaning: 'ကခဂဃငစဆဇ' }, // 8
-  { word: 'i', meaning: 'ကခဂဃငစဆဇဈ' }, // 9
-  { word: 'j', meaning: 'ကခဂဃငစဆဇဈည' }, // 10
-  { word: 'k', meaning: 'လာ(ဆါင်း)သး' }, // 11, brackets no key types
-  { word: 'l', meaning: 'ကခဂဃငစဆဇဈညကခ' }, // 12
-  { word: 'm', meaning: 'ကခဂဃငစဆဇဈညကခဂ' }, // 13
-  { word: 'n', meaning: 'ကခဂဃငစဆဇဈည ကခဂဃငစဆဇဈည ကခ' }, // 24, spaces
-  { word: 'o', meaning: 'ကခဂဃငစဆဇဈည ကခဂဃငစဆဇဈည ကခဂ' }, // 25
-  { word: 'p', meaning: '  ' },
-  { word: 'q' },
-  { word: 'r', meaning: 7 },
-];
 
 describe('lesson words', () => {
   it('bands distinct trimmed meanings at 6, 12 and 24 characters', () => {
@@ -135,20 +112,13 @@ describe('the import confirms what the pages draw', () => {
     });
   });
 
-  it('gives the sizes of the lessons, the dictionary game pools and the underwater words loaded from the list', async () => {
+  it('gives the sizes of the dictionary game pools and the underwater words loaded from the list', async () => {
     const figures = pageFigures(FIXTURE);
-    let lessons = buildExerciseLists([]);
     let words = underwaterWords([]);
     let entries: KeptEntry[] = [];
-    await startGuardedLoad({ derive: buildExerciseLists, apply: (l) => (lessons = l), fetch, storage: null }).done;
     await startGuardedLoad({ derive: underwaterWords, apply: (w) => (words = w), fetch, storage: null }).done;
     await startPlainLoad({ onDone: (e) => (entries = e), fetch, storage: null }).done;
 
-    // The beginner level is the key drills followed by the beginner words; the drills are not the list's.
-    expect(lessons.beginner.length - keyDrills().length).toBe(figures.beginnerWords);
-    expect([lessons.intermediate.length, lessons.advanced.length, lessons.expert.length]).toEqual(
-      figures.lessonBands.slice(1),
-    );
     expect({
       easy: dictionaryPool(entries, 'easy').length,
       medium: dictionaryPool(entries, 'medium').length,

@@ -3,7 +3,7 @@
 // makes sure the text is still what was written (a format line, a checksum, then the records
 // as JSON [word, meaning, category] triples) instead of running the rules again. A kept list
 // that no longer matches is dropped: the pages get the built-in list and the frame says so once.
-import type { DictionaryEntry } from './wordlist';
+import { pageStorage } from '../storage/pageStorage';
 
 export const WORD_LIST_STORAGE_KEY = 'velmora-word-list';
 /** Beside the list: the file it came from and its count, small enough for a menu to read. */
@@ -11,6 +11,16 @@ export const WORD_LIST_LABEL_KEY = 'velmora-word-list-label';
 const FORMAT = 'velmora-word-list 1';
 /** What an imported record without a category is filed under. */
 export const DEFAULT_CATEGORY = 'Imported';
+
+/** One record of the word list as the file holds it. */
+export type DictionaryEntry = {
+  word: string;
+  verb: string;
+  meaning: string;
+  const: string;
+  source: string;
+  category: string;
+};
 
 /** One kept record: English word (may be empty), Karen meaning, category (empty for the default). */
 export type KeptRecord = readonly [word: string, meaning: string, category: string];
@@ -56,15 +66,6 @@ export function parseKeptWordList(text: string): DictionaryEntry[] | null {
     source: '',
     category: category === '' ? DEFAULT_CATEGORY : category,
   }));
-}
-
-/** Local storage, or null where the page may not use it. */
-export function pageStorage(): Storage | null {
-  try {
-    return globalThis.localStorage ?? null;
-  } catch {
-    return null;
-  }
 }
 
 let damagedNotice = false;

@@ -2,21 +2,12 @@
 // The loads take a teacher's imported list when one is kept, else the built-in one, and say
 // which, for the pages that name the list in use. Pure logic apart from the request and storage, both injectable for fixtures.
 import { keyOutputs } from '../keyboard/keymap';
-import { pageStorage, readKeptLabel, readKeptWordList } from './wordListStore';
+import { pageStorage } from '../storage/pageStorage';
+import { readKeptLabel, readKeptWordList } from './wordListStore';
 
 // From the folder the pages were published in: the site's root for the desktop program (and
 // for the build's own checks, which run outside Vite).
 export const WORD_LIST_PATH = `${import.meta.env?.BASE_URL ?? '/'}englishtopwo.json`;
-
-/** One record of the word list as the file holds it. */
-export type DictionaryEntry = {
-  word: string;
-  verb: string;
-  meaning: string;
-  const: string;
-  source: string;
-  category: string;
-};
 
 /** A parsed record as it arrived: members may be missing or of any type. */
 export type WordRecord = { readonly [member: string]: unknown };

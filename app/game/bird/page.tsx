@@ -1,4 +1,5 @@
 // The bird game: birds carrying one character each, cleared by the key that types it.
+import { pageTitle } from '../../routes';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { startGuardedLoad, type WordListSource } from '../../core/words/wordlist';
 import type { KeyboardPanelTheme } from '../../shared/keyboard-panel/KeyboardPanel';
@@ -79,7 +80,7 @@ export default function BirdGamePage() {
 
   return (
     <LanePage
-      title="Bird Typing"
+      title={pageTitle('/game/bird/')}
       testId="bird"
       lane={lane}
       strip={{ theme: STRIP_THEME, chips: laneChips(lane.round, next, CHIP_TONES) }}

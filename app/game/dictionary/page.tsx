@@ -1,3 +1,4 @@
+import { pageTitle } from '../../routes';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
 import { DictionaryGame } from './DictionaryGame';
 
@@ -7,7 +8,7 @@ export default function DictionaryGamePage() {
       <TopBar
         backHref="/game/"
         backLabel="Games"
-        title="Dictionary Typing Game"
+        title={pageTitle('/game/dictionary/')}
         subtitle="Type dictionary words against the clock"
       />
       <div class="page-body pt-3">

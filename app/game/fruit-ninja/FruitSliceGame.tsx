@@ -68,7 +68,7 @@ export function FruitSliceGame() {
     },
     // The round's record: its slices, and (from the presses) slices against all presses, wrong ones included.
     figures: (r) => ({
-      chars: slicedCount(r.score, pointsPerSlice),
+      hits: slicedCount(r.score, pointsPerSlice),
     }),
   });
   const { round, update: setRound } = game;

@@ -1,3 +1,4 @@
+import { pageTitle } from '../../routes';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
 import { FruitSliceGame } from './FruitSliceGame';
 
@@ -7,7 +8,7 @@ export default function FruitNinjaPage() {
       <TopBar
         backHref="/game/"
         backLabel="Games"
-        title="Fruit Ninja Typing"
+        title={pageTitle('/game/fruit-ninja/')}
         subtitle="Slice characters by typing them"
       />
       <div class="page-body">

@@ -1,4 +1,5 @@
 // The underwater game: sea animals carrying a word each, typed token by token.
+import { pageTitle } from '../../routes';
 import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { startGuardedLoad, type LoadFailure, type WordListSource } from '../../core/words/wordlist';
 import { noWordsReason } from '../../core/words/wordListGaps';
@@ -87,7 +88,7 @@ export default function UnderwaterPage() {
 
   return (
     <LanePage
-      title="Underwater Sea Animal Typing"
+      title={pageTitle('/game/underwater/')}
       testId="sea"
       lane={lane}
       strip={{

@@ -1,5 +1,6 @@
 // The Velmora keyboard as a chart to keep beside the keyboard: the drawn keyboard with both
 // layers, then every key with what it types alone and with Shift. Prints on one page, light.
+import { pageTitle } from '../../routes';
 import { useEffect, useRef } from 'preact/hooks';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
 import { OnScreenKeyboard } from '../../core/ui/OnScreenKeyboard';
@@ -71,7 +72,7 @@ export default function KeyboardChartPage() {
   const scale = useKeyboardScale(boxRef, fitScale);
   return (
     <ScreenPage class="chart-page">
-      <TopBar backHref="/" backLabel="Home" title="Velmora Keyboard Chart">
+      <TopBar backHref="/" backLabel="Home" title={pageTitle('/help/keyboard-chart/')}>
         <button
           type="button"
           class="modern-button chart-print min-h-0 border-surface-200 bg-surface-50 px-3 py-1.5 text-sm text-surface-600"

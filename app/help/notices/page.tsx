@@ -1,5 +1,6 @@
 // The licence and third-party notices the program carries, shown as a page with a way back:
 // the text file itself opens with no menu and no Back.
+import { pageTitle } from '../../routes';
 import { useEffect, useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
 import './notices.css';
@@ -26,7 +27,7 @@ export default function NoticesPage() {
   }, []);
   return (
     <ScreenPage>
-      <TopBar backHref="/" backLabel="Home" title="Licences and Notices" />
+      <TopBar backHref="/" backLabel="Home" title={pageTitle('/help/notices/')} />
       <div class="page-body notices-body">
         {notices.state === 'shown' ? (
           <pre class="notices-text" tabIndex={0} aria-label="Licences and notices">

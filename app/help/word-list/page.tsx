@@ -1,5 +1,6 @@
 // Help › Word List Format: what a teacher's file must hold, how to save it, the limits and
 // what each game needs, with the example list to look at and to save as a start.
+import { pageTitle } from '../../routes';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
 import { IMPORT_LIMITS } from '../../core/words/wordListImport';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS } from '../../core/words/wordListGaps';
@@ -53,7 +54,7 @@ const LIMITS: readonly [string, string][] = [
 export default function WordListHelpPage() {
   return (
     <ScreenPage class="help-page">
-      <TopBar backHref="/" backLabel="Home" title="Word List Format" />
+      <TopBar backHref="/" backLabel="Home" title={pageTitle('/help/word-list/')} />
       <div class="page-body help-body">
         <section class="help-section">
           <p>

@@ -45,7 +45,7 @@ const RULES: GameRoundRules<Count> = {
       : { round: c, step: { kind: 'passed' }, cancelDefault: false },
   frame: { step: (c, dtMs) => ({ ...c, moved: c.moved + dtMs }), maxStepMs: 40 },
   feedback: { ms: 300, clear: (c) => ({ ...c, shown: null }) },
-  figures: (c) => ({ chars: c.hits }),
+  figures: (c) => ({ hits: c.hits }),
 };
 
 let game!: GameRound<Count>;
@@ -91,7 +91,7 @@ describe('useGameRound', () => {
     seconds(3);
     expect(game.round).toMatchObject({ phase: 'over', timeLeft: 0 });
     expect(frames).toEqual([]);
-    expect(session.ends).toEqual([{ chars: 1 }]);
+    expect(session.ends).toEqual([{ hits: 1 }]);
     seconds(5);
     expect(game.round.timeLeft).toBe(0);
   });

@@ -1,10 +1,12 @@
 import { describe, expect, it } from 'vitest';
-import type { Bird } from '../../game/bird/rules';
-import { startRound, type LaneRound } from './round';
+import { startRound, type LaneRound, type LaneTarget } from './round';
 import { laneChips, laneTimePercent, type LaneChipTones } from './status';
 
 const TONES: LaneChipTones = { combo: 'amber', hearts: 'rose', typed: { matched: 'green', missed: 'red' } };
-const round = (extra: Partial<LaneRound<Bird>>): LaneRound<Bird> => ({ ...startRound<Bird>(), ...extra });
+const round = (extra: Partial<LaneRound<LaneTarget>>): LaneRound<LaneTarget> => ({
+  ...startRound<LaneTarget>(),
+  ...extra,
+});
 
 describe('status strip figures', () => {
   it('reads time, score, combo, hearts, the next output, the last press and the misses off the round', () => {

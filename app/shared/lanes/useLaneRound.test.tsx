@@ -99,7 +99,7 @@ describe('useLaneRound', () => {
     expect(session.steps).toEqual([]);
   });
 
-  it('ends a round of mistakes alone with its figures: no character, no accuracy', () => {
+  it('ends a round of mistakes alone with its figures: no hit, no accuracy', () => {
     key('keydown', '`', 'Backquote');
     key('keydown', ' ', 'Space');
     expect(key('keydown', 'Escape', 'Escape')).toBe(true);
@@ -107,6 +107,6 @@ describe('useLaneRound', () => {
     for (let s = 0; s < 60; s++) act(() => void vi.advanceTimersByTime(1000));
     expect(lane.round.gameState).toBe('finished');
     expect(session.steps).toEqual(['refused `', 'refused  ', 'passed']);
-    expect(session.ends).toEqual([{ chars: 0, accuracy: 0 }]);
+    expect(session.ends).toEqual([{ hits: 0, accuracy: 0 }]);
   });
 });

@@ -61,7 +61,7 @@ export function useLaneRound<T extends LaneTarget, C extends SpawnTiming>(
     // A key may hit any of several targets: the round's figures are its hits against all presses.
     figures: (round) => {
       const { hits, mistakes } = round;
-      return { chars: hits, accuracy: pressAccuracy(hits, mistakes) };
+      return { hits, accuracy: pressAccuracy(hits, mistakes) };
     },
   });
   const { round, update, start: startGame } = game;
