@@ -4,6 +4,7 @@ import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { useInterval, useTimeout, type OneShot } from './timers';
 import { useFrameLoop } from './useFrameLoop';
+import { stubFrames } from '../../../test/frames';
 
 const root = document.createElement('div');
 beforeEach(() => vi.useFakeTimers());
@@ -60,8 +61,7 @@ describe('useFrameLoop', () => {
   it('caps the step and stops when not running', () => {
     const steps: number[] = [];
     const frames: FrameRequestCallback[] = [];
-    vi.stubGlobal('requestAnimationFrame', (cb: FrameRequestCallback) => frames.push(cb));
-    vi.stubGlobal('cancelAnimationFrame', () => frames.splice(0));
+    stubFrames(frames);
     const Loop = ({ running }: { running: boolean }) => {
       useFrameLoop((dt) => steps.push(dt), running, 50);
       return null;

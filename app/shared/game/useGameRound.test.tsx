@@ -5,6 +5,7 @@ import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
 import { typingOnScreen } from '../../core/input/useKeys';
 import type { SessionFigures } from '../../core/progress/keyStats';
 import { useGameRound, type GameRound, type GameRoundRules } from './useGameRound';
+import { stubFrames } from '../../../test/frames';
 
 // The round's session: the steps it was told, and the figures asked for when play stopped.
 const session = vi.hoisted(() => ({ steps: [] as string[], ends: [] as unknown[] }));
@@ -58,8 +59,7 @@ const root = document.createElement('div');
 const frames: FrameRequestCallback[] = [];
 beforeEach(() => {
   vi.useFakeTimers();
-  vi.stubGlobal('requestAnimationFrame', (cb: FrameRequestCallback) => frames.push(cb));
-  vi.stubGlobal('cancelAnimationFrame', () => frames.splice(0));
+  stubFrames(frames);
   session.steps = [];
   session.ends = [];
   act(() => render(<Game />, root));

@@ -6,6 +6,7 @@ import type { SessionFigures } from '../../core/progress/keyStats';
 import type { KeyStep } from '../../core/typing/typing';
 import { catchTarget, leftmost, type LaneRules, type LaneTarget } from './round';
 import { useLaneRound, type LaneRoundView } from './useLaneRound';
+import { stubFrames } from '../../../test/frames';
 
 // The round's session: what it was told, and the figures asked for when play stopped.
 const session = vi.hoisted(() => ({ steps: [] as string[], ends: [] as unknown[] }));
@@ -50,8 +51,7 @@ const root = document.createElement('div');
 const frames: FrameRequestCallback[] = [];
 beforeEach(() => {
   vi.useFakeTimers();
-  vi.stubGlobal('requestAnimationFrame', (cb: FrameRequestCallback) => frames.push(cb));
-  vi.stubGlobal('cancelAnimationFrame', () => frames.splice(0));
+  stubFrames(frames);
   session.steps = [];
   session.ends = [];
   act(() => render(<Game />, root));
