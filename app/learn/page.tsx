@@ -15,6 +15,7 @@ import { useLesson } from './useLesson';
 import { useTexts } from '../shared/practice/useTexts';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson } from '../shared/practice/weakLink';
+import { pageTitle } from '../routes';
 import './learn.css';
 
 export default function LearnPage() {
@@ -63,7 +64,7 @@ export default function LearnPage() {
 
   return (
     <ScreenPage class="learn-page">
-      <TopBar backHref="/learn-typing/" backLabel="Learn Back" title="Learn Typing">
+      <TopBar backHref="/learn-typing/" backLabel="Learn Back" title={pageTitle('/learn/')}>
         <LessonControls
           progress={typing.percent}
           complete={typing.done}

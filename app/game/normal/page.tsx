@@ -25,6 +25,7 @@ import {
   statusOf,
   tickRound,
 } from './rules';
+import { pageTitle } from '../../routes';
 
 function Chip({ label, value, valueClass }: { label: string; value: string | number; valueClass: string }) {
   return (
@@ -76,7 +77,7 @@ export function NormalGame() {
     <div class="normal-game-page">
       <header class="page-top-bar normal-game-top-bar">
         <div class="normal-game-top-head">
-          <TopBarLead backHref="/game/" backLabel="Games" title="Normal Typing Game" />
+          <TopBarLead backHref="/game/" backLabel="Games" title={pageTitle('/game/normal/')} />
           <div class="normal-game-top-controls">
             <Chip
               label="Time"
