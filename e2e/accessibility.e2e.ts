@@ -5,7 +5,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, expect, test } from 'vitest';
 import { ROUTES } from '../app/routes';
-import { open, type Browser } from './harness';
+import { animationsSettled, open, type Browser } from './harness';
 import { holdFrames, setTheme } from './keyboard-panel';
 import { pressKeys } from './keys';
 import { sessionPerFile } from './session';
@@ -24,10 +24,7 @@ interface Finding {
 
 async function serious(): Promise<Finding[]> {
   // A card still flying in, or a colour still fading after the theme switch, reads as low contrast.
-  await browser.executeAsync((done: () => void) => {
-    const finite = document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity);
-    void Promise.all(finite.map((a) => a.finished.catch(() => undefined))).then(() => done());
-  });
+  await animationsSettled(browser);
   await browser.execute(AXE);
   const found = await browser.executeAsync((done: (f: Finding[]) => void) => {
     const axe = (
