@@ -50,10 +50,10 @@ TEST_F(ImportFileTest, EachKindReadsUpToItsOwnCap) {
     std::uintmax_t size;
     bool read;
   } cases[] = {
-      {ImportKind::word_list, kMaxWordListBytes, true},
-      {ImportKind::word_list, kMaxWordListBytes + 1, false},
-      {ImportKind::text, kMaxWordListBytes + 1, true},
-      {ImportKind::text, kMaxTextImportBytes, true},
+      {ImportKind::word_list, kMaxWordListBytes, true},       // the largest list
+      {ImportKind::word_list, kMaxWordListBytes + 1, false},  // a byte more
+      {ImportKind::text, kMaxWordListBytes + 1, true},        // a document past any list
+      {ImportKind::text, kMaxTextImportBytes, true},          // the largest document
       {ImportKind::text, kMaxTextImportBytes + 1, false},
   };
   for (const auto& c : cases) {
