@@ -4,7 +4,8 @@ import { ZawgyiConverter } from 'myanmar-tools/build_node/zawgyi_converter.js';
 import { beforeAll, describe, expect, it } from 'vitest';
 import { docxOf, docxOfParagraphs, odtOfParagraphs } from '../../../test/officeFiles';
 import { loadZawgyiScore, type ZawgyiScore } from '../words/zawgyi';
-import { TEXT_LIMITS, checkPastedText, checkTextFile, textName, type TextOutcome } from './textImport';
+import { checkTextFile } from './textFileImport';
+import { TEXT_LIMITS, checkPastedText, textName, type TextOutcome } from './textImport';
 
 const BUILT_IN = JSON.parse(readFileSync('assets/englishtopwo.json', 'utf8')) as { meaning: string }[];
 

@@ -1,9 +1,8 @@
-// The import of a teacher's text for practice, from a file or pasted: either the problems that
-// refuse it or the text ready to keep, with its exercises. The same reading and the same rules
+// The import of a teacher's text for practice, pasted or read from a file (textFileImport.ts):
+// either the problems that refuse it or the text ready to keep, with its exercises. The same reading and the same rules
 // as a word list's Karen meanings, except that a text may hold every character a key types
 // (digits, "၊", "။"). Pure: the Zawgyi detector's score is passed in.
-import { InvisibleRemover, Problems, judgeZawgyi, number, type ImportFile, type Refusal } from '../words/importChecks';
-import { readImportedFile, type ReadLimits } from '../words/importedFile';
+import { InvisibleRemover, Problems, judgeZawgyi, number, type Refusal } from '../words/importChecks';
 import { TEXT_CHARACTERS, describeMeaningProblem, meaningProblems, toTypingOrder } from '../words/wordRules';
 import type { ZawgyiScore } from '../words/zawgyi';
 import { textExercises, textLines } from './textExercises';
@@ -61,7 +60,8 @@ export function textName(fileName: string): string {
   return clipName(base.replace(/\.[^.]*$/, '').trim() || base.trim() || 'Text');
 }
 
-function checkText(
+/** The rules of a text, for a text read from `file`; `unit` names where its problems are. */
+export function checkText(
   file: string,
   name: string,
   given: string,
@@ -115,25 +115,6 @@ function checkText(
       encoding,
     },
   };
-}
-
-const READ_LIMITS: ReadLimits = {
-  textBytes: TEXT_LIMITS.fileBytes,
-  packedBytes: TEXT_LIMITS.documentBytes,
-  sheetRows: 0,
-};
-
-/** Checks a text file or a document the learner or teacher chose. */
-export function checkTextFile(file: ImportFile, score: ZawgyiScore): TextOutcome {
-  const problems = new Problems();
-  const read = readImportedFile(file, 'text', READ_LIMITS, problems);
-  if (read === null) return problems.refusal(file.name);
-  const name = textName(file.name);
-  if (read.kind === 'text') return checkText(file.name, name, read.text, read.encoding, score, problems);
-  // A document's paragraphs, one a line: a break inside one is a space, as the page lays it out.
-  const paragraphs = read.kind === 'paragraphs' ? read.paragraphs : [];
-  const text = paragraphs.map((paragraph) => paragraph.replace(/[\r\n\u2028\u2029]/g, ' ')).join('\n');
-  return checkText(file.name, name, text, null, score, problems, 'paragraph');
 }
 
 /** Checks a pasted text, under the name given to it. */

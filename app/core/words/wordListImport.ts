@@ -2,6 +2,7 @@
 // or the checked list ready to keep. Every meaning meets the same rules as the shipped list
 // (wordRules.ts); the shipped file's layout and category runs are its own and do not apply.
 // Pure: the Zawgyi detector's score is passed in.
+import { IMPORT_LIMITS } from './limits';
 import { pageFigures, type PageFigures } from './wordFigures';
 import { serialiseWordList, type KeptRecord } from './wordListStore';
 import { diagnose } from './wordListDiagnosis';
@@ -13,22 +14,7 @@ import { InvisibleRemover, Problems, judgeZawgyi, number, type ImportFile, type 
 
 export { SHOWN_PROBLEMS, type ImportFile } from './importChecks';
 
-/** Limits that keep the import and every page load quick; the README lists them. */
-export const IMPORT_LIMITS = {
-  /** A text file or a workbook; the host reads no more than this (host/import_file.h holds the same number). */
-  fileBytes: 2 * 1024 * 1024,
-  records: 20_000,
-  /** Characters of one Karen meaning; the longest built-in one has 40. */
-  meaningLength: 100,
-  /** Characters of one English word or category. */
-  textLength: 200,
-  /**
-   * Characters of the list as kept. Local storage holds 5 MiB per origin, counted as two
-   * bytes a character for Karen text; this leaves 1.2 MiB for the theme and what else the
-   * pages keep.
-   */
-  keptCharacters: 2_000_000,
-} as const;
+export { IMPORT_LIMITS } from './limits';
 
 export interface ImportSummary {
   readonly file: string;

@@ -2,7 +2,7 @@
 // what each game needs, with the example list to look at and to save as a start.
 import { pageTitle } from '../../routes';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
-import { IMPORT_LIMITS } from '../../core/words/wordListImport';
+import { IMPORT_LIMITS } from '../../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS } from '../../core/words/wordListGaps';
 import { MENU_COMMANDS } from '../../frame/platform';
 import { capitalised } from '../../frame/WordListMessages';
