@@ -88,11 +88,11 @@ describe('a zip archive', () => {
   it('stops unpacking an entry at the size its directory gives, however far the stream goes on', () => {
     const bomb = zipOf({ 'sheet.xml': new Uint8Array(24 * 1024 * 1024) });
     const at = centralAt(bomb);
-    // The directory says 1,000 bytes; the packed stream, two steps long, holds 24 MiB of zeros.
+    // The directory says 1,000 bytes; the packed stream, several steps long, holds 24 MiB of zeros.
     view(bomb).setUint32(at + 24, 1000, true);
     const pushes = vi.spyOn(Inflate.prototype, 'push');
     expect(fault(() => openZip(bomb).read('sheet.xml'))).toEqual(['damaged', 'its part "sheet.xml" is broken']);
-    // The first step of 16 KiB already unpacks past 1,000 bytes.
+    // The first step already unpacks past 1,000 bytes.
     expect(pushes).toHaveBeenCalledTimes(1);
   });
 

@@ -162,8 +162,11 @@ function crc32(bytes: Uint8Array): number {
   return (c ^ 0xffffffff) >>> 0;
 }
 
-/** Packed bytes fed to the inflater at a time: a step unpacks to at most about 1,000 times this. */
-const STEP = 16 * 1024;
+/**
+ * Packed bytes fed to the inflater at a time: a step unpacks to at most about 1,000 times this,
+ * which is what a stream that runs past its entry's size costs before it is stopped.
+ */
+const STEP = 4 * 1024;
 
 /** The entry's bytes inflated, never past `size`; null when the stream is longer, shorter or broken. */
 function inflated(packed: Uint8Array, size: number): Uint8Array | null {
