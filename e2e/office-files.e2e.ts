@@ -7,7 +7,9 @@ import { copyFileSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
+import { READER_EXERCISE as EXERCISE } from '../test/officeFixtures';
 import { importThroughMenu } from './chooser';
+import { closeDialog as closeTheDialog, waitDialog as waitForDialog } from './dialogs';
 import { ROOT, open, screenshot, type Browser } from './harness';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';
@@ -32,38 +34,13 @@ const EXAMPLE = readFileSync(join(ROOT, 'examples', 'word-list.csv'), 'utf8')
 // Its first word, "moon" (လါ), typed with V and G.
 const FIRST_WORD = EXAMPLE[0].split(',')[1];
 
-const MOON = 'လါ';
-const SHARK = 'ယးကါဝါဲ';
-const WALNUT = '\u101E\u1031\u101D\u103A\u1037\u101E\u1038';
-const ARROW = 'ဟာလေဝ်လောဝ်ထီႋ';
-const TAPIOCA = 'ၜွယ်ကါင်း';
-// The reader's heading, its paragraphs (without the footnote, the comment and the deleted
-// words), its table row by row and its list item run on into one exercise.
-const EXERCISE = [
-  `${MOON} ${SHARK}။`,
-  `${WALNUT} ${ARROW} ${TAPIOCA}။`,
-  `${SHARK} ${MOON}။`,
-  `${MOON} ${SHARK}`,
-  `${WALNUT} ${TAPIOCA}`,
-  `${ARROW}။`,
-].join(' ');
-
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
 
 const text = (selector: string) => browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
-const dialog = () => text('[data-wordlist-dialog]');
 const counter = () => text('.dict-learn-counter');
-
-async function waitDialog(title: string) {
-  await browser.waitUntil(async () => (await dialog())?.includes(title) ?? false, { timeout: 15000 });
-  return (await dialog())!;
-}
-
-async function closeDialog() {
-  await browser.keys(['Escape']);
-  await browser.waitUntil(async () => (await dialog()) === null);
-}
+const waitDialog = (title: string) => waitForDialog(browser, title);
+const closeDialog = () => closeTheDialog(browser);
 
 describe('a teacher’s workbook', () => {
   it.each(['words.ods', 'words.xlsx'])(

@@ -6,24 +6,10 @@ import { readFile } from 'node:fs/promises';
 import { join } from 'node:path';
 import type { Page } from 'puppeteer-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
+import { READER_EXERCISE as EXERCISE, WORKBOOK_FIRST_WORD, WORKBOOK_WORDS } from '../test/officeFixtures';
 import { BROWSERS, ROOT, openEdition, openPage, saveScreenshot, textOf, typeText, type EditionRun } from './harness';
 
 const FIXTURES = join(ROOT, 'test', 'office');
-const MOON = 'လါ';
-const SHARK = 'ယးကါဝါဲ';
-const WALNUT = '\u101E\u1031\u101D\u103A\u1037\u101E\u1038';
-const ARROW = 'ဟာလေဝ်လောဝ်ထီႋ';
-const TAPIOCA = 'ၜွယ်ကါင်း';
-// The reader's heading, paragraphs, table rows and list item, run on into one exercise.
-const EXERCISE = [
-  `${MOON} ${SHARK}။`,
-  `${WALNUT} ${ARROW} ${TAPIOCA}။`,
-  `${SHARK} ${MOON}။`,
-  `${MOON} ${SHARK}`,
-  `${WALNUT} ${TAPIOCA}`,
-  `${ARROW}။`,
-].join(' ');
-
 /** The dialog's text once one with `title` is open (the page may reload on the way). */
 async function dialogWith(page: Page, title: string): Promise<string> {
   const found = await page.waitForFunction(
@@ -52,12 +38,18 @@ describe.each(BROWSERS)('a teacher’s office files in the browser edition in %s
     const { page, site, errors } = run;
     await openPage(page, `${site.url}dictionary/learn/`);
     await upload(page, 'word-list', name);
-    expect(await dialogWith(page, 'Word list imported')).toContain(`${name}: 8 words in 4 categories taken in`);
+    expect(await dialogWith(page, 'Word list imported')).toContain(
+      `${name}: ${WORKBOOK_WORDS} words in 4 categories taken in`,
+    );
     await saveScreenshot(page, `${browser}-${name}-imported.png`);
     await page.click('dialog [data-action="close"]');
-    await page.waitForFunction(() => document.querySelector('.dict-learn-counter')?.textContent === '1 / 8 | Done: 0');
-    await typeText(page, MOON);
-    expect(await textOf(page, '.dict-learn-counter')).toBe('1 / 8 | Done: 1');
+    await page.waitForFunction(
+      (words) => document.querySelector('.dict-learn-counter')?.textContent === `1 / ${words} | Done: 0`,
+      {},
+      WORKBOOK_WORDS,
+    );
+    await typeText(page, WORKBOOK_FIRST_WORD);
+    expect(await textOf(page, '.dict-learn-counter')).toBe(`1 / ${WORKBOOK_WORDS} | Done: 1`);
     expect(errors.splice(0)).toEqual([]);
   });
 

@@ -2,6 +2,7 @@
 import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { docxOf, odtOf } from '../../../test/officeFiles';
+import { READER_PARAGRAPHS } from '../../../test/officeFixtures';
 import { readDocument } from './document';
 import { identifyPackage } from './officePackage';
 import { openZip } from './zipArchive';
@@ -13,24 +14,11 @@ function paragraphsOf(bytes: Uint8Array): string[] {
   return readDocument(archive, kind.format, kind.main);
 }
 
-const MOON = '\u101C\u102B';
-const SHARK = '\u101A\u1038\u1000\u102B\u101D\u102B\u1032';
-const WALNUT = '\u101E\u1031\u101D\u103A\u1037\u101E\u1038';
-const ARROW = '\u101F\u102C\u101C\u1031\u101D\u103A\u101C\u1031\u102C\u101D\u103A\u1011\u102E\u108B';
-const TAPIOCA = '\u105C\u103D\u101A\u103A\u1000\u102B\u1004\u103A\u1038';
-
 describe('a document made by the office suite', () => {
   it.each(['reader.docx', 'reader.odt'])(
     '%s gives the body’s paragraphs, a table row by row, without its footnote, comment and deleted words',
     (name) => {
-      expect(paragraphsOf(new Uint8Array(readFileSync(`test/office/${name}`)))).toEqual([
-        `${MOON} ${SHARK}။`, // the heading
-        `${WALNUT} ${ARROW} ${TAPIOCA}။`, // bold text, a footnote and a comment
-        `${SHARK} ${MOON}။`, // "Deleted words " taken out, the insertion kept
-        `${MOON}\t${SHARK}`, // the table's two rows
-        `${WALNUT}\t${TAPIOCA}`,
-        `${ARROW}။`, // a list item
-      ]);
+      expect(paragraphsOf(new Uint8Array(readFileSync(`test/office/${name}`)))).toEqual(READER_PARAGRAPHS);
     },
   );
 });

@@ -3,7 +3,7 @@
 // (.ods, .odt; a "mimetype" entry and a manifest).
 import { FileFault } from './fileFault';
 import type { FileFamily } from './fileKind';
-import { childElements, parseXml } from './xml';
+import { childElements, namespacedAttribute, parseXml } from './xml';
 import type { ZipArchive } from './zipArchive';
 
 export type PackedFormat = 'xlsx' | 'ods' | 'docx' | 'odt';
@@ -86,8 +86,9 @@ function openDocumentLocked(archive: ZipArchive): boolean {
   if (!archive.has('META-INF/manifest.xml')) return false;
   const manifest = readPart(archive, 'META-INF/manifest.xml');
   for (const entry of manifest.getElementsByTagNameNS('*', 'file-entry')) {
-    const path = [...entry.attributes].find((a) => a.localName === 'full-path')?.value;
-    if (path === 'content.xml') return entry.getElementsByTagNameNS('*', 'encryption-data').length > 0;
+    if (namespacedAttribute(entry, 'full-path') === 'content.xml') {
+      return entry.getElementsByTagNameNS('*', 'encryption-data').length > 0;
+    }
   }
   return false;
 }

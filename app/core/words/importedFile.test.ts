@@ -19,7 +19,7 @@ function refusedWith(purpose: ImportPurpose, name: string, bytes: Uint8Array): u
 const asList = (name: string, bytes: Uint8Array) => refusedWith('word list', name, bytes);
 const asText = (name: string, bytes: Uint8Array) => refusedWith('text', name, bytes);
 
-const SAVE_LIST = 'save it as .xlsx, .ods or CSV UTF-8';
+const SAVE_LIST = 'save them as .xlsx, .ods or CSV UTF-8';
 const SAVE_TEXT = 'save it as .docx, .odt or plain text in UTF-8';
 const MEND_LIST = 'open it in the spreadsheet and save it again, or copy it again if it was copied';
 const BOMB = 'it looks like a zip bomb, a file made to fill the memory';
@@ -78,7 +78,7 @@ describe('a file that is not a word list or a text is named for what it is', () 
     [
       'words.xlsx',
       fixture('../../icons/32x32.png'),
-      `words.xlsx is a PNG picture, not an Excel workbook: a picture of words cannot be read; type the list in the spreadsheet and ${SAVE_LIST}`,
+      `words.xlsx is a PNG picture, not an Excel workbook: a picture of the words cannot be read; type them in the spreadsheet and ${SAVE_LIST}`,
     ],
     [
       'list.pdf',
@@ -118,7 +118,7 @@ describe('a file that is not a word list or a text is named for what it is', () 
     [
       'story.docx',
       new Uint8Array([0xff, 0xd8, 0xff, 0xe0, 0, 0x10]),
-      `story.docx is a JPEG picture, not a Word document: a picture of a text cannot be read; type the text in the word processor and ${SAVE_TEXT}`,
+      `story.docx is a JPEG picture, not a Word document: a picture of the text cannot be read; type it in the word processor and ${SAVE_TEXT}`,
     ],
   ])('as a text, %s', (name, bytes, message) => {
     expect(asText(name, bytes)).toBe(message);

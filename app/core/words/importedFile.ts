@@ -33,6 +33,9 @@ interface PurposeWords {
   readonly packed: 'workbook' | 'document';
   /** Where the teacher mends a file of this use. */
   readonly program: string;
+  /** What the file holds, and the word that stands for it after. */
+  readonly content: string;
+  readonly them: string;
   /** The formats to save in, as the end of "save it …". */
   readonly formats: string;
   /** What to do with a file that holds the other use's content. */
@@ -44,6 +47,8 @@ const PURPOSES: Readonly<Record<ImportPurpose, PurposeWords>> = {
   'word list': {
     packed: 'workbook',
     program: 'the spreadsheet',
+    content: 'the words',
+    them: 'them',
     formats: 'as .xlsx, .ods or CSV UTF-8',
     other:
       'put the words in a sheet, "English" and "Karen" over their columns, and save it as .xlsx, .ods or ' +
@@ -53,6 +58,8 @@ const PURPOSES: Readonly<Record<ImportPurpose, PurposeWords>> = {
   text: {
     packed: 'document',
     program: 'the word processor',
+    content: 'the text',
+    them: 'it',
     formats: 'as .docx, .odt or plain text in UTF-8',
     other: 'import it as a word list, or save the text from a word processor as .docx, .odt or plain text in UTF-8',
     saveAs: SAVE_TEXT_AS_UTF8,
@@ -92,16 +99,15 @@ function kindMessage(name: string, family: FileFamily, what: string, purpose: Im
   if (family === 'workbook' || family === 'document' || family === 'presentation') {
     return `${isWhat(name, what, purpose)}: ${words.other}`;
   }
+  const { program, content, them, formats } = words;
   if (family === 'pdf') {
-    return `${name} is ${what}, whose text the program cannot take out: copy the ${purpose === 'text' ? 'text' : 'words'} into ${words.program} and save ${purpose === 'text' ? 'it' : 'them'} ${words.formats}`;
+    return `${name} is ${what}, whose text the program cannot take out: copy ${content} into ${program} and save ${them} ${formats}`;
   }
   if (family === 'picture') {
-    return `${isWhat(name, what, purpose)}: a picture of ${purpose === 'text' ? 'a text' : 'words'} cannot be read; type ${purpose === 'text' ? 'the text' : 'the list'} in ${words.program} and save it ${words.formats}`;
+    return `${isWhat(name, what, purpose)}: a picture of ${content} cannot be read; type ${them} in ${program} and save ${them} ${formats}`;
   }
-  if (family === 'archive') {
-    return `${isWhat(name, what, purpose)}: unpack it and import the ${words.packed === 'workbook' ? 'word list' : 'text'} inside`;
-  }
-  return `${isWhat(name, what, purpose)}: choose the file that holds the ${purpose}, saved ${words.formats}`;
+  if (family === 'archive') return `${isWhat(name, what, purpose)}: unpack it and import the ${purpose} inside`;
+  return `${isWhat(name, what, purpose)}: choose the file that holds the ${purpose}, saved ${formats}`;
 }
 
 const lockedMessage = (name: string, purpose: ImportPurpose) =>
@@ -163,8 +169,9 @@ export function readImportedFile(
     problems.cause(`too large: ${number(size)} bytes, at most ${number(limit)}`);
     return null;
   };
-  if (size > Math.max(limits.packedBytes, limits.textBytes))
-    return tooLarge(Math.max(limits.packedBytes, limits.textBytes));
+  // Past the larger limit, the host sent no bytes to tell the kind by.
+  const largest = Math.max(limits.packedBytes, limits.textBytes);
+  if (size > largest) return tooLarge(largest);
   if (looksZip(file.bytes)) {
     if (size > limits.packedBytes) return tooLarge(limits.packedBytes);
     let read: ReadFile | string;
