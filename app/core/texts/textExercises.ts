@@ -45,8 +45,10 @@ function cutAt(piece: string): number {
   if (space >= EXERCISE_MIN) return space;
   const comma = piece.lastIndexOf(COMMA, limit - 1);
   if (comma + 1 >= EXERCISE_MIN) return comma + 1;
-  // Before a syllable, else at any cluster's start: both leave every cluster whole.
-  const starts = shapedClusters(piece)
+  // Before a syllable, else at any cluster's start: both leave every cluster whole. Clusters
+  // are told by what comes before, so the reach is enough: the whole of a long line each cut
+  // would take time by the square of its length.
+  const starts = shapedClusters(piece.slice(0, limit + 1))
     .map((c) => c.start)
     .filter((start) => start > 0 && start <= limit);
   const syllable = starts.filter(
