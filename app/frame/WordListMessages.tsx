@@ -9,6 +9,7 @@ import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
+import { Outside, QuotedOutside } from '../core/ui/OutsideText';
 import { MENU_COMMANDS } from './platform';
 import { Toasts } from './Toasts';
 import { WordListDialog, type DialogAction } from './WordListDialog';
@@ -55,18 +56,37 @@ export function RefusalBody({
   const { file, sheet, problems, total } = refusal;
   const footer = refusalFooter(refusal);
   // A cause that names the file starts with the name as it is spelled.
-  const cause = (message: string) => (message.startsWith(file) ? message : capitalised(message));
+  const cause = (message: string) =>
+    message.startsWith(file) ? (
+      <>
+        <Outside text={file} />
+        <QuotedOutside text={message.slice(file.length)} />
+      </>
+    ) : (
+      <QuotedOutside text={capitalised(message)} />
+    );
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{file}</strong>
-        {sheet === undefined ? '' : ` (the sheet "${sheet}")`} was not taken in. {unchanged}
+        <strong class="wordlist-dialog-file">
+          <Outside text={file} />
+        </strong>
+        {sheet === undefined ? (
+          ''
+        ) : (
+          <>
+            {' (the sheet "'}
+            <Outside text={sheet} />
+            {'")'}
+          </>
+        )}{' '}
+        was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
           <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
-            {p.where === '' ? cause(p.message) : `${capitalised(p.where)}: ${p.message}`}
+            {p.where === '' ? cause(p.message) : <QuotedOutside text={`${capitalised(p.where)}: ${p.message}`} />}
           </li>
         ))}
       </ul>
@@ -144,11 +164,16 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.file}</strong>: {plural(summary.words, 'word')} in{' '}
-        {plural(summary.categories, 'category', 'categories')} taken in, now used by every page.
+        <strong class="wordlist-dialog-file">
+          <Outside text={summary.file} />
+        </strong>
+        : {plural(summary.words, 'word')} in {plural(summary.categories, 'category', 'categories')} taken in, now used
+        by every page.
       </p>
       {summaryNotes(summary).map((note) => (
-        <p key={note}>{note}</p>
+        <p key={note}>
+          <QuotedOutside text={note} />
+        </p>
       ))}
       <dl class="wordlist-dialog-figures" data-figures>
         {rows.map(([label, value]) => (
@@ -199,8 +224,11 @@ export function TextSummaryBody({ summary }: { summary: TextSummary }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.name}</strong> is kept in My Texts on the lesson page:{' '}
-        {plural(summary.exercises, 'exercise')} from {plural(summary.lines, summary.unit)}.
+        <strong class="wordlist-dialog-file">
+          <Outside text={summary.name} />
+        </strong>{' '}
+        is kept in My Texts on the lesson page: {plural(summary.exercises, 'exercise')} from{' '}
+        {plural(summary.lines, summary.unit)}.
       </p>
       {notes.map((note) => (
         <p key={note}>{note}</p>
@@ -218,8 +246,10 @@ export function GapsBody({ pending }: { pending: PendingList }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.file}</strong> has {plural(summary.words, 'word')} and no
-        problems, but it leaves these without words:
+        <strong class="wordlist-dialog-file">
+          <Outside text={summary.file} />
+        </strong>{' '}
+        has {plural(summary.words, 'word')} and no problems, but it leaves these without words:
       </p>
       <ul class="wordlist-dialog-gaps" data-gaps>
         {empty.map((part) => (
@@ -260,8 +290,15 @@ export function BuiltInBody({ file }: { file: string }) {
   return (
     <>
       <p>
-        The pages now use {file === '' ? 'an imported list' : <strong class="wordlist-dialog-file">{file}</strong>}.
-        Going back to the built-in list removes it from the program; to use it again, import the file again (
+        The pages now use{' '}
+        {file === '' ? (
+          'an imported list'
+        ) : (
+          <strong class="wordlist-dialog-file">
+            <Outside text={file} />
+          </strong>
+        )}
+        . Going back to the built-in list removes it from the program; to use it again, import the file again (
         {MENU_COMMANDS.importList}).
       </p>
     </>

@@ -106,9 +106,15 @@ export function listName(source: WordListSource): string {
 
 /** The info line of a game: the list in use and its size. */
 export function listInUse(source: WordListSource): string {
-  const words = `${source.words.toLocaleString('en-US')} ${source.words === 1 ? 'word' : 'words'}`;
-  if (source.file === null) return `built-in list (${words})`;
-  return `${source.file === '' ? 'imported list' : source.file} (${words})`;
+  const { name, count } = listInUseParts(source);
+  return `${name} ${count}`;
+}
+
+/** The list's name (a teacher's file's, from outside) and its count, as `listInUse` joins them. */
+export function listInUseParts(source: WordListSource): { name: string; count: string } {
+  const count = `(${source.words.toLocaleString('en-US')} ${source.words === 1 ? 'word' : 'words'})`;
+  if (source.file === null) return { name: 'built-in list', count };
+  return { name: source.file === '' ? 'imported list' : source.file, count };
 }
 
 /** Why a game or level has nothing to play, and what a teacher can do about it. */
