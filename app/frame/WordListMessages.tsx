@@ -9,6 +9,7 @@ import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
+import { KarenText } from '../core/ui/KarenText';
 import { MENU_COMMANDS } from './platform';
 import { Toasts } from './Toasts';
 import { WordListDialog, type DialogAction } from './WordListDialog';
@@ -57,13 +58,16 @@ export function RefusalBody({
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{file}</strong> was not taken in. {unchanged}
+        <strong class="wordlist-dialog-file">
+          <KarenText text={file} />
+        </strong>{' '}
+        was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
           <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
-            {p.where === '' ? capitalised(p.message) : `${capitalised(p.where)}: ${p.message}`}
+            <KarenText text={p.where === '' ? capitalised(p.message) : `${capitalised(p.where)}: ${p.message}`} />
           </li>
         ))}
       </ul>
@@ -131,8 +135,11 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.file}</strong>: {plural(summary.words, 'word')} in{' '}
-        {plural(summary.categories, 'category', 'categories')} taken in, now used by every page.
+        <strong class="wordlist-dialog-file">
+          <KarenText text={summary.file} />
+        </strong>
+        : {plural(summary.words, 'word')} in {plural(summary.categories, 'category', 'categories')} taken in, now used
+        by every page.
       </p>
       {summaryNotes(summary).map((note) => (
         <p key={note}>{note}</p>
@@ -186,8 +193,11 @@ export function TextSummaryBody({ summary }: { summary: TextSummary }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.name}</strong> is kept in My Texts on the lesson page:{' '}
-        {plural(summary.exercises, 'exercise')} from {plural(summary.lines, 'line')}.
+        <strong class="wordlist-dialog-file">
+          <KarenText text={summary.name} />
+        </strong>{' '}
+        is kept in My Texts on the lesson page: {plural(summary.exercises, 'exercise')} from{' '}
+        {plural(summary.lines, 'line')}.
       </p>
       {notes.map((note) => (
         <p key={note}>{note}</p>
@@ -205,8 +215,10 @@ export function GapsBody({ pending }: { pending: PendingList }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.file}</strong> has {plural(summary.words, 'word')} and no
-        problems, but it leaves these without words:
+        <strong class="wordlist-dialog-file">
+          <KarenText text={summary.file} />
+        </strong>{' '}
+        has {plural(summary.words, 'word')} and no problems, but it leaves these without words:
       </p>
       <ul class="wordlist-dialog-gaps" data-gaps>
         {empty.map((part) => (
@@ -247,8 +259,15 @@ export function BuiltInBody({ file }: { file: string }) {
   return (
     <>
       <p>
-        The pages now use {file === '' ? 'an imported list' : <strong class="wordlist-dialog-file">{file}</strong>}.
-        Going back to the built-in list removes it from the program; to use it again, import the file again (
+        The pages now use{' '}
+        {file === '' ? (
+          'an imported list'
+        ) : (
+          <strong class="wordlist-dialog-file">
+            <KarenText text={file} />
+          </strong>
+        )}
+        . Going back to the built-in list removes it from the program; to use it again, import the file again (
         {MENU_COMMANDS.importList}).
       </p>
     </>
