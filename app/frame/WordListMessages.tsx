@@ -94,13 +94,11 @@ function invisibleNote(removed: number): string[] {
 
 /** What the import did to the file beyond taking its words, one sentence each. */
 export function summaryNotes(summary: ImportSummary): string[] {
-  const notes: string[] = [];
-  if (summary.repeats > 0) {
-    notes.push(
-      `${plural(summary.rows, 'row')}, ${plural(summary.words, 'different word')}, ` +
-        `${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again).`,
-    );
-  }
+  // Always how many rows were read and how many became words: a list without repeats too.
+  const noun = /\.json$/i.test(summary.file) ? 'record' : 'row';
+  const repeats =
+    summary.repeats > 0 ? `: ${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again)` : '';
+  const notes = [`${plural(summary.rows, noun)} read, ${plural(summary.words, 'word')} taken in${repeats}.`];
   notes.push(...orderNote(summary.reordered, 'word'));
   if (summary.categorySpellingsMerged > 0) {
     const n = summary.categorySpellingsMerged;
