@@ -135,6 +135,7 @@ describe('syllables', () => {
     ['ယးကါဝါဲ', ['ယး', 'ကါ', 'ဝါဲ']],
     // A consonant stacked under a virama, and a kinzi, join the syllable above.
     ['\u1000\u1039\u1000\u102C', ['\u1000\u1039\u1000\u102C']],
+    ['\u1000\u1019\u1039\u1018\u102C', ['\u1000\u1019\u1039\u1018\u102C']],
     ['\u1019\u1004\u103A\u1039\u1002\u101C\u102C', ['\u1019\u1004\u103A\u1039\u1002', '\u101C\u102C']],
     // An independent vowel starts a syllable.
     ['ဥကါ', ['ဥ', 'ကါ']],

@@ -102,17 +102,21 @@ const ASAT = '\u103A';
 const isLetter = (ch: string | undefined) => ch !== undefined && MYANMAR_LETTER.test(ch);
 const isMark = (ch: string | undefined) => ch !== undefined && MARK.test(ch);
 
-/** Whether the letter at `i` carries an asat among the marks right after it: a final consonant. */
+/**
+ * Whether the letter at `i` ends the syllable before it: an asat among the marks right after
+ * it (a final consonant), or a virama (the upper of a stack, as a kinzi is).
+ */
 function killedAt(text: string, i: number): boolean {
-  for (let j = i + 1; j < text.length && isMark(text[j]); j++) if (text[j] === ASAT) return true;
+  for (let j = i + 1; j < text.length && isMark(text[j]); j++) if (text[j] === ASAT || text[j] === VIRAMA) return true;
   return false;
 }
 
 /**
  * Karen syllables and the pieces between them: a consonant or independent vowel with
- * every mark after it, the final consonant its asat marks and the consonant stacked
- * under a virama; anything else (space, digit, punctuation, Latin) a piece of its own,
- * and a mark after a space alone, as the clusters have it.
+ * every mark after it, the final consonant its asat marks and the stack a virama makes
+ * (its upper consonant ends the syllable, the one under it joins); anything else (space,
+ * digit, punctuation, Latin) a piece of its own, and a mark after a space alone, as the
+ * clusters have it.
  */
 export function syllables(text: string): Cluster[] {
   const out: { start: number; end: number }[] = [];
