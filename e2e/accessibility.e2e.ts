@@ -73,11 +73,12 @@ async function serious(): Promise<Finding[]> {
 /** The texts below 4.5:1 of each check, each in its themes. */
 async function contrastFaults(): Promise<LowContrast[]> {
   const faults: LowContrast[] = [];
-  for (const { what, selector, themes } of CONTRAST_CHECKS) {
+  for (const { what, selector, themes, ground } of CONTRAST_CHECKS) {
     for (const theme of themes) {
       await setTheme(browser, theme);
       await settled();
-      faults.push(...(await lowContrast(browser, selector)).map((low) => ({ what: `${what}, ${theme}`, ...low })));
+      const low = await lowContrast(browser, selector, ground);
+      faults.push(...low.map((found) => ({ what: `${what}, ${theme}`, ...found })));
     }
   }
   // Resting keys keep a visible edge on the dark ground, where their shadow is lost.

@@ -3,15 +3,31 @@
 // see-through layers laid over what lies below, down to the first opaque one.
 import type { Browser } from './harness';
 
-/** The texts to measure and the themes to measure them in. */
+/**
+ * The texts to measure and the themes to measure them in; a check of grounds measures the
+ * dark theme's own light text (#e2e8f0) on each panel's ground: a dark ground reads it at 4.5:1.
+ */
 export const CONTRAST_CHECKS = [
   // The legends of every lit key: the on-screen keyboard's and the games' panels'.
-  { what: 'lit key legend', selector: '.osk-key-lit *, [data-state="lit"] *', themes: ['light', 'dark'] },
+  {
+    what: 'lit key legend',
+    selector: '.osk-key-lit *, [data-state="lit"] *',
+    themes: ['light', 'dark'],
+    ground: false,
+  },
   // Karen text and the panels that hold it, in the dark theme.
   {
     what: 'Karen text',
     selector: '.karen-text, .dict-char-box, .race-prompt-char, .fn-word, .dict-game-typed',
     themes: ['dark'],
+    ground: false,
+  },
+  {
+    what: 'Karen panel ground',
+    selector:
+      '.dict-target-word, .dict-target-alt, .dict-learn-word-pill, .dict-char-box, .dict-input-display, .dict-game-word-pill, .dict-game-target, .dict-game-typed, .normal-typing-panel [data-target], .wordlist-dialog-body, .menu-word-list',
+    themes: ['dark'],
+    ground: true,
   },
 ] as const;
 
@@ -26,10 +42,11 @@ export interface LowContrast {
 export async function lowContrast(
   browser: Browser,
   selector: string,
+  grounds = false,
   least = 4.5,
 ): Promise<Omit<LowContrast, 'what'>[]> {
   return browser.execute(
-    (q: string, floor: number) => {
+    (q: string, groundsOnly: boolean, floor: number) => {
       type Rgba = [number, number, number, number];
       const parse = (c: string): Rgba[] =>
         [...c.matchAll(/rgba?\(([^)]+)\)/g)].map((m) => {
@@ -76,6 +93,10 @@ export async function lowContrast(
         }
       };
       for (const el of document.querySelectorAll(q)) {
+        if (groundsOnly) {
+          if (el.getClientRects().length > 0) check(el.className, [226, 232, 240, 1], grounds(el));
+          continue;
+        }
         const text = [...el.childNodes].some((n) => n.nodeType === Node.TEXT_NODE && n.textContent!.trim() !== '');
         if (!text || el.getClientRects().length === 0) continue;
         const label = `${el.className} "${el.textContent.trim().slice(0, 12)}"`;
@@ -96,6 +117,7 @@ export async function lowContrast(
       return found;
     },
     selector,
+    grounds,
     least,
   );
 }

@@ -94,10 +94,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
       </header>
       <div class={`dict-target-alt ${dense ? 'p-2 pt-2.5' : compact ? 'p-3 pt-4' : ''}`}>
         <div class="flex flex-wrap items-center justify-center gap-2">
-          <KarenText
-            text={target}
-            class={`dict-learn-word-pill border border-brand-200 bg-brand-50 px-3 font-semibold text-brand-700 ${size.pill}`}
-          />
+          <KarenText text={target} class={`dict-learn-word-pill border px-3 font-semibold ${size.pill}`} />
           {!dense && (
             <span class="rounded-full bg-slate-200 px-2 py-0.5 font-sans text-[10px] font-bold uppercase tracking-wider text-slate-600">
               Type this word

@@ -43,10 +43,7 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
           </div>
         )}
         <div class="mb-4 flex justify-center">
-          <span
-            class="dict-game-word min-h-9 rounded-full bg-brand-50 px-4 py-1 text-xl font-semibold text-brand-700"
-            data-word
-          >
+          <span class="dict-game-word-pill min-h-9 rounded-full px-4 py-1 text-xl font-semibold" data-word>
             <KarenText text={meaning} />
           </span>
         </div>
