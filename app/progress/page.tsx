@@ -46,7 +46,8 @@ function SessionMeaning() {
       {SESSION_MEANINGS.map(({ activity, session }, i) => (
         <span key={activity}>
           {i > 0 && (i === SESSION_MEANINGS.length - 1 ? ' and ' : ', ')}
-          {session} in {activity.toLowerCase()}
+          {/* "lessons and My Texts": a name keeps its capitals. */}
+          {session} in {activity.charAt(0).toLowerCase() + activity.slice(1)}
         </span>
       ))}
       . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as

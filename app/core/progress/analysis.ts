@@ -240,7 +240,7 @@ export function formatDuration(ms: number): string {
 
 /** What one session is, for each activity, as the progress page explains it. */
 export const SESSION_MEANINGS: readonly { readonly activity: string; readonly session: string }[] = [
-  { activity: 'Lessons', session: 'one exercise' },
+  { activity: 'Lessons and My Texts', session: 'one exercise' },
   { activity: 'Dictionary practice', session: `a run of ${WORD_RUN_WORDS} words` },
   { activity: 'Games', session: 'one round or race' },
 ];
