@@ -65,7 +65,8 @@ const sameSet = (a: ReadonlySet<number> | null, b: ReadonlySet<number>) =>
 /**
  * The drawn form of `text` in the element `ref`, whose one text node holds it: before the
  * first measure (and in the prerender) every run may break between syllables; after it only
- * the runs too long for their lines, measured again whenever the element's box changes size.
+ * the runs too long for their lines, measured again whenever the box or the text changes
+ * size and when a font has loaded.
  */
 export function useKarenLines(ref: RefObject<HTMLElement>, text: string): KarenLines {
   const [measured, setMeasured] = useState<{ text: string; long: ReadonlySet<number> } | null>(null);
@@ -86,10 +87,17 @@ export function useKarenLines(ref: RefObject<HTMLElement>, text: string): KarenL
       setMeasured((prev) => (prev?.text === now && sameSet(prev.long, long) ? prev : { text: now, long }));
     };
     measure();
-    if (typeof ResizeObserver === 'undefined') return undefined;
-    const observer = new ResizeObserver(measure);
-    observer.observe(lineBox(element));
-    return () => observer.disconnect();
+    // The Karen face arriving after the fallback changes every run's width, not the box's.
+    const fonts = typeof document.fonts === 'undefined' ? null : document.fonts;
+    fonts?.addEventListener('loadingdone', measure);
+    // The box, and the text itself, whose size changes with its font size.
+    const observer = typeof ResizeObserver === 'undefined' ? null : new ResizeObserver(measure);
+    observer?.observe(lineBox(element));
+    observer?.observe(element);
+    return () => {
+      fonts?.removeEventListener('loadingdone', measure);
+      observer?.disconnect();
+    };
   }, [ref, text, breakable]);
 
   useCleanCopies(breakable);
