@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { describe, expect, test } from 'vitest';
 import { ROUTES } from '../app/routes';
-import { open, type Browser } from './harness';
+import { animationsSettled, open, type Browser } from './harness';
 import { holdFrames, setTheme } from './keyboard-panel';
 import { pressKeys } from './keys';
 import { sessionPerFile } from './session';
@@ -24,16 +24,9 @@ interface Finding {
   targets: string[];
 }
 
-/** A card still flying in, or a colour still fading after the theme switch, reads as low contrast. */
-async function settled() {
-  await browser.executeAsync((done: () => void) => {
-    const finite = document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity);
-    void Promise.all(finite.map((a) => a.finished.catch(() => undefined))).then(() => done());
-  });
-}
-
 async function serious(): Promise<Finding[]> {
-  await settled();
+  // A card still flying in, or a colour still fading after the theme switch, reads as low contrast.
+  await animationsSettled(browser);
   await browser.execute(AXE);
   const found = await browser.executeAsync((done: (f: Finding[]) => void) => {
     const axe = (
@@ -76,14 +69,14 @@ async function contrastFaults(): Promise<LowContrast[]> {
   for (const { what, selector, themes, ground } of CONTRAST_CHECKS) {
     for (const theme of themes) {
       await setTheme(browser, theme);
-      await settled();
+      await animationsSettled(browser);
       const low = await lowContrast(browser, selector, ground);
       faults.push(...low.map((found) => ({ what: `${what}, ${theme}`, ...found })));
     }
   }
   // Resting keys keep a visible edge on the dark ground, where their shadow is lost.
   await setTheme(browser, 'dark');
-  await settled();
+  await animationsSettled(browser);
   const edge = await restingKeyEdge(browser);
   if (edge !== null && edge < 3)
     faults.push({ what: 'resting key edge, dark', text: '.osk-key', colours: '', ratio: edge });

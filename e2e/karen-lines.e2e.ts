@@ -5,6 +5,7 @@
 import { beforeAll, describe, expect, test } from 'vitest';
 import { Key } from 'webdriverio';
 import { syllables } from '../app/core/typing/text';
+import { closeDialog as closeTheDialog } from './dialogs';
 import { open, type Browser } from './harness';
 import { typeText } from './keys';
 import { sessionPerFile } from './session';
@@ -32,14 +33,10 @@ const b64 = (text: string) => Buffer.from(text, 'utf8').toString('base64');
 
 async function bridge(command: 'velmoraImportWordList' | 'velmoraImportText', name: string, content: string) {
   await browser.execute((c, n, data) => void window[c]!(n, data.length, data, ''), command, name, b64(content));
-  // Shown modal, so that it takes Escape.
-  await browser.$('[data-wordlist-dialog][open]').waitForExist();
+  await browser.$('[data-wordlist-dialog]').waitForExist();
 }
 
-async function closeDialog() {
-  await browser.keys(Key.Escape);
-  await browser.$('[data-wordlist-dialog]').waitForExist({ reverse: true });
-}
+const closeDialog = () => closeTheDialog(browser);
 
 /** The new exercise's or round's key listeners start after the next frame. */
 const settled = () =>

@@ -2,7 +2,7 @@
 // the page behind is inert and Escape closes it (as "", the answer of no button). Keys pressed in it stop
 // here: the typing pages listen on the window and would take them as typing.
 import type { ComponentChildren } from 'preact';
-import { useEffect, useId, useRef } from 'preact/hooks';
+import { useId, useLayoutEffect, useRef } from 'preact/hooks';
 
 /** A button of a question; its value is what the dialog closes with. */
 export interface DialogAction {
@@ -32,7 +32,8 @@ export function WordListDialog({ title, tone, onClose, actions = CLOSE, picture,
   const ref = useRef<HTMLDialogElement>(null);
   const titleId = useId();
   const bodyId = useId();
-  useEffect(() => {
+  // Modal before its first paint: a key pressed while it shows must never reach the page behind.
+  useLayoutEffect(() => {
     const dialog = ref.current;
     if (dialog && !dialog.open) dialog.showModal();
     return () => dialog?.close();
