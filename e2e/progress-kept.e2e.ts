@@ -230,7 +230,7 @@ describe('a long pause', () => {
     await session.close();
     const shown = await progressAfterRestart(home);
     // 19 characters over 17 gaps of 400 ms: 6.8 s of typing, 34 words a minute.
-    expect(shown.stats).toEqual(['7 s', '19', '1']);
+    expect(shown.stats).toEqual(['6.8 s', '19', '1']);
     expect(shown.note).toBeNull();
     expect(shown.charts).toEqual({ 'Words per Minute': '34', Accuracy: '100' });
   });

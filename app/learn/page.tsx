@@ -15,7 +15,7 @@ import { useLesson } from './useLesson';
 import { useTexts } from '../shared/practice/useTexts';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson } from '../shared/practice/weakLink';
-import { pageTitle } from '../routes';
+import { MY_TEXTS_ACTIVITY, pageTitle } from '../routes';
 import './learn.css';
 
 export default function LearnPage() {
@@ -53,7 +53,12 @@ export default function LearnPage() {
   const shown = lessonShown(nav, kept.texts, weakList);
   const { text, exercise } = shown;
   const goNext = useCallback(() => dispatch({ type: 'next' }), []);
-  const typing = useLesson(exercise, shown.identity, shown.hasNext ? goNext : undefined);
+  const typing = useLesson(
+    exercise,
+    shown.identity,
+    shown.hasNext ? goNext : undefined,
+    nav.level === TEXTS_LEVEL.id ? MY_TEXTS_ACTIVITY.page : undefined,
+  );
 
   const showText = (id: string) => dispatch({ type: 'showText', id });
   const keepText = async (name: string, body: string) => {

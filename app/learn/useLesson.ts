@@ -11,10 +11,16 @@ export interface LessonTyping extends TypingTarget {
 
 /**
  * `identity` changes for every new exercise, retry or level, which starts the
- * typing over; `onNext` is called by Enter or Escape on a finished exercise.
+ * typing over; `onNext` is called by Enter or Escape on a finished exercise;
+ * `activityPage` names My Texts for the sessions of a text.
  */
-export function useLesson(exercise: string, identity: string, onNext?: () => void): LessonTyping {
-  const activity = useActivity();
+export function useLesson(
+  exercise: string,
+  identity: string,
+  onNext?: () => void,
+  activityPage?: string,
+): LessonTyping {
+  const activity = useActivity(activityPage);
   const typing = useTypingTarget({
     target: exercise,
     identity,

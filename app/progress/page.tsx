@@ -6,13 +6,16 @@ import { ScreenPage, TopBar } from '../frame/TopBar';
 import {
   formatDuration,
   hasProgress,
+  recordedActivities,
   SESSION_MEANINGS,
+  sessionsOf,
   sessionSeries,
   type SessionSeries,
   seriesTimes,
   totals,
   weakestOutputs,
 } from '../core/progress/analysis';
+import { ActivityFilter } from './ActivityFilter';
 import { HeatMap } from './HeatMap';
 import { KeyFigures } from './KeyFigures';
 import { RecentSessions } from './RecentSessions';
@@ -43,7 +46,8 @@ function SessionMeaning() {
       {SESSION_MEANINGS.map(({ activity, session }, i) => (
         <span key={activity}>
           {i > 0 && (i === SESSION_MEANINGS.length - 1 ? ' and ' : ', ')}
-          {session} in {activity.toLowerCase()}
+          {/* "lessons and My Texts": a name keeps its capitals. */}
+          {session} in {activity.charAt(0).toLowerCase() + activity.slice(1)}
         </span>
       ))}
       . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
@@ -108,12 +112,18 @@ function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: n
 }
 
 function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Promise<void> }) {
-  const sum = useMemo(() => totals(progress.sessions), [progress]);
-  const series = useMemo(() => sessionSeries(progress.sessions), [progress]);
-  const times = useMemo(() => seriesTimes(progress.sessions), [progress]);
+  const activities = useMemo(() => recordedActivities(progress.sessions), [progress]);
+  const [chosen, choose] = useState<string | null>(null);
+  // An activity whose sessions are gone (a reset) shows all again.
+  const shown = activities.some((activity) => activity.page === chosen) ? chosen : null;
+  const sessions = useMemo(() => sessionsOf(progress.sessions, shown), [progress, shown]);
+  const sum = useMemo(() => totals(sessions), [sessions]);
+  const series = useMemo(() => sessionSeries(sessions), [sessions]);
+  const times = useMemo(() => seriesTimes(sessions), [sessions]);
   const weakest = useMemo(() => weakestOutputs(progress.keys), [progress]);
   return (
     <div class="prog-grid">
+      {activities.length > 0 && <ActivityFilter activities={activities} shown={shown} onChange={choose} />}
       <div class="prog-stats">
         <Stat label="Active Time" value={formatDuration(sum.activeMs)} />
         <Stat label="Characters Typed" value={sum.chars.toLocaleString('en')} />
@@ -140,7 +150,7 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
           <NoChart key={group.title} title={group.title} text={group.none} />
         ),
       )}
-      <RecentSessions sessions={progress.sessions} />
+      <RecentSessions sessions={sessions} />
       <div class="prog-foot">
         <ResetProgress onReset={onReset} />
       </div>

@@ -7,7 +7,9 @@ import {
   hasProgress,
   keyFigureRows,
   recentSessionRows,
+  recordedActivities,
   seriesTimes,
+  sessionsOf,
   keyHeat,
   sessionSeries,
   totals,
@@ -186,6 +188,11 @@ describe('totals, series and durations', () => {
 
   it.each([
     [0, '0 s'],
+    [20, '0.1 s'],
+    [420, '0.4 s'],
+    [7_000, '7 s'],
+    [9_940, '9.9 s'],
+    [9_960, '10 s'],
     [44_600, '45 s'],
     [60_000, '1 min'],
     [99_000, '1 min 39 s'],
@@ -282,8 +289,30 @@ describe('the tables of the progress page', () => {
     ['/game/car/', 'Racing Car Typing'],
     ['/game/bird/', 'Bird Typing'],
     ['/game/underwater/', 'Underwater Sea Animal Typing'],
+    ['/learn/#my-texts', 'My Texts'],
   ])('names %s as its menu does', (page, name) => {
     expect(recentSessionRows([record(page, 1, true)])[0].activity).toBe(name);
+  });
+
+  it('shows a short session to a tenth of a second, and no speed beside nothing timed', () => {
+    const short = (activeMs: number) => ({ ...record('/learn/#my-texts', 1, true, 36), activeMs });
+    expect(recentSessionRows([short(420), short(0)]).map((row) => [row.active, row.speed])).toEqual([
+      ['0.4 s', '36'],
+      ['0 s', '–'],
+    ]);
+  });
+
+  it('offers the activities recorded, in menu order with My Texts after the lessons, and shows one alone', () => {
+    const sessions = [
+      record('/game/bird/', 3, true),
+      record('/learn/#my-texts', 2, true),
+      record('/learn/', 1, true),
+      record('/learn/#my-texts', 4, false),
+      record('/somewhere/', 5, true),
+    ];
+    expect(recordedActivities(sessions).map((a) => a.title)).toEqual(['Learn Typing', 'My Texts', 'Bird Typing']);
+    expect(sessionsOf(sessions, '/learn/#my-texts').map((s) => s.startedAt)).toEqual([2, 4]);
+    expect(sessionsOf(sessions, null)).toBe(sessions);
   });
 
   it('keeps the latest 20 sessions only, and gives the chart points their times in chart order', () => {

@@ -3,7 +3,7 @@
 // Pure: no DOM, no storage.
 import { KEY_OF_OUTPUT } from '../keyboard/keymap';
 import { KEY_TABLE } from '../keyboard/keymap';
-import { pageEntry } from '../../routes';
+import { ACTIVITIES, activityEntry, type ActivityEntry } from '../../routes';
 import {
   addTallies,
   EMPTY_TALLY,
@@ -222,8 +222,15 @@ export function totals(sessions: readonly SessionRecord[]): Totals {
   );
 }
 
-/** "45 s", "1 min 39 s", "12 min", "2 h 05 min". */
+/** Under this a time is shown to a tenth of a second. */
+const TENTHS_BELOW_MS = 10_000;
+
+/**
+ * "0.4 s", "45 s", "1 min 39 s", "12 min", "2 h 05 min". A short time keeps its tenths, and
+ * one that is not nothing never reads 0: a session of a fraction of a second has a speed.
+ */
 export function formatDuration(ms: number): string {
+  if (ms > 0 && ms < TENTHS_BELOW_MS - 50) return `${Math.max(1, Math.round(ms / 100)) / 10} s`;
   const seconds = Math.round(ms / 1000);
   if (seconds < 60) return `${seconds} s`;
   const minutes = Math.floor(seconds / 60);
@@ -233,7 +240,7 @@ export function formatDuration(ms: number): string {
 
 /** What one session is, for each activity, as the progress page explains it. */
 export const SESSION_MEANINGS: readonly { readonly activity: string; readonly session: string }[] = [
-  { activity: 'Lessons', session: 'one exercise' },
+  { activity: 'Lessons and My Texts', session: 'one exercise' },
   { activity: 'Dictionary practice', session: `a run of ${WORD_RUN_WORDS} words` },
   { activity: 'Games', session: 'one round or race' },
 ];
@@ -316,9 +323,9 @@ export function keyFigureRows(keys: KeyTallies): KeyFigureRow[] {
     }));
 }
 
-/** A page's activity by the title its menu gives it; the route of a page no longer there. */
+/** A session's activity by the title its menu gives it (My Texts apart); the route of a page no longer there. */
 export function activityName(page: string): string {
-  return pageEntry(page)?.title ?? page;
+  return activityEntry(page)?.title ?? page;
 }
 
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -341,7 +348,7 @@ export interface SessionRow {
   readonly when: string;
   readonly activity: string;
   readonly active: string;
-  /** Words a minute, or "–" for the arcade games, which have no one right key. */
+  /** Words a minute, or "–" for the arcade games, which have no one right key, and a session with nothing timed. */
   readonly speed: string;
   readonly accuracy: string;
   readonly state: 'Finished' | 'Unfinished';
@@ -357,7 +364,8 @@ export function recentSessionRows(sessions: readonly SessionRecord[], count = 20
       when: formatWhen(s.startedAt),
       activity: activityName(s.page),
       active: formatDuration(s.activeMs),
-      speed: s.kind === 'arcade' ? '–' : String(s.wpm),
+      // Nothing timed (a single press) has no speed to show beside its time.
+      speed: s.kind === 'arcade' || s.activeMs === 0 ? '–' : String(s.wpm),
       accuracy: `${s.accuracy}%`,
       state: s.finished ? 'Finished' : 'Unfinished',
     }));
@@ -367,4 +375,15 @@ export function recentSessionRows(sessions: readonly SessionRecord[], count = 20
 export function seriesTimes(sessions: readonly SessionRecord[]): { typing: number[]; arcade: number[] } {
   const { typing, arcade } = byKind(sessions);
   return { typing: typing.map((s) => s.startedAt), arcade: arcade.map((s) => s.startedAt) };
+}
+
+/** The activities the sessions hold, in menu order: what My Progress offers to show alone. */
+export function recordedActivities(sessions: readonly SessionRecord[]): ActivityEntry[] {
+  const pages = new Set(sessions.map((s) => s.page));
+  return ACTIVITIES.filter((activity) => pages.has(activity.page));
+}
+
+/** The sessions of one activity by its page, or all of them for null. */
+export function sessionsOf(sessions: readonly SessionRecord[], page: string | null): readonly SessionRecord[] {
+  return page === null ? sessions : sessions.filter((s) => s.page === page);
 }
