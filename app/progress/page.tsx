@@ -52,13 +52,13 @@ function SessionMeaning() {
       ))}
       . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
       practice time or in the speed. The fruit, bird and underwater games are charted apart, by hits and the accuracy of
-      every press.
+      every press, and adaptive practice by characters a minute, as it sets its target.
     </p>
   );
 }
 
-/** The two pairs of charts: the typing-target pages, and the arcade games apart. */
-function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: number[] }) {
+/** The pairs of charts: the typing-target pages, and apart the arcade games and adaptive practice. */
+function chartGroups(series: SessionSeries, times: ReturnType<typeof seriesTimes>) {
   return [
     {
       title: 'Words per Minute and Accuracy',
@@ -103,6 +103,30 @@ function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: n
           times: times.arcade,
           valueLabel: 'Accuracy of presses',
           color: '#db2777',
+          floorMax: 100,
+          unit: '%',
+        },
+      ],
+    },
+    {
+      title: 'Adaptive Practice Speed and Accuracy',
+      none: 'No adaptive practice text yet.',
+      charts: [
+        {
+          title: 'Adaptive Practice Speed',
+          values: series.adaptiveSpeed,
+          times: times.adaptive,
+          valueLabel: 'Characters a minute',
+          color: '#0891b2',
+          floorMax: 100,
+          unit: '',
+        },
+        {
+          title: 'Adaptive Practice Accuracy',
+          values: series.adaptiveAccuracy,
+          times: times.adaptive,
+          valueLabel: 'Accuracy',
+          color: '#7c3aed',
           floorMax: 100,
           unit: '%',
         },
