@@ -180,8 +180,7 @@ describe('adaptive practice', () => {
   it('sets the target and brings in the next key from the keyboard alone', async () => {
     const before = await shown();
     const typedBefore = await shownText();
-    const focused = () =>
-      browser.execute(() => document.activeElement?.id || document.activeElement?.getAttribute('aria-label'));
+    const focused = () => browser.execute(() => document.activeElement?.id || document.activeElement?.textContent);
     /** Tab until `wanted` has the focus, as a keyboard user goes through the page. */
     const tabTo = async (wanted: string) => {
       for (let i = 0; i < 12 && (await focused()) !== wanted; i++) await press(browser, 'Tab');
@@ -201,7 +200,7 @@ describe('adaptive practice', () => {
     expect(await shownText()).toBe(typedBefore);
 
     const next = before.strip.find((k) => k.endsWith(':locked'))!.split(':')[0];
-    await tabTo(`Bring in the next key, ${next}`);
+    await tabTo(`Next key${next}`);
     await press(browser, 'Enter');
     await browser.waitUntil(async () => (await textOf('.practice-brought')) === `${next} is now in play`);
     const after = await shown();

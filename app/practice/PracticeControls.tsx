@@ -57,7 +57,7 @@ export function PracticeControls({ targetSpeed, onTarget, next, onBringIn, onNew
           class="modern-button practice-next-key"
           onClick={onBringIn}
           disabled={next === null}
-          aria-label={next === null ? 'Every key is in play' : `Bring in the next key, ${next}`}
+          title={next === null ? 'Every key is in play' : `Bring ${next} into play now`}
         >
           Next key{next !== null && <span class="karen-font practice-next-output">{next}</span>}
         </button>

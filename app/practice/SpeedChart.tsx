@@ -7,7 +7,7 @@ import { themedAxis, useChart } from '../shared/chart/useChart';
 import { useResizeObserver } from '../shared/game/useResizeObserver';
 
 const HEIGHT = 76;
-const SPEED = '#4c6ef5';
+const SPEED = '#3b5bdb';
 const TARGET = '#10b981';
 
 /** The text alternative: the last few texts' speed, each against the target it was typed for. */

@@ -4,19 +4,18 @@
 import { focusOf } from '../core/practice/model';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { pageTitle } from '../routes';
-import { LessonExercise } from '../shared/practice/LessonExercise';
 import { KeyStrip } from './KeyStrip';
+import { PracticeCard } from './PracticeCard';
 import { PracticeControls } from './PracticeControls';
 import { SpeedChart } from './SpeedChart';
-import { TextResult } from './TextResult';
 import { usePractice } from './usePractice';
-import { focusText, stripKeys } from './view';
+import { stripKeys } from './view';
 import './practice.css';
 
 function Practising() {
   const practice = usePractice();
   if (!practice) return <p class="practice-loading">Getting your keys ready...</p>;
-  const { state, writing, text, typing, outcome } = practice;
+  const { state, writing, text, outcome } = practice;
   const focus = focusOf(state, writing);
   return (
     <div class="practice-layout">
@@ -43,9 +42,7 @@ function Practising() {
           </p>
         )}
         {text ? (
-          <LessonExercise exercise={text.text} typing={typing} remark={focusText(text.focus)} next="text">
-            {outcome && <TextResult outcome={outcome} />}
-          </LessonExercise>
+          <PracticeCard text={text} outcome={outcome} onStep={practice.onStep} onNext={practice.onNext} />
         ) : (
           <p class="practice-loading">No text can be made from the keys in play.</p>
         )}

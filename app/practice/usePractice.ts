@@ -1,6 +1,8 @@
 // Adaptive practice on the page: the program's Karen text read once (the built-in lessons,
 // the word list in use, My Texts), the learner's practice read or started from their
 // progress, one text at a time typed like a lesson, and what each finished text changed.
+// The card types the text and hands each step here; a key changes the page's state only
+// when it finishes the text, so the keys, the settings and the chart redraw only then.
 import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { buildCorpus } from '../core/practice/corpus';
 import {
@@ -29,7 +31,6 @@ import type { KeyStep } from '../core/typing/typing';
 import { BUILTIN_LESSONS } from '../core/words/builtinLessons';
 import { distinctMeanings, startGuardedLoad } from '../core/words/wordlist';
 import { seeded } from '../shared/game/random';
-import { useLesson, type LessonTyping } from '../shared/practice/useLesson';
 
 export interface PracticeText {
   /** Counts the texts of this visit; names the text for the typing. */
@@ -44,7 +45,10 @@ export interface Practice {
   readonly writing: PracticeWriting;
   readonly state: PracticeState;
   readonly text: PracticeText | null;
-  readonly typing: LessonTyping;
+  /** What each press of the text did: for the typing of the text, which the card owns. */
+  readonly onStep: (step: KeyStep, at: number) => void;
+  /** Enter or Escape on a finished text: the next one. */
+  readonly onNext: () => void;
   /** What the last finished text gave; null while a text is being typed. */
   readonly outcome: TextOutcome | null;
   /** An output brought in by hand, told until the next text is finished. */
@@ -176,21 +180,24 @@ export function usePractice(): Practice | null {
     [loaded],
   );
 
-  const onStep = (step: KeyStep, at: number) => {
-    if (!loaded || !text) return;
-    loaded.keeper.step(step, at);
-    if (step.kind === 'accepted' && step.completed) {
-      const done = loaded.keeper.finish(loaded.writing, at, text.focus.output);
-      setOutcome(done);
-      setBroughtIn(null);
-      setState(loaded.keeper.state);
-    }
-  };
-  const onNext = () => {
+  const onStep = useCallback(
+    (step: KeyStep, at: number) => {
+      if (!loaded || !text) return;
+      loaded.keeper.step(step, at);
+      if (step.kind === 'accepted' && step.completed) {
+        const done = loaded.keeper.finish(loaded.writing, at, text.focus.output);
+        setOutcome(done);
+        setBroughtIn(null);
+        setState(loaded.keeper.state);
+      }
+    },
+    [loaded, text],
+  );
+  const onNext = useCallback(() => {
+    if (!loaded) return;
     setOutcome(null);
-    showNext(loaded!.keeper.state);
-  };
-  const typing = useLesson(text?.text ?? '', String(text?.n ?? 0), text ? onNext : undefined, undefined, onStep);
+    showNext(loaded.keeper.state);
+  }, [loaded, showNext]);
 
   const actions = useMemo(() => {
     const change = (update: (s: PracticeState) => PracticeState) => {
@@ -225,7 +232,8 @@ export function usePractice(): Practice | null {
     writing: loaded.writing,
     state,
     text,
-    typing,
+    onStep,
+    onNext,
     outcome,
     broughtIn,
     next: nextOutput(state, loaded.writing),
