@@ -209,6 +209,15 @@ describe('adaptive practice', () => {
     expect(await textOf('[data-remark]')).toBe(`· focus: ${next}, new`);
     // The Enter that pressed the button typed nothing.
     expect(await browser.$('.dict-word-card-error').isExisting()).toBe(false);
+
+    // Another text on the same keys, the one begun counting as typed so far.
+    const begun = await shownText();
+    await pressKeys(browser, keyPressesFor(begun.slice(0, 3)));
+    await tabTo('New Text');
+    await press(browser, 'Enter');
+    await browser.waitUntil(async () => (await shownText()) !== begun);
+    expect([(await shown()).count, await textOf('[data-remark]')]).toEqual([after.count, `· focus: ${next}, new`]);
+    expect((await kept())?.state.figures[begun[0]]?.recent.endsWith('a')).toBe(true);
   });
 
   it('keeps each text apart on My Progress, with the speeds the page showed', async () => {
@@ -226,15 +235,17 @@ describe('adaptive practice', () => {
       ),
     );
     expect(Object.keys(charts)).toEqual(['Adaptive Practice Speed', 'Adaptive Practice Accuracy']);
-    expect(charts['Adaptive Practice Speed']).toBe(speeds);
+    // The texts the page charted, then the one left for another after three keys: kept part-way, as
+    // every activity's are, its three characters over the shortest time a speed is counted over.
+    expect(charts['Adaptive Practice Speed']).toBe(`${speeds},${Math.round(3 / (1000 / 60000))}`);
     // The fourth text had its misses.
-    expect(charts['Adaptive Practice Accuracy']).toMatch(/^100,100,100,[1-9]\d$/);
+    expect(charts['Adaptive Practice Accuracy']).toMatch(/^100,100,100,[1-9]\d,100$/);
     expect(await textOf('.prog-meaning')).toContain('one text in adaptive practice');
     const activities = await browser.execute(() =>
       [...document.querySelectorAll('.prog-sessions tbody tr td:first-of-type')].map((td) => td.textContent),
     );
-    // The four texts typed; the ones left before a key was pressed are no sessions.
-    expect(activities).toEqual(Array<string>(4).fill('Adaptive Practice'));
+    // The four texts typed and the one left part-way; the ones left before a key was pressed are no sessions.
+    expect(activities).toEqual(Array<string>(5).fill('Adaptive Practice'));
   });
 
   it('is typed at 200 % with the text and the lit key in view', async () => {
