@@ -226,6 +226,9 @@ describe('adaptive practice', () => {
     await browser.waitUntil(() =>
       browser.execute(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready'),
     );
+    // An activity of its own: offered alone, with every text of the visit.
+    await browser.$('#prog-activity').selectByVisibleText('Adaptive Practice');
+    expect(await textOf('.prog-stat:nth-child(3) .stat-value')).toBe('5');
     const charts = await browser.execute(() =>
       Object.fromEntries(
         [...document.querySelectorAll<HTMLElement>('.prog-chart')].map((c) => [

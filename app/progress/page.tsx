@@ -110,7 +110,8 @@ function chartGroups(series: SessionSeries, times: ReturnType<typeof seriesTimes
     },
     {
       title: 'Adaptive Practice Speed and Accuracy',
-      none: 'No adaptive practice text yet.',
+      // Practice a learner may never open: no card in its place until a text is typed.
+      none: null,
       charts: [
         {
           title: 'Adaptive Practice Speed',
@@ -171,7 +172,7 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
             ))}
           </div>
         ) : (
-          <NoChart key={group.title} title={group.title} text={group.none} />
+          group.none !== null && <NoChart key={group.title} title={group.title} text={group.none} />
         ),
       )}
       <RecentSessions sessions={sessions} />
