@@ -5,9 +5,11 @@
 /**
  * What a page's sessions measure. Typing pages have one right key at a time, so speed and
  * accuracy mean the same on each; on the arcade games a key may hit any of several targets
- * or none, and a round is measured by its hits and the accuracy of its presses.
+ * or none, and a round is measured by its hits and the accuracy of its presses. Adaptive
+ * practice types as the typing pages do, on texts made for the learner's keys, so its
+ * figures are kept apart from theirs.
  */
-export const ACTIVITY_KINDS = ['typing', 'arcade'] as const;
+export const ACTIVITY_KINDS = ['typing', 'arcade', 'adaptive'] as const;
 
 export type ActivityKind = (typeof ACTIVITY_KINDS)[number];
 
@@ -23,6 +25,7 @@ export const ROUTE_TABLE = [
   { route: '/learn-typing/', title: 'Learn', kind: null },
   { route: '/learn/', title: 'Learn Typing', kind: 'typing' },
   { route: '/dictionary/learn/', title: 'Dictionary Typing', kind: 'typing' },
+  { route: '/practice/', title: 'Adaptive Practice', kind: 'adaptive' },
   { route: '/progress/', title: 'My Progress', kind: null },
   { route: '/game/', title: 'Typing Games', kind: null },
   { route: '/game/normal/', title: 'Normal Typing Game', kind: 'typing' },

@@ -9,6 +9,7 @@ import { ROUTES } from '../app/routes';
 import { animationsSettled, open, type Browser } from './harness';
 import { holdFrames, setTheme } from './keyboard-panel';
 import { pressKeys } from './keys';
+import { keyPressesFor } from '../app/shared/game/keyPresses';
 import { sessionPerFile } from './session';
 import { CONTRAST_CHECKS, lowContrast, restingKeyEdge, type LowContrast } from './contrast';
 import { openMyTexts } from './stored-progress';
@@ -272,6 +273,22 @@ const STATES: [string, State][] = [
     ],
     [`${name} game results`, { route: game.route, reach: () => playToResults(game), announced: game.result }],
   ]),
+  [
+    'adaptive practice text finished',
+    {
+      route: '/practice/',
+      reach: async () => {
+        await open(browser, '/practice/');
+        await browser.$('.learn-target-text[aria-label]').waitForExist();
+        const text = await browser.execute(
+          () => document.querySelector('.learn-target-text')?.getAttribute('aria-label') ?? '',
+        );
+        await pressKeys(browser, keyPressesFor(text));
+        await browser.$('.practice-result').waitForExist();
+      },
+      announced: '.practice-result',
+    },
+  ],
   [
     'lesson exercise finished',
     {

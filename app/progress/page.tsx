@@ -52,13 +52,13 @@ function SessionMeaning() {
       ))}
       . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
       practice time or in the speed. The fruit, bird and underwater games are charted apart, by hits and the accuracy of
-      every press.
+      every press, and adaptive practice by characters a minute, as it sets its target.
     </p>
   );
 }
 
-/** The two pairs of charts: the typing-target pages, and the arcade games apart. */
-function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: number[] }) {
+/** The pairs of charts: the typing-target pages, and apart the arcade games and adaptive practice. */
+function chartGroups(series: SessionSeries, times: ReturnType<typeof seriesTimes>) {
   return [
     {
       title: 'Words per Minute and Accuracy',
@@ -108,6 +108,31 @@ function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: n
         },
       ],
     },
+    {
+      title: 'Adaptive Practice Speed and Accuracy',
+      // Practice a learner may never open: no card in its place until a text is typed.
+      none: null,
+      charts: [
+        {
+          title: 'Adaptive Practice Speed',
+          values: series.adaptiveSpeed,
+          times: times.adaptive,
+          valueLabel: 'Characters a minute',
+          color: '#0891b2',
+          floorMax: 100,
+          unit: '',
+        },
+        {
+          title: 'Adaptive Practice Accuracy',
+          values: series.adaptiveAccuracy,
+          times: times.adaptive,
+          valueLabel: 'Accuracy',
+          color: '#7c3aed',
+          floorMax: 100,
+          unit: '%',
+        },
+      ],
+    },
   ];
 }
 
@@ -147,7 +172,7 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
             ))}
           </div>
         ) : (
-          <NoChart key={group.title} title={group.title} text={group.none} />
+          group.none !== null && <NoChart key={group.title} title={group.title} text={group.none} />
         ),
       )}
       <RecentSessions sessions={sessions} />

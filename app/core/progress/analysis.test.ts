@@ -147,6 +147,8 @@ describe('totals, series and durations', () => {
       accuracy: [90, 90, 90],
       hits: [],
       arcadeAccuracy: [],
+      adaptiveSpeed: [],
+      adaptiveAccuracy: [],
     });
     expect([hasProgress({}, []), hasProgress({}, sessions), hasProgress({ [KA]: tally(0, 1) }, [])]).toEqual([
       false,
@@ -155,7 +157,7 @@ describe('totals, series and durations', () => {
     ]);
   });
 
-  it('charts the arcade rounds apart by their hits, and counts those in the totals', () => {
+  it('charts the arcade rounds apart by their hits, and adaptive practice apart by characters a minute, and counts both in the totals', () => {
     const typing = (page: string, startedAt: number, chars: number, wpm: number, accuracy: number): SessionRecord => ({
       ...session(startedAt, 60000, chars, wpm),
       page,
@@ -169,9 +171,17 @@ describe('totals, series and durations', () => {
       hits,
       accuracy,
     });
+    // 90 characters over 40 s: 135 a minute, whatever its words a minute were rounded to.
+    const adaptive: SessionRecord = {
+      ...session(7, 40_000, 90, 27),
+      page: '/practice/',
+      kind: 'adaptive',
+      accuracy: 97,
+    };
     const sessions = [
       arcade('/game/fruit-ninja/', 4, 31, 62),
       typing('/learn/', 1, 19, 21, 86),
+      adaptive,
       arcade('/game/bird/', 2, 12, 75),
       typing('/game/car/', 5, 40, 48, 95),
       arcade('/game/underwater/', 3, 20, 100),
@@ -182,8 +192,10 @@ describe('totals, series and durations', () => {
       accuracy: [86, 95, 100],
       hits: [12, 20, 31],
       arcadeAccuracy: [75, 100, 62],
+      adaptiveSpeed: [135],
+      adaptiveAccuracy: [97],
     });
-    expect(totals(sessions).chars).toBe(19 + 40 + 52 + 12 + 20 + 31);
+    expect(totals(sessions).chars).toBe(19 + 40 + 52 + 12 + 20 + 31 + 90);
   });
 
   it.each([
@@ -235,7 +247,8 @@ describe('the tables of the progress page', () => {
       accuracy: 86,
       wpm,
     };
-    return activityKind(page) === 'arcade' ? { ...base, kind: 'arcade', hits: 19 } : { ...base, kind: 'typing' };
+    const kind = activityKind(page);
+    return kind === 'arcade' ? { ...base, kind, hits: 19 } : { ...base, kind };
   };
 
   it('lists sessions newest first with the menu name of each page, and no speed for the arcade games', () => {
@@ -290,6 +303,7 @@ describe('the tables of the progress page', () => {
     ['/game/bird/', 'Bird Typing'],
     ['/game/underwater/', 'Underwater Sea Animal Typing'],
     ['/learn/#my-texts', 'My Texts'],
+    ['/practice/', 'Adaptive Practice'],
   ])('names %s as its menu does', (page, name) => {
     expect(recentSessionRows([record(page, 1, true)])[0].activity).toBe(name);
   });
@@ -320,7 +334,12 @@ describe('the tables of the progress page', () => {
     const rows = recentSessionRows(many);
     expect([rows.length, rows[0].id, rows[19].id]).toEqual([20, 's1024', 's1005']);
     expect(
-      seriesTimes([record('/game/bird/', 30, true), record('/learn/', 20, true), record('/learn/', 10, true)]),
-    ).toEqual({ typing: [10, 20], arcade: [30] });
+      seriesTimes([
+        record('/game/bird/', 30, true),
+        record('/learn/', 20, true),
+        record('/practice/', 40, true),
+        record('/learn/', 10, true),
+      ]),
+    ).toEqual({ typing: [10, 20], arcade: [30], adaptive: [40] });
   });
 });

@@ -4,6 +4,7 @@
 import { KEY_OF_OUTPUT } from '../keyboard/keymap';
 import { KEY_TABLE } from '../keyboard/keymap';
 import { ACTIVITIES, activityEntry, type ActivityEntry } from '../../routes';
+import { charactersPerMinute } from '../typing/figures';
 import {
   addTallies,
   EMPTY_TALLY,
@@ -242,6 +243,7 @@ export function formatDuration(ms: number): string {
 export const SESSION_MEANINGS: readonly { readonly activity: string; readonly session: string }[] = [
   { activity: 'Lessons and My Texts', session: 'one exercise' },
   { activity: 'Dictionary practice', session: `a run of ${WORD_RUN_WORDS} words` },
+  { activity: 'Adaptive practice', session: 'one text' },
   { activity: 'Games', session: 'one round or race' },
 ];
 
@@ -252,25 +254,36 @@ export interface SessionSeries {
   /** Hits and accuracy of presses per round of the arcade games. */
   readonly hits: number[];
   readonly arcadeAccuracy: number[];
+  /** Characters a minute and accuracy per text of adaptive practice. */
+  readonly adaptiveSpeed: number[];
+  readonly adaptiveAccuracy: number[];
 }
 
 /** The sessions of each kind, oldest first. */
-function byKind(sessions: readonly SessionRecord[]): { typing: TypingSession[]; arcade: ArcadeSession[] } {
+function byKind(sessions: readonly SessionRecord[]): {
+  typing: TypingSession[];
+  arcade: ArcadeSession[];
+  adaptive: TypingSession[];
+} {
   const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
   return {
     typing: sorted.filter((s): s is TypingSession => s.kind === 'typing'),
     arcade: sorted.filter((s): s is ArcadeSession => s.kind === 'arcade'),
+    adaptive: sorted.filter((s): s is TypingSession => s.kind === 'adaptive'),
   };
 }
 
 /** The chart series, each oldest first. */
 export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries {
-  const { typing, arcade } = byKind(sessions);
+  const { typing, arcade, adaptive } = byKind(sessions);
   return {
     wpm: typing.map((s) => s.wpm),
     accuracy: typing.map((s) => s.accuracy),
     hits: arcade.map((s) => s.hits),
     arcadeAccuracy: arcade.map((s) => s.accuracy),
+    // As the practice page shows a text's speed: characters over its typing time.
+    adaptiveSpeed: adaptive.map((s) => charactersPerMinute(s.chars, s.activeMs)),
+    adaptiveAccuracy: adaptive.map((s) => s.accuracy),
   };
 }
 
@@ -372,9 +385,14 @@ export function recentSessionRows(sessions: readonly SessionRecord[], count = 20
 }
 
 /** When each charted session began, in the order of sessionSeries. */
-export function seriesTimes(sessions: readonly SessionRecord[]): { typing: number[]; arcade: number[] } {
-  const { typing, arcade } = byKind(sessions);
-  return { typing: typing.map((s) => s.startedAt), arcade: arcade.map((s) => s.startedAt) };
+export function seriesTimes(sessions: readonly SessionRecord[]): {
+  typing: number[];
+  arcade: number[];
+  adaptive: number[];
+} {
+  const { typing, arcade, adaptive } = byKind(sessions);
+  const times = (list: readonly SessionRecord[]) => list.map((s) => s.startedAt);
+  return { typing: times(typing), arcade: times(arcade), adaptive: times(adaptive) };
 }
 
 /** The activities the sessions hold, in menu order: what My Progress offers to show alone. */

@@ -1,9 +1,10 @@
-// The typing of the lesson page's current exercise: the typing model for the
-// exercise, its percentage, and one progress session per exercise.
+// The typing of a lesson's current exercise (or of a text typed like one): the typing model
+// for the exercise, its percentage, and one progress session per exercise.
 import { useEffect } from 'preact/hooks';
-import { useActivity } from '../core/progress/useActivity';
-import { useTypingTarget, type TypingTarget } from '../core/typing/useTypingTarget';
-import { progressPercent } from '../shared/practice/progress';
+import { useActivity } from '../../core/progress/useActivity';
+import type { KeyStep } from '../../core/typing/typing';
+import { useTypingTarget, type TypingTarget } from '../../core/typing/useTypingTarget';
+import { progressPercent } from './progress';
 
 export interface LessonTyping extends TypingTarget {
   readonly percent: number;
@@ -12,13 +13,15 @@ export interface LessonTyping extends TypingTarget {
 /**
  * `identity` changes for every new exercise, retry or level, which starts the
  * typing over; `onNext` is called by Enter or Escape on a finished exercise;
- * `activityPage` names My Texts for the sessions of a text.
+ * `activityPage` names My Texts for the sessions of a text; `onStep` is called with
+ * every step after the session took it in.
  */
 export function useLesson(
   exercise: string,
   identity: string,
   onNext?: () => void,
   activityPage?: string,
+  onStep?: (step: KeyStep, at: number) => void,
 ): LessonTyping {
   const activity = useActivity(activityPage);
   const typing = useTypingTarget({
@@ -28,6 +31,7 @@ export function useLesson(
     onStep: (step, at) => {
       activity.step(step, at);
       if (step.kind === 'accepted' && step.completed) activity.end(at);
+      onStep?.(step, at);
       if (step.kind === 'advanced') onNext?.();
     },
   });
