@@ -133,7 +133,9 @@ describe('a refused word list whose header holds a direction control', () => {
     const list = ['English,' + `${RLO}Burmese`, `moon,${MOON}`].join('\n');
     await importThroughMenu(0, 'Import Word List', writeFile('header.csv', list));
     await waitDialog(browser, 'Word list not imported');
-    expect(await dialogText(browser)).toContain(`its header "${RLO}Burmese" (row 1) is not a name the program knows`);
+    // As written, within the isolate the program puts around it.
+    const shown = (await dialogText(browser))!.replace(/[\u2068\u2069]/g, '');
+    expect(shown).toContain(`its header "${RLO}Burmese" (row 1) is not a name the program knows`);
     expect(await readsInOrder('[data-problems]', '(row 1) is not a name the program knows')).toBe(true);
     await screenshot(browser, 'hostile-header-refused');
     await closeDialog(browser);

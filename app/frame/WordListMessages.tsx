@@ -9,7 +9,8 @@ import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
-import { Outside, QuotedOutside } from '../core/ui/OutsideText';
+import { KarenText } from '../core/ui/KarenText';
+import { isolateQuoted, isolated } from '../core/words/outsideText';
 import { MENU_COMMANDS } from './platform';
 import { Toasts } from './Toasts';
 import { WordListDialog, type DialogAction } from './WordListDialog';
@@ -55,38 +56,27 @@ export function RefusalBody({
 }) {
   const { file, sheet, problems, total } = refusal;
   const footer = refusalFooter(refusal);
-  // A cause that names the file starts with the name as it is spelled.
+  // A cause that names the file starts with the name as it is spelled. What the lines quote
+  // from the file, and the name, are isolated (outsideText.ts).
   const cause = (message: string) =>
-    message.startsWith(file) ? (
-      <>
-        <Outside text={file} />
-        <QuotedOutside text={message.slice(file.length)} />
-      </>
-    ) : (
-      <QuotedOutside text={capitalised(message)} />
-    );
+    message.startsWith(file)
+      ? isolated(file) + isolateQuoted(message.slice(file.length))
+      : isolateQuoted(capitalised(message));
   return (
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <Outside text={file} />
+          <KarenText text={isolated(file)} />
         </strong>
-        {sheet === undefined ? (
-          ''
-        ) : (
-          <>
-            {' (the sheet "'}
-            <Outside text={sheet} />
-            {'")'}
-          </>
-        )}{' '}
-        was not taken in. {unchanged}
+        {sheet === undefined ? '' : ` (the sheet "${isolated(sheet)}")`} was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
           <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
-            {p.where === '' ? cause(p.message) : <QuotedOutside text={`${capitalised(p.where)}: ${p.message}`} />}
+            <KarenText
+              text={p.where === '' ? cause(p.message) : isolateQuoted(`${capitalised(p.where)}: ${p.message}`)}
+            />
           </li>
         ))}
       </ul>
@@ -96,7 +86,7 @@ export function RefusalBody({
 }
 
 const was = (n: number) => (n === 1 ? 'was' : 'were');
-const quotedName = (name: string) => `"${name}"`;
+const quotedName = (name: string) => `"${isolated(name)}"`;
 
 /** Words or lines put into the typing order, as a note (none when there were none). */
 function orderNote(reordered: number, unit: string): string[] {
@@ -114,13 +104,11 @@ function invisibleNote(removed: number): string[] {
 
 /** What the import did to the file beyond taking its words, one sentence each. */
 export function summaryNotes(summary: ImportSummary): string[] {
-  const notes: string[] = [];
-  if (summary.repeats > 0) {
-    notes.push(
-      `${plural(summary.rows, 'row')}, ${plural(summary.words, 'different word')}, ` +
-        `${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again).`,
-    );
-  }
+  // Always how many rows were read and how many became words: a list without repeats too.
+  const noun = /\.json$/i.test(summary.file) ? 'record' : 'row';
+  const repeats =
+    summary.repeats > 0 ? `: ${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again)` : '';
+  const notes = [`${plural(summary.rows, noun)} read, ${plural(summary.words, 'word')} taken in${repeats}.`];
   notes.push(...orderNote(summary.reordered, 'word'));
   if (summary.categorySpellingsMerged > 0) {
     const n = summary.categorySpellingsMerged;
@@ -165,15 +153,13 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <Outside text={summary.file} />
+          <KarenText text={isolated(summary.file)} />
         </strong>
         : {plural(summary.words, 'word')} in {plural(summary.categories, 'category', 'categories')} taken in, now used
         by every page.
       </p>
       {summaryNotes(summary).map((note) => (
-        <p key={note}>
-          <QuotedOutside text={note} />
-        </p>
+        <p key={note}>{note}</p>
       ))}
       <dl class="wordlist-dialog-figures" data-figures>
         {rows.map(([label, value]) => (
@@ -225,7 +211,7 @@ export function TextSummaryBody({ summary }: { summary: TextSummary }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <Outside text={summary.name} />
+          <KarenText text={isolated(summary.name)} />
         </strong>{' '}
         is kept in My Texts on the lesson page: {plural(summary.exercises, 'exercise')} from{' '}
         {plural(summary.lines, summary.unit)}.
@@ -247,7 +233,7 @@ export function GapsBody({ pending }: { pending: PendingList }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <Outside text={summary.file} />
+          <KarenText text={isolated(summary.file)} />
         </strong>{' '}
         has {plural(summary.words, 'word')} and no problems, but it leaves these without words:
       </p>
@@ -295,7 +281,7 @@ export function BuiltInBody({ file }: { file: string }) {
           'an imported list'
         ) : (
           <strong class="wordlist-dialog-file">
-            <Outside text={file} />
+            <KarenText text={isolated(file)} />
           </strong>
         )}
         . Going back to the built-in list removes it from the program; to use it again, import the file again (

@@ -3,6 +3,7 @@
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { takeNotice } from '../core/progress/progressNotice';
 import { clearSpill } from '../core/progress/progressSpill';
+import { forgetPractice } from '../core/practice/practiceStore';
 import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress } from '../core/progress/progressStore';
 
 export type StoredProgress =
@@ -27,6 +28,7 @@ export function useStoredProgress(): [StoredProgress, () => Promise<void>] {
   const reset = useCallback(async () => {
     await resetProgress();
     clearSpill();
+    forgetPractice();
     setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: false });
   }, []);
 

@@ -1,7 +1,7 @@
 // The settings screen: difficulty, how to play, pool size and the start button.
 import { DifficultyPicker } from '../../shared/lanes/DifficultyPicker';
 import type { Difficulty } from '../../shared/lanes/levels';
-import { WordListLabel } from '../../shared/game/WordListLabel';
+import { listInUse } from '../../core/words/wordListGaps';
 import type { WordListSource } from '../../core/words/wordlist';
 import { BIRD_LEVELS } from './levels';
 
@@ -36,8 +36,7 @@ export function BirdMenu({ difficulty, poolSize, source, onDifficulty, onStart }
           <p class="m-0">3. If birds pass the left edge, you lose hearts.</p>
         </div>
         <p class="m-0 rounded-lg bg-sky-100/70 px-3 py-1.5 text-xs font-semibold text-sky-900">
-          Word list:{' '}
-          <span data-testid="word-list">{source === null ? '\u2026' : <WordListLabel source={source} />}</span> • Ready
+          Word list: <span data-testid="word-list">{source === null ? '\u2026' : listInUse(source)}</span> • Ready
           tokens: <span data-testid="ready-count">{poolSize}</span>
         </p>
       </div>

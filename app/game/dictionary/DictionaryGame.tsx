@@ -3,7 +3,7 @@
 import { useEffect, useMemo, useState } from 'preact/hooks';
 import { startPlainLoad, type KeptEntry, type WordListSource } from '../../core/words/wordlist';
 import { dictionaryPool } from '../../core/words/content';
-import { noWordsReason } from '../../core/words/wordListGaps';
+import { listInUse, noWordsReason } from '../../core/words/wordListGaps';
 import { MENU_COMMANDS } from '../../frame/platform';
 import { ResultCard } from '../../shared/game/ResultCard';
 import { timerPercent } from '../../shared/game/clock';
@@ -87,7 +87,7 @@ export function DictionaryGame() {
         difficulty={difficulty}
         poolSize={pool.length}
         noWords={pool.length === 0 ? noWordsReason(`dictionary-${difficulty}`, source, MENU_COMMANDS) : null}
-        list={source}
+        listLabel={listInUse(source)}
         showWord={showWord}
         onDifficulty={setDifficulty}
         onToggleWord={() => setShowWord((on) => !on)}

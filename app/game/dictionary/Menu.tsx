@@ -1,9 +1,6 @@
 // The settings screen: difficulty with its pool size, the hint switch, how to
 // play, and Start Game.
 import { PlayIcon, StarIcon, InfoIcon } from '../../shared/game/icons';
-import type { WordListSource } from '../../core/words/wordlist';
-import { QuotedOutside } from '../../core/ui/OutsideText';
-import { WordListLabel } from '../../shared/game/WordListLabel';
 import { DICT_GAME_LEVELS, DIFFICULTIES, type Difficulty } from './rules';
 
 const SELECTED_CLASS: Record<Difficulty, string> = {
@@ -24,7 +21,7 @@ export interface MenuProps {
   /** Why the chosen difficulty has no words and how to fix it; null when it has some. */
   noWords: string | null;
   /** The list in use, as its info line names it. */
-  list: WordListSource;
+  listLabel: string;
   showWord: boolean;
   onDifficulty: (difficulty: Difficulty) => void;
   onToggleWord: () => void;
@@ -35,7 +32,7 @@ export function Menu({
   difficulty,
   poolSize,
   noWords,
-  list,
+  listLabel,
   showWord,
   onDifficulty,
   onToggleWord,
@@ -72,11 +69,11 @@ export function Menu({
           Word pool: <strong class="text-surface-800">{poolSize.toLocaleString('en-US')}</strong> words
         </p>
         <p class="text-xs text-surface-500" data-word-list>
-          Word list: <WordListLabel source={list} />
+          Word list: {listLabel}
         </p>
         {noWords !== null && (
           <p class="game-no-words" role="alert" data-no-words>
-            <QuotedOutside text={noWords} />
+            {noWords}
           </p>
         )}
       </section>

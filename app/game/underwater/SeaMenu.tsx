@@ -1,8 +1,7 @@
 // The settings screen: how to play, difficulty, word count, load state and the start button.
 import { DifficultyPicker } from '../../shared/lanes/DifficultyPicker';
 import type { Difficulty } from '../../shared/lanes/levels';
-import { QuotedOutside } from '../../core/ui/OutsideText';
-import { WordListLabel } from '../../shared/game/WordListLabel';
+import { listInUse } from '../../core/words/wordListGaps';
 import type { WordListSource } from '../../core/words/wordlist';
 import { SEA_DIFFICULTIES } from './data';
 
@@ -40,8 +39,7 @@ export function SeaMenu({ difficulty, wordCount, source, loading, loadError, onD
           }}
         />
         <p class="m-0 rounded-lg bg-[#cffafe]/70 px-3 py-1.5 text-xs font-semibold text-[#155e75]">
-          Word list:{' '}
-          <span data-testid="word-list">{source === null ? '\u2026' : <WordListLabel source={source} />}</span> • Ready
+          Word list: <span data-testid="word-list">{source === null ? '\u2026' : listInUse(source)}</span> • Ready
           words: <span data-testid="ready-count">{wordCount}</span>
         </p>
         {loading && <p class="m-0 text-xs font-bold text-[#0e7490]">Loading dictionary words...</p>}
@@ -51,7 +49,7 @@ export function SeaMenu({ difficulty, wordCount, source, loading, loadError, onD
             role="alert"
             data-testid="load-error"
           >
-            <QuotedOutside text={loadError} />
+            {loadError}
           </p>
         )}
       </div>
