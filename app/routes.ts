@@ -45,8 +45,9 @@ export type Route = PageRoute | '/404/';
 /** Every route that has an HTML file: the pages and the not-found page. */
 export const DOCUMENT_ROUTES: readonly Route[] = [...ROUTES, '/404/'];
 
-// The menus, the notices and the not-found page show no Karen text, so they do without the font.
-const WITHOUT_KAREN_FONT: ReadonlySet<Route> = new Set(['/', '/learn-typing/', '/game/', '/help/notices/', '/404/']);
+// The menus, the notices and the not-found page show no Karen text, so they do without the
+// font; the home page has it for the learners' names on "Who is practising?".
+const WITHOUT_KAREN_FONT: ReadonlySet<Route> = new Set(['/learn-typing/', '/game/', '/help/notices/', '/404/']);
 
 /** Whether a route's page sets Karen text: its head then loads the Karen-script font. */
 export function usesKarenFont(route: Route): boolean {
