@@ -12,7 +12,9 @@ export const learnerInBar = (browser: Browser) => textOf(browser, '.learner-butt
 
 /** The names on the chooser's tiles, in order. */
 export const chooserNames = (browser: Browser) =>
-  browser.execute(() => [...document.querySelectorAll('.learner-chooser .learner-tile')].map((t) => t.textContent));
+  browser.execute(() =>
+    [...document.querySelectorAll('.learner-chooser .learner-tile .learner-name')].map((t) => t.textContent),
+  );
 
 /** Waits until the page knows who is practising, or shows the chooser with its learners. */
 export async function learnerSettled(browser: Browser) {
@@ -61,8 +63,12 @@ export async function submitName(browser: Browser, name: string) {
   await browser.$('dialog[open] button[data-action="save"]').click();
 }
 
-/** The line the open name dialog gives for a refused name. */
-export const nameProblem = (browser: Browser) => textOf(browser, 'dialog[open] .learner-problem');
+/** The line the open name dialog gives for a refused name, once it gives one. */
+export async function nameProblem(browser: Browser): Promise<string> {
+  const problem = () => textOf(browser, 'dialog[open] .learner-problem');
+  await browser.waitUntil(async () => ((await problem()) ?? '') !== '', { timeoutMsg: 'the name was not refused' });
+  return (await problem())!;
+}
 
 /** The chooser's announcement once it says something. */
 export async function chooserSays(browser: Browser): Promise<string> {
@@ -71,8 +77,8 @@ export async function chooserSays(browser: Browser): Promise<string> {
 }
 
 /**
- * Writes learners straight into the store beside the first, each active an hour before the one
- * named before it, and leaves the run without a choice, so that the next page asks.
+ * Writes learners straight into the store in place of all but the first, each active an hour
+ * before the one named before it, and leaves the run without a choice, so that the next page asks.
  */
 export async function seedLearners(browser: Browser, names: readonly string[]) {
   // My Progress makes the store, with its first learner.
@@ -91,12 +97,13 @@ export async function seedLearners(browser: Browser, names: readonly string[]) {
       request.onsuccess = () => {
         const tx = request.result.transaction('learners', 'readwrite');
         const store = tx.objectStore('learners');
-        // The first learner goes last, as the least recently active.
+        // In place of every learner but the first, who goes last, as the least recently active.
         store.get(first).onsuccess = (event) => {
           const learner = (event.target as IDBRequest<Learner>).result;
+          store.clear();
           store.put({ ...learner, lastActiveAt: 0 });
+          for (const record of records) store.put(record);
         };
-        for (const record of records) store.put(record);
         tx.oncomplete = () => {
           request.result.close();
           sessionStorage.removeItem('velmora-learner');
@@ -111,4 +118,20 @@ export async function seedLearners(browser: Browser, names: readonly string[]) {
     learners,
   );
   if (result !== 'ok') throw new Error(`the learners were not written: ${result}`);
+}
+
+/**
+ * Sets the theme as the toggle does, for a page under a modal dialog, where the toggle cannot
+ * be reached.
+ */
+export async function themeUnderDialog(browser: Browser, theme: 'light' | 'dark') {
+  await browser.executeAsync((t: string, done: () => void) => {
+    document.documentElement.setAttribute('data-theme', t);
+    document.documentElement.style.colorScheme = t;
+    // Once the colours have finished fading to the theme's.
+    requestAnimationFrame(() => {
+      const fading = document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity);
+      void Promise.all(fading.map((a) => a.finished.catch(() => undefined))).then(() => done());
+    });
+  }, theme);
 }

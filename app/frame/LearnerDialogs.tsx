@@ -124,7 +124,12 @@ export function RemoveLearnerDialog({
       live = false;
     };
   }, [learner.id]);
-  const what = sessions === null ? 'all their progress' : `their ${sessionsText(sessions)} of progress`;
+  const what =
+    sessions === null
+      ? ' and all their progress'
+      : sessions === 0
+        ? ', who has no sessions of progress yet'
+        : ` and their ${sessionsText(sessions)} of progress`;
   return (
     <WordListDialog
       title="Remove learner"
@@ -141,7 +146,8 @@ export function RemoveLearnerDialog({
       }}
     >
       <p class="learner-remove-question">
-        Remove <KarenName name={learner.name} /> and {what}?
+        Remove <KarenName name={learner.name} />
+        {what}?
       </p>
       <p>Their key figures and sessions are deleted for good. The other learners, the word list and My Texts stay.</p>
     </WordListDialog>
