@@ -111,11 +111,12 @@ export function LearnerChooser({
     else if (last) void choose(last);
   };
 
+  // The list is read again before the dialog goes, so that the focus lands on the tile as it now is.
   const answered = async (text: string, focus: string) => {
-    setAsking(null);
+    await refresh();
     focusNext.current = focus;
     setStatus(text);
-    await refresh();
+    setAsking(null);
   };
 
   const onNamed = (stored: Learner | null) => {
