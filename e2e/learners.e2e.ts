@@ -6,6 +6,7 @@
 import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
+import { ROUTE_TABLE } from '../app/routes';
 import { karenFontLoaded } from './fonts';
 import { open, type Browser } from './harness';
 import {
@@ -84,6 +85,13 @@ describe('learners who share the program', () => {
     expect(await browser.$('.learner-chooser').isExisting()).toBe(false);
     await openLesson(browser);
     expect(await learnerInBar(browser)).toBe('Learner 1');
+    // Every page that records progress names them.
+    for (const { route } of ROUTE_TABLE.filter((page) => page.kind !== null)) {
+      await open(browser, route);
+      await learnerSettled(browser);
+      expect([route, await learnerInBar(browser)]).toEqual([route, 'Learner 1']);
+    }
+    await openLesson(browser);
   });
 
   it('gives each of two learners exactly their own figures', async () => {
@@ -97,6 +105,7 @@ describe('learners who share the program', () => {
     // The focus is on the new learner: Enter goes on as them.
     await browser.keys([Key.Enter]);
     await practisingAs(browser, 'Naw Paw');
+    await browser.waitUntil(async () => (await textOf(browser, '.learner-said')) === 'Now practising: Naw Paw.');
     await openLesson(browser);
     await press(...MISSING_S, ...DRILL_END);
     expect(await badge()).toBe('100%');

@@ -26,7 +26,7 @@ export async function chooserUp(browser: Browser) {
   await browser.waitUntil(() =>
     browser.execute(
       () =>
-        document.querySelector('dialog.learner-chooser[open] .learner-tile') !== null &&
+        document.querySelector('.learner-chooser .learner-tile') !== null &&
         document.activeElement?.closest('.learner-tile') !== null,
     ),
   );
@@ -48,11 +48,15 @@ export async function practisingAs(browser: Browser, name: string) {
 
 /** Chooses a learner on the open chooser with a click on their tile. */
 export async function chooseTile(browser: Browser, name: string) {
-  const tiles = await browser.$$('.learner-chooser .learner-choice').getElements();
-  for (const tile of tiles) {
-    if ((await tile.getText()) === name) return tile.click();
-  }
-  throw new Error(`no tile for ${name}`);
+  // By the text it holds: the driver reads no text while the chooser still fades in.
+  const index = await browser.execute(
+    (n) => [...document.querySelectorAll('.learner-chooser .learner-choice')].findIndex((t) => t.textContent === n),
+    name,
+  );
+  if (index < 0) throw new Error(`no tile for ${name}`);
+  const tile = (await browser.$$('.learner-chooser .learner-choice').getElements())[index];
+  await tile.waitForClickable();
+  await tile.click();
 }
 
 /** The add or rename dialog's field filled with `name` and its primary button pressed. */

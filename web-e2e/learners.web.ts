@@ -75,7 +75,7 @@ describe.each(BROWSERS)('learners in the browser edition in %s', (name) => {
   const bar = () => textOf(page, '.learner-button-name');
   const tiles = () =>
     page.$$eval('.learner-chooser .learner-tile .learner-name', (names) => names.map((n) => n.textContent));
-  const chooserUp = () => page.waitForSelector('dialog.learner-chooser[open] .learner-choice');
+  const chooserUp = () => page.waitForSelector('.learner-chooser .learner-choice', { visible: true });
 
   /** Chooses `learner` on the chooser opened from the top bar, and waits for the page to start again for them. */
   async function changeTo(learner: string) {

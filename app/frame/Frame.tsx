@@ -23,7 +23,7 @@ export function Frame({ route, children }: { route: Route; children: ComponentCh
       {BROWSER_EDITION && <BrowserMenu route={route} />}
       <ThemeToggle theme={theme} onToggle={toggleTheme} />
       <LearnerContext.Provider value={learners}>
-        <main class="app-content">
+        <main class="app-content" hidden={learners.chooser === 'start'}>
           <ActivityContext.Provider value={route}>{children}</ActivityContext.Provider>
         </main>
         {learners.chooser && (
@@ -37,8 +37,11 @@ export function Frame({ route, children }: { route: Route; children: ComponentCh
             onRemoved={learners.removed}
           />
         )}
+        <p class="sr-only learner-said" role="status">
+          {learners.said}
+        </p>
       </LearnerContext.Provider>
-      {route === '/' && <Footer />}
+      {route === '/' && learners.chooser !== 'start' && <Footer />}
       <WordListMessages />
     </div>
   );

@@ -47,6 +47,7 @@ export function LearnerChooser({
   onRemoved,
 }: LearnerChooserProps) {
   const dialog = useModal();
+  const page = useRef<HTMLElement>(null);
   const grid = useRef<HTMLUListElement>(null);
   const [learners, setLearners] = useState<readonly Learner[] | null>(initial);
   const [unreadable, setUnreadable] = useState(false);
@@ -89,6 +90,19 @@ export function LearnerChooser({
     (tile ?? tiles[0])?.focus();
     markLearnerReady();
   }, [learners, managing, asking]);
+
+  useEffect(() => {
+    if (mode !== 'start') return undefined;
+    // As the run starts, keys pressed outside the chooser (the focus left on the page) reach no
+    // page below it.
+    const guard = (event: KeyboardEvent) => {
+      const chooser = page.current;
+      if (!chooser || (event.target instanceof Node && chooser.contains(event.target))) return;
+      event.stopImmediatePropagation();
+    };
+    window.addEventListener('keydown', guard, true);
+    return () => window.removeEventListener('keydown', guard, true);
+  }, [mode]);
 
   const choose = async (learner: Learner) => {
     if (busy) return;
@@ -156,21 +170,17 @@ export function LearnerChooser({
   const full = (learners?.length ?? 0) >= LEARNER_LIMIT;
   const alone = learners?.length === 1;
 
-  return (
-    <dialog
-      ref={dialog}
-      class="learner-chooser"
-      aria-labelledby={titleId}
-      aria-describedby={hintId}
-      data-mode={mode}
-      data-managing={managing ? '' : undefined}
-      {...KEYS_STOP_HERE}
-      onCancel={(event) => {
-        event.preventDefault();
-        if (!asking) leave();
-      }}
-      onClose={() => shown.current && leave()}
-    >
+  const parts = {
+    class: 'learner-chooser',
+    'aria-labelledby': titleId,
+    'aria-describedby': hintId,
+    'data-mode': mode,
+    'data-managing': managing ? '' : undefined,
+    ...KEYS_STOP_HERE,
+  };
+
+  const content = (
+    <>
       <h2 id={titleId} class="learner-chooser-title">
         Who is practising?
       </h2>
@@ -271,6 +281,38 @@ export function LearnerChooser({
       {asking?.kind === 'add' && <LearnerNameDialog onDone={onNamed} />}
       {asking?.kind === 'rename' && <LearnerNameDialog learner={asking.learner} onDone={onNamed} />}
       {asking?.kind === 'remove' && <RemoveLearnerDialog learner={asking.learner} onDone={onRemoveDone} />}
+    </>
+  );
+
+  // As the run starts the chooser is the page, in place of the page's own content; to change
+  // learner it is a modal dialog over the page.
+  if (mode === 'start') {
+    return (
+      <main class="learner-start">
+        <section
+          ref={page}
+          {...parts}
+          onKeyDown={(event) => {
+            KEYS_STOP_HERE.onKeyDown(event);
+            if (event.key === 'Escape' && !asking) leave();
+          }}
+        >
+          {content}
+        </section>
+      </main>
+    );
+  }
+  return (
+    <dialog
+      ref={dialog}
+      {...parts}
+      onCancel={(event) => {
+        event.preventDefault();
+        if (!asking) leave();
+      }}
+      onClose={() => shown.current && leave()}
+    >
+      {content}
     </dialog>
   );
 }

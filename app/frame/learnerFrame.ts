@@ -3,7 +3,7 @@
 // learner there is, or asks "Who is practising?". A change of learner stores what the page
 // holds for the learner who typed it and then loads the page again, for the new one.
 import { createContext } from 'preact';
-import { useCallback, useLayoutEffect, useMemo, useState } from 'preact/hooks';
+import { useCallback, useEffect, useLayoutEffect, useMemo, useState } from 'preact/hooks';
 import {
   chosenLearner,
   forgetChosenLearner,
@@ -33,6 +33,8 @@ export interface LearnerFrame {
   /** A learner was renamed or removed (on this page). */
   readonly renamed: (learner: Learner) => void;
   readonly removed: (id: string) => void;
+  /** What a change of learner is announced with, once the page shows the new learner. */
+  readonly said: string;
 }
 
 const nothing = () => undefined;
@@ -46,7 +48,31 @@ export const LearnerContext = createContext<LearnerFrame>({
   goOnAs: () => Promise.resolve(null),
   renamed: nothing,
   removed: nothing,
+  said: '',
 });
+
+// The announcement of a change of learner outlives the reload that makes it.
+const SAID_KEY = 'velmora-learner-said';
+
+const practising = (learner: LearnerRef) => `Now practising: ${learner.name}.`;
+
+function keepSaid(text: string) {
+  try {
+    sessionStorage.setItem(SAID_KEY, text);
+  } catch {
+    // Only the announcement is lost.
+  }
+}
+
+function takeSaid(): string {
+  try {
+    const text = sessionStorage.getItem(SAID_KEY) ?? '';
+    sessionStorage.removeItem(SAID_KEY);
+    return text;
+  } catch {
+    return '';
+  }
+}
 
 /** Pages whose figures belong to a learner: those that record progress, and My Progress. */
 export function showsLearner(route: string): boolean {
@@ -56,15 +82,31 @@ export function showsLearner(route: string): boolean {
 /** Where a run with no learner yet settles one: the home page, where the program opens, and the pages that show one. */
 const settlesLearner = (route: string) => route === '/' || showsLearner(route);
 
+/** A user-timing mark of the first frame drawn past the question of who is practising. */
+export const LEARNER_READY_MARK = 'velmora-learner-ready';
+
 /** Marks the page as past the question of who is practising: the chooser is up, or was not needed. */
 export function markLearnerReady() {
-  document.documentElement.setAttribute('data-learner-ready', '');
+  const root = document.documentElement;
+  if (root.hasAttribute('data-learner-ready')) return;
+  root.setAttribute('data-learner-ready', '');
+  // Once the frame that shows it is drawn: the callback of the frame after it.
+  requestAnimationFrame(() => requestAnimationFrame(() => performance.mark(LEARNER_READY_MARK)));
 }
 
 export function useLearnerFrame(route: Route): LearnerFrame {
   const [learner, setLearner] = useState<LearnerRef | null>(null);
   const [chooser, setChooser] = useState<ChooserMode | null>(null);
   const [startLearners, setStartLearners] = useState<readonly Learner[] | null>(null);
+  const [said, setSaid] = useState('');
+
+  useEffect(() => {
+    const text = takeSaid();
+    // A frame after the region is there, so that it is read as a change.
+    if (text === '') return undefined;
+    const frame = requestAnimationFrame(() => setSaid(text));
+    return () => cancelAnimationFrame(frame);
+  }, []);
 
   // A layout effect: a learner chosen earlier in the run is in the top bar from the first frame.
   useLayoutEffect(() => {
@@ -110,12 +152,14 @@ export function useLearnerFrame(route: Route): LearnerFrame {
       // The home page holds nothing of a learner's: it goes on as it is. Any other page
       // starts again for the new learner.
       if (changes && route !== '/') {
+        keepSaid(practising(next));
         location.reload();
         return null;
       }
       settleLearnerInUse(next);
       setLearner(refOf(next));
       setChooser(null);
+      setSaid(practising(next));
       markLearnerReady();
       return null;
     },
@@ -137,7 +181,7 @@ export function useLearnerFrame(route: Route): LearnerFrame {
   }, []);
 
   return useMemo(
-    () => ({ learner, chooser, startLearners, openChooser, closeChooser, goOnAs, renamed, removed }),
-    [learner, chooser, startLearners, openChooser, closeChooser, goOnAs, renamed, removed],
+    () => ({ learner, chooser, startLearners, openChooser, closeChooser, goOnAs, renamed, removed, said }),
+    [learner, chooser, startLearners, openChooser, closeChooser, goOnAs, renamed, removed, said],
   );
 }

@@ -2,7 +2,7 @@
 // cancels it. Keys pressed in it stop at it: the typing pages listen on the window and would
 // take them as typing.
 import type { RefObject } from 'preact';
-import { useEffect, useRef } from 'preact/hooks';
+import { useLayoutEffect, useRef } from 'preact/hooks';
 
 const stop = (event: Event) => event.stopPropagation();
 
@@ -12,7 +12,8 @@ export const KEYS_STOP_HERE = { onKeyDown: stop, onKeyUp: stop } as const;
 /** A ref for a <dialog> that is shown modal once mounted and closed when unmounted. */
 export function useModal(): RefObject<HTMLDialogElement> {
   const ref = useRef<HTMLDialogElement>(null);
-  useEffect(() => {
+  // Before the first frame that draws it, so that it is never drawn closed.
+  useLayoutEffect(() => {
     const dialog = ref.current;
     if (dialog && !dialog.open) dialog.showModal();
     return () => dialog?.close();
