@@ -54,6 +54,11 @@ export function usesKarenFont(route: Route): boolean {
   return !WITHOUT_KAREN_FONT.has(route);
 }
 
+/** Whether the head fetches the font at once: not on the home page, whose chooser alone may need it. */
+export function preloadsKarenFont(route: Route): boolean {
+  return usesKarenFont(route) && route !== '/';
+}
+
 /** The HTML file of a route, relative to the app folder. */
 export function routeHtml(route: Route): string {
   return route === '/404/' ? '404.html' : `${route.slice(1)}index.html`;

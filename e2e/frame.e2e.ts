@@ -6,7 +6,17 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DOCUMENT_ROUTES, routePath } from '../app/routes';
-import { ORIGIN, launch, open, pageReady, screenshotPixels, shutdown, type Browser, type Session } from './harness';
+import {
+  ORIGIN,
+  animationsDone,
+  launch,
+  open,
+  pageReady,
+  screenshotPixels,
+  shutdown,
+  type Browser,
+  type Session,
+} from './harness';
 import { KAREN_FONT_ROUTES, karenFaces } from './fonts';
 import { setViewport } from './keyboard-panel';
 import type { Pixels } from './png';
@@ -164,6 +174,8 @@ describe('navigation', () => {
     await open(b, '/');
     await b.waitUntil(async () => (await drawn()) !== null, { timeout: 10_000 });
     expect(await drawn()).toEqual(await viewport());
+    // The page still, so that the two shots differ by the landscape alone.
+    await animationsDone(b);
     const shot = await screenshotPixels(b, 'backdrop-drawn');
     // The style sheet's own picture, for the same window: the two must look alike.
     await b.execute(() => document.documentElement.style.setProperty('--backdrop', 'initial'));

@@ -215,6 +215,14 @@ export async function pageReady(browser: Browser, what = 'the page') {
   if (errors.length) throw new Error(`${what} reported errors: ${errors.join('; ')}`);
 }
 
+/** Waits until every animation and transition that ends (a card flying in, a colour fading) has ended. */
+export async function animationsDone(browser: Browser) {
+  await browser.executeAsync((done: () => void) => {
+    const finite = document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity);
+    void Promise.all(finite.map((a) => a.finished.catch(() => undefined))).then(() => done());
+  });
+}
+
 /** Navigates to a route of the program and waits until its page has loaded, hydrated and reported no error. */
 export async function open(browser: Browser, path: string) {
   await browser.url(ORIGIN + path);

@@ -2,7 +2,7 @@
 // and its dialogs, and learners written straight into the store for the tests that need many.
 import { FIRST_LEARNER, type Learner } from '../app/core/progress/learners';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
-import { open, pageReady, type Browser } from './harness';
+import { animationsDone, open, pageReady, type Browser } from './harness';
 
 export const textOf = (browser: Browser, selector: string) =>
   browser.execute((s) => document.querySelector(s)?.textContent ?? null, selector);
@@ -129,13 +129,11 @@ export async function seedLearners(browser: Browser, names: readonly string[]) {
  * be reached.
  */
 export async function themeUnderDialog(browser: Browser, theme: 'light' | 'dark') {
-  await browser.executeAsync((t: string, done: () => void) => {
+  await browser.execute((t) => {
     document.documentElement.setAttribute('data-theme', t);
     document.documentElement.style.colorScheme = t;
-    // Once the colours have finished fading to the theme's.
-    requestAnimationFrame(() => {
-      const fading = document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity);
-      void Promise.all(fading.map((a) => a.finished.catch(() => undefined))).then(() => done());
-    });
   }, theme);
+  // Once the colours have finished fading to the theme's.
+  await browser.execute(() => new Promise<void>((done) => requestAnimationFrame(() => done())));
+  await animationsDone(browser);
 }

@@ -17,6 +17,21 @@ import { storeBeforeClose } from '../core/progress/progressRecorder';
 import { pageEntry, type Route } from '../routes';
 import { failureText } from './learnerTexts';
 
+/** The Karen-script face of the font sheet. */
+const KAREN_FACE = 'velmoraFont';
+
+/**
+ * The chooser sets names in the Karen face: fetched while the store answers, it is there when
+ * the chooser is drawn (the home page does not fetch it otherwise). After the page's load, which
+ * a font being fetched would hold back.
+ */
+function fetchKarenFace() {
+  const fetch = () => void document.fonts?.load(`16px ${KAREN_FACE}`, '\u1000').catch(() => undefined);
+  const later = () => setTimeout(fetch, 0);
+  if (document.readyState === 'complete') later();
+  else window.addEventListener('load', later, { once: true });
+}
+
 /** Asked as the run starts, or from the top bar to change learner. */
 export type ChooserMode = 'start' | 'switch';
 
@@ -117,6 +132,7 @@ export function useLearnerFrame(route: Route): LearnerFrame {
       return undefined;
     }
     let live = true;
+    fetchKarenFace();
     void listLearners().then((learners) => {
       if (!live) return;
       if (learners && learners.length > 1) {

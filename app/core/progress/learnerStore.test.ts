@@ -2,7 +2,7 @@
 import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { beforeEach, describe, expect, it } from 'vitest';
-import type { SessionRecord } from './keyStats';
+import { lessonSession, tally } from '../../../test/sessions';
 import { FIRST_LEARNER, LEARNER_LIMIT } from './learners';
 import { addLearner, listLearners, removeLearner, renameLearner, sessionCount, touchLearner } from './learnerStore';
 import { PROGRESS_DB } from './progressDb';
@@ -10,17 +10,7 @@ import { appendSpill, readSpill } from './progressSpill';
 import { loadProgress, mergeSpill } from './progressStore';
 
 const KA = '\u1000';
-const session = (startedAt: number): SessionRecord => ({
-  page: '/learn/',
-  kind: 'typing',
-  startedAt,
-  durationMs: 1000,
-  activeMs: 1000,
-  finished: true,
-  chars: 5,
-  accuracy: 100,
-  wpm: 60,
-});
+const session = lessonSession;
 
 const names = async () => (await listLearners())?.map((l) => l.name);
 
@@ -84,14 +74,8 @@ describe('the learners of a computer', () => {
 describe('removing a learner', () => {
   it("takes their progress and nobody else's, and says how many sessions went", async () => {
     const naw = await added('Naw Paw');
-    appendSpill(
-      { keys: { [KA]: { accepted: 2, refused: 1, timed: 0, timeMs: 0 } }, sessions: [session(1), session(2)] },
-      naw.id,
-    );
-    appendSpill(
-      { keys: { [KA]: { accepted: 7, refused: 0, timed: 0, timeMs: 0 } }, sessions: [session(3)] },
-      FIRST_LEARNER.id,
-    );
+    appendSpill({ keys: { [KA]: tally(2, 1) }, sessions: [session(1), session(2)] }, naw.id);
+    appendSpill({ keys: { [KA]: tally(7, 0) }, sessions: [session(3)] }, FIRST_LEARNER.id);
     await mergeSpill();
     expect(await sessionCount(naw.id)).toBe(2);
     expect(await removeLearner(naw.id)).toEqual({ ok: true, value: 2 });
@@ -99,7 +83,7 @@ describe('removing a learner', () => {
     expect(await loadProgress(naw.id)).toEqual({ ok: true, progress: { keys: {}, sessions: [] } });
     expect(await loadProgress(FIRST_LEARNER.id)).toEqual({
       ok: true,
-      progress: { keys: { [KA]: { accepted: 7, refused: 0, timed: 0, timeMs: 0 } }, sessions: [session(3)] },
+      progress: { keys: { [KA]: tally(7, 0) }, sessions: [session(3)] },
     });
     // What was still on its way for them is dropped, not given to a learner added later.
     appendSpill({ keys: {}, sessions: [session(4)] }, naw.id);

@@ -3,6 +3,7 @@ import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { SessionRecord } from './keyStats';
+import { lessonSession, tally } from '../../../test/sessions';
 import { FIRST_LEARNER } from './learners';
 import { addLearner, listLearners } from './learnerStore';
 import { NOTICE_STORAGE_KEY, takeNotice } from './progressNotice';
@@ -13,18 +14,7 @@ import { applyEntries, HISTORY_LIMIT, loadProgress, mergeSpill, PROGRESS_DB, res
 const L1 = FIRST_LEARNER.id;
 const KA = '\u1000';
 const KI = '\u102D';
-const tally = (accepted: number, refused: number, timed = 0, timeMs = 0) => ({ accepted, refused, timed, timeMs });
-const session = (startedAt: number): SessionRecord => ({
-  page: '/learn/',
-  kind: 'typing',
-  startedAt,
-  durationMs: 1000,
-  activeMs: 1000,
-  finished: true,
-  chars: 5,
-  accuracy: 100,
-  wpm: 60,
-});
+const session = lessonSession;
 
 /** Opens the database raw, as another program or a damaged profile might have left it. */
 function rawOpen(version: number, upgrade: (db: IDBDatabase) => void = () => undefined): Promise<void> {
