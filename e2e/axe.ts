@@ -2,7 +2,7 @@
 // in one theme or in both.
 import { readFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
-import { animationsDone, type Browser } from './harness';
+import { animationsSettled, type Browser } from './harness';
 import { setTheme } from './keyboard-panel';
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
@@ -16,7 +16,7 @@ export interface Finding {
 /** The serious and critical findings of axe-core on the page as it is now. */
 export async function seriousFindings(browser: Browser): Promise<Finding[]> {
   // A card still flying in, or a colour still fading after the theme switch, reads as low contrast.
-  await animationsDone(browser);
+  await animationsSettled(browser);
   await browser.execute(AXE);
   const found = await browser.executeAsync((done: (f: Finding[]) => void) => {
     const axe = (

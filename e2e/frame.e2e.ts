@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, test } from 'vitest';
 import { DOCUMENT_ROUTES, routePath } from '../app/routes';
 import {
   ORIGIN,
-  animationsDone,
+  animationsSettled,
   launch,
   open,
   pageReady,
@@ -174,8 +174,8 @@ describe('navigation', () => {
     await open(b, '/');
     await b.waitUntil(async () => (await drawn()) !== null, { timeout: 10_000 });
     expect(await drawn()).toEqual(await viewport());
-    // The page still, so that the two shots differ by the landscape alone.
-    await animationsDone(b);
+    // The cards still fading in would tell the two pictures apart.
+    await animationsSettled(b);
     const shot = await screenshotPixels(b, 'backdrop-drawn');
     // The style sheet's own picture, for the same window: the two must look alike.
     await b.execute(() => document.documentElement.style.setProperty('--backdrop', 'initial'));

@@ -215,8 +215,8 @@ export async function pageReady(browser: Browser, what = 'the page') {
   if (errors.length) throw new Error(`${what} reported errors: ${errors.join('; ')}`);
 }
 
-/** Waits until every animation and transition that ends (a card flying in, a colour fading) has ended. */
-export async function animationsDone(browser: Browser) {
+/** Waits until every animation that ends has ended: a card still flying in, a colour still fading. */
+export async function animationsSettled(browser: Browser) {
   await browser.executeAsync((done: () => void) => {
     const finite = document.getAnimations().filter((a) => a.effect?.getComputedTiming().iterations !== Infinity);
     void Promise.all(finite.map((a) => a.finished.catch(() => undefined))).then(() => done());

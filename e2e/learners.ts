@@ -2,7 +2,7 @@
 // and its dialogs, and learners written straight into the store for the tests that need many.
 import { FIRST_LEARNER, type Learner } from '../app/core/progress/learners';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
-import { animationsDone, open, pageReady, type Browser } from './harness';
+import { animationsSettled, open, pageReady, type Browser } from './harness';
 
 export const textOf = (browser: Browser, selector: string) =>
   browser.execute((s) => document.querySelector(s)?.textContent ?? null, selector);
@@ -135,5 +135,5 @@ export async function themeUnderDialog(browser: Browser, theme: 'light' | 'dark'
   }, theme);
   // Once the colours have finished fading to the theme's.
   await browser.execute(() => new Promise<void>((done) => requestAnimationFrame(() => done())));
-  await animationsDone(browser);
+  await animationsSettled(browser);
 }

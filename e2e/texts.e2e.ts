@@ -9,6 +9,7 @@ import { join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { importThroughMenu } from './chooser';
+import { closeDialog as closeTheDialog, waitDialog as waitForDialog } from './dialogs';
 import { open, pageReady, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { setTheme } from './keyboard-panel';
@@ -42,20 +43,12 @@ afterAll(() => {
 });
 
 const text = (selector: string) => browser.execute((q) => document.querySelector(q)?.textContent ?? null, selector);
-const dialog = () => text('[data-wordlist-dialog]');
 const exerciseText = () => text('.dict-target-word');
 const options = (id: string) =>
   browser.execute((q) => [...document.querySelectorAll(`#${q} option`)].map((o) => o.textContent), id);
 
-async function waitDialog(title: string) {
-  await browser.waitUntil(async () => (await dialog())?.includes(title) ?? false, { timeout: 15000 });
-  return (await dialog())!;
-}
-
-async function closeDialog() {
-  await browser.keys(['Escape']);
-  await browser.waitUntil(async () => (await dialog()) === null);
-}
+const waitDialog = (title: string) => waitForDialog(browser, title);
+const closeDialog = () => closeTheDialog(browser);
 
 function writeFile(name: string, content: string) {
   const path = join(files, name);

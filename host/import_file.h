@@ -11,15 +11,16 @@
 namespace velmora {
 
 // The page refuses larger files with the same numbers (IMPORT_LIMITS.fileBytes in
-// app/core/words/wordListImport.ts, TEXT_LIMITS.fileBytes in app/core/texts/textImport.ts; a unit
-// test beside each compares them with these).
-inline constexpr std::uintmax_t kMaxWordListBytes = 2097152;  // 2 MiB
-inline constexpr std::uintmax_t kMaxTextBytes = 204800;       // 200 KiB
+// app/core/words/wordListImport.ts, TEXT_LIMITS.documentBytes in app/core/texts/textImport.ts; a
+// unit test beside each compares them with these). A text may come as a document with pictures
+// in it, so its cap is the larger; the page holds a plain text to its own, smaller one.
+inline constexpr std::uintmax_t kMaxWordListBytes = 2097152;    // 2 MiB
+inline constexpr std::uintmax_t kMaxTextImportBytes = 8388608;  // 8 MiB
 
 enum class ImportKind { word_list, text };
 
 constexpr std::uintmax_t import_cap(ImportKind kind) {
-  return kind == ImportKind::text ? kMaxTextBytes : kMaxWordListBytes;
+  return kind == ImportKind::text ? kMaxTextImportBytes : kMaxWordListBytes;
 }
 
 struct ImportFile {

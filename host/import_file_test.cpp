@@ -42,18 +42,19 @@ TEST_F(ImportFileTest, ReadsUpToTheCap) {
   }
 }
 
-// A text is read under its own, smaller cap: a file of a word list's size arrives as its size alone.
+// Each kind is read under its own cap: a text may be a document with pictures, larger than any
+// word list, and a file past the cap arrives as its size alone.
 TEST_F(ImportFileTest, EachKindReadsUpToItsOwnCap) {
   struct Case {
     ImportKind kind;
     std::uintmax_t size;
     bool read;
   } cases[] = {
-      {ImportKind::text, kMaxTextBytes, true},
-      {ImportKind::text, kMaxTextBytes + 1, false},
-      {ImportKind::word_list, kMaxTextBytes + 1, true},
-      {ImportKind::word_list, kMaxWordListBytes, true},
-      {ImportKind::word_list, kMaxWordListBytes + 1, false},
+      {ImportKind::word_list, kMaxWordListBytes, true},       // the largest list
+      {ImportKind::word_list, kMaxWordListBytes + 1, false},  // a byte more
+      {ImportKind::text, kMaxWordListBytes + 1, true},        // a document past any list
+      {ImportKind::text, kMaxTextImportBytes, true},          // the largest document
+      {ImportKind::text, kMaxTextImportBytes + 1, false},
   };
   for (const auto& c : cases) {
     const auto file = read_import_file(write("chosen.txt", std::string(c.size, 'x')), c.kind);

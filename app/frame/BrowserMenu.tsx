@@ -1,6 +1,6 @@
 // The browser edition's menu: what the desktop program's File and Help menus give, beside the
-// theme toggle. A word list can also be dropped on the window. Keys pressed in the menu stay in
-// it: the typing pages listen on the window.
+// theme toggle. A word list (or a document to type) can also be dropped on the window. Keys
+// pressed in the menu stay in it: the typing pages listen on the window.
 import { useEffect, useId, useLayoutEffect, useRef, useState } from 'preact/hooks';
 import type { ImportFile } from '../core/words/importChecks';
 import { typingOnScreen } from '../core/input/useKeys';
@@ -12,13 +12,18 @@ import { askForBuiltinWordList, importTextFile, importWordListFile } from './wor
 import { WordListDialog } from './WordListDialog';
 import './browser-menu.css';
 
-/** Files past this are refused by their size without being read, as the desktop program does. */
-export const READ_LIMIT_BYTES = 2 * 1024 * 1024;
+/**
+ * Files past these are refused by their size without being read, as the desktop program does
+ * (the imports' IMPORT_LIMITS.fileBytes and TEXT_LIMITS.documentBytes: a document may hold pictures).
+ */
+export const READ_LIMITS = { 'word-list': 2 * 1024 * 1024, text: 8 * 1024 * 1024 } as const;
 
-/** A file the learner chose or dropped, as the imports check it. */
-export async function readChosenFile(file: File): Promise<ImportFile> {
+type ImportKind = keyof typeof READ_LIMITS;
+
+/** A file the learner chose or dropped, as the imports check it: read up to the limit of its kind. */
+export async function readChosenFile(file: File, kind: ImportKind): Promise<ImportFile> {
   const unread = { name: file.name, size: file.size, bytes: new Uint8Array() };
-  if (file.size > READ_LIMIT_BYTES) return unread;
+  if (file.size > READ_LIMITS[kind]) return unread;
   try {
     return { ...unread, bytes: new Uint8Array(await file.arrayBuffer()) };
   } catch (failure) {
@@ -32,17 +37,24 @@ const FILE_INPUTS = [
     kind: 'word-list',
     item: MENU_ITEMS.importList,
     label: 'Word list file',
-    accept: '.csv,.tsv,.txt,.json,text/csv,text/tab-separated-values,text/plain,application/json',
+    accept:
+      '.xlsx,.ods,.csv,.tsv,.txt,.json,application/vnd.openxmlformats-officedocument.spreadsheetml.sheet,' +
+      'application/vnd.oasis.opendocument.spreadsheet,text/csv,text/tab-separated-values,text/plain,application/json',
     importFile: importWordListFile,
   },
   {
     kind: 'text',
     item: MENU_ITEMS.importText,
     label: 'Text file',
-    accept: '.txt,text/plain',
+    accept:
+      '.docx,.odt,.txt,application/vnd.openxmlformats-officedocument.wordprocessingml.document,' +
+      'application/vnd.oasis.opendocument.text,text/plain',
     importFile: importTextFile,
   },
 ] as const;
+
+/** What a dropped file is imported as: a document by its name is a text to type, anything else a word list. */
+export const droppedKind = (name: string): ImportKind => (/\.(docx|odt)$/i.test(name) ? 'text' : 'word-list');
 const UPDATE_OFFERED_KEY = 'velmora-update-offered';
 
 function MenuIcon() {
@@ -71,8 +83,8 @@ function useOffers(): EditionOffers {
   return offers;
 }
 
-/** Dropping a file anywhere on the window imports it as a word list. */
-function useDroppedLists() {
+/** Dropping a file anywhere on the window imports it: a document as a text, else as a word list. */
+function useDroppedFiles() {
   useEffect(() => {
     const over = (event: DragEvent) => {
       if (event.dataTransfer?.types.includes('Files')) event.preventDefault();
@@ -81,7 +93,8 @@ function useDroppedLists() {
       const file = event.dataTransfer?.files[0];
       if (!file) return;
       event.preventDefault();
-      void readChosenFile(file).then(importWordListFile);
+      const kind = droppedKind(file.name);
+      void readChosenFile(file, kind).then(kind === 'text' ? importTextFile : importWordListFile);
     };
     window.addEventListener('dragover', over);
     window.addEventListener('drop', drop);
@@ -106,7 +119,7 @@ export function BrowserMenu({ route }: { route: Route }) {
   const button = useRef<HTMLButtonElement>(null);
   const menu = useRef<HTMLDivElement>(null);
   const fileInputs = useRef(new Map<string, HTMLInputElement>());
-  useDroppedLists();
+  useDroppedFiles();
 
   useEffect(() => {
     if (offers.update && shouldOfferUpdate()) setUpdateShown(true);
@@ -163,11 +176,11 @@ export function BrowserMenu({ route }: { route: Route }) {
     }
   };
 
-  const chosen = (input: HTMLInputElement, importFile: (file: ImportFile) => Promise<string>) => {
+  const chosen = (input: HTMLInputElement, kind: ImportKind, importFile: (file: ImportFile) => Promise<string>) => {
     const file = input.files?.[0];
     if (!file) return;
     input.value = '';
-    void readChosenFile(file).then(importFile);
+    void readChosenFile(file, kind).then(importFile);
   };
 
   return (
@@ -216,7 +229,7 @@ export function BrowserMenu({ route }: { route: Route }) {
           class="browser-menu-file"
           aria-label={label}
           data-import={kind}
-          onChange={(event) => chosen(event.currentTarget, importFile)}
+          onChange={(event) => chosen(event.currentTarget, kind, importFile)}
         />
       ))}
       {updateShown && offers.update && (

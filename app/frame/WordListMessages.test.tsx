@@ -22,6 +22,7 @@ const SUMMARY: ImportSummary = {
   reordered: 0,
   rowsAboveHeader: 0,
   encoding: 'UTF-8',
+  sheet: null,
   figures: {
     distinctMeanings: 19,
     lessonBands: [12_000, 4_000, 3_000, 1_000],
@@ -66,6 +67,21 @@ describe('the refusal', () => {
       'Record 2: not a record (an object with "word" and "meaning")',
     ]);
   });
+
+  it('names the sheet of a workbook, and leaves a cause that starts with the file’s name as the name is spelled', () => {
+    const refusal: Refusal = {
+      ok: false,
+      file: 'words.xls',
+      sheet: 'Words',
+      problems: [{ where: '', message: 'words.xls is an Excel 97-2003 workbook: save it as .xlsx or as CSV UTF-8' }],
+      total: 1,
+    };
+    expect(lines(renderToString(<RefusalBody refusal={refusal} />))).toEqual([
+      'words.xls (the sheet "Words") was not taken in. The word list in use has not changed.',
+      '1 problem:',
+      'words.xls is an Excel 97-2003 workbook: save it as .xlsx or as CSV UTF-8',
+    ]);
+  });
 });
 
 describe('the confirmation', () => {
@@ -81,6 +97,21 @@ describe('the confirmation', () => {
       '1,234 words',
       'File \u203A Use Built-in Word List goes back to the list the program came with.',
     ]);
+  });
+
+  it('says which sheet it read of a workbook with several lists', () => {
+    const summary = {
+      ...SUMMARY,
+      repeats: 0,
+      encoding: null,
+      sheet: { name: 'Words', lists: ['Words', 'Animals', 'Food'] },
+    };
+    expect(lines(renderToString(<SummaryBody summary={summary} />))[1]).toBe(
+      'Read the sheet "Words", the first of 3 sheets that hold a word list; "Animals" and "Food" were not read. ' +
+        'To take in every word, put them on one sheet.',
+    );
+    const alone = { ...summary, sheet: { name: 'Words', lists: ['Words'] } };
+    expect(lines(renderToString(<SummaryBody summary={alone} />))[1]).toBe('Lesson words');
   });
 
   it('says so when it skipped the one row above the header', () => {

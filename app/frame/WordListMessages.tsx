@@ -52,18 +52,21 @@ export function RefusalBody({
   refusal: Refusal;
   unchanged?: string;
 }) {
-  const { file, problems, total } = refusal;
+  const { file, sheet, problems, total } = refusal;
   const footer = refusalFooter(refusal);
+  // A cause that names the file starts with the name as it is spelled.
+  const cause = (message: string) => (message.startsWith(file) ? message : capitalised(message));
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{file}</strong> was not taken in. {unchanged}
+        <strong class="wordlist-dialog-file">{file}</strong>
+        {sheet === undefined ? '' : ` (the sheet "${sheet}")`} was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
           <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
-            {p.where === '' ? capitalised(p.message) : `${capitalised(p.where)}: ${p.message}`}
+            {p.where === '' ? cause(p.message) : `${capitalised(p.where)}: ${p.message}`}
           </li>
         ))}
       </ul>
@@ -73,6 +76,7 @@ export function RefusalBody({
 }
 
 const was = (n: number) => (n === 1 ? 'was' : 'were');
+const quotedName = (name: string) => `"${name}"`;
 
 /** Words or lines put into the typing order, as a note (none when there were none). */
 function orderNote(reordered: number, unit: string): string[] {
@@ -112,6 +116,15 @@ export function summaryNotes(summary: ImportSummary): string[] {
     notes.push(`The header is row ${figure(n + 1)}; ${above} skipped.`);
   }
   if (summary.encoding === 'UTF-16') notes.push('Read as UTF-16 text.');
+  const lists = summary.sheet?.lists ?? [];
+  if (summary.sheet && lists.length > 1) {
+    const others = lists.filter((name) => name !== summary.sheet?.name).map(quotedName);
+    const named = others.length === 1 ? others[0] : `${others.slice(0, -1).join(', ')} and ${others.at(-1)}`;
+    notes.push(
+      `Read the sheet ${quotedName(summary.sheet.name)}, the first of ${figure(lists.length)} sheets that hold a ` +
+        `word list; ${named} ${was(others.length)} not read. To take in every word, put them on one sheet.`,
+    );
+  }
   return notes;
 }
 
@@ -179,7 +192,7 @@ function GapNotes({ summary }: { summary: ImportSummary }) {
 /** What an imported text became, and what the import did to it. */
 export function TextSummaryBody({ summary }: { summary: TextSummary }) {
   const notes = [
-    ...orderNote(summary.reordered, 'line'),
+    ...orderNote(summary.reordered, summary.unit),
     ...invisibleNote(summary.invisibleRemoved),
     ...(summary.encoding === 'UTF-16' ? ['Read as UTF-16 text.'] : []),
   ];
@@ -187,7 +200,7 @@ export function TextSummaryBody({ summary }: { summary: TextSummary }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">{summary.name}</strong> is kept in My Texts on the lesson page:{' '}
-        {plural(summary.exercises, 'exercise')} from {plural(summary.lines, 'line')}.
+        {plural(summary.exercises, 'exercise')} from {plural(summary.lines, summary.unit)}.
       </p>
       {notes.map((note) => (
         <p key={note}>{note}</p>

@@ -4,7 +4,9 @@ import { act } from 'preact/test-utils';
 import { afterEach, describe, expect, it } from 'vitest';
 import { useKeys } from '../core/input/useKeys';
 import { browserTakes } from './browserKeys';
-import { READ_LIMIT_BYTES, readChosenFile } from './BrowserMenu';
+import { TEXT_LIMITS } from '../core/texts/textImport';
+import { IMPORT_LIMITS } from '../core/words/wordListImport';
+import { READ_LIMITS, droppedKind, readChosenFile } from './BrowserMenu';
 
 const root = document.createElement('div');
 document.body.append(root);
@@ -47,19 +49,36 @@ describe('the browser shortcuts kept from a learner', () => {
 });
 
 describe('a chosen file read for the import', () => {
+  const LIST = READ_LIMITS['word-list'];
   it.each([
-    ['small', 3, 3],
-    ['at the limit', READ_LIMIT_BYTES, READ_LIMIT_BYTES],
-    ['past the limit, left unread with its size', READ_LIMIT_BYTES + 1, 0],
-  ])('%s', async (_name, size, read) => {
+    ['small', 'word-list', 3, 3],
+    ['at the limit', 'word-list', LIST, LIST],
+    ['past the limit, left unread with its size', 'word-list', LIST + 1, 0],
+    ['a document past a word list’s limit', 'text', LIST + 1, LIST + 1],
+    ['a document past its own limit', 'text', READ_LIMITS.text + 1, 0],
+  ] as const)('%s', async (_name, kind, size, read) => {
     const file = new File([new Uint8Array(size)], 'list.csv');
-    const chosen = await readChosenFile(file);
+    const chosen = await readChosenFile(file, kind);
     expect([chosen.name, chosen.size, chosen.bytes.length, chosen.error]).toEqual(['list.csv', size, read, undefined]);
+  });
+
+  it('reads up to the sizes the imports take', () => {
+    expect(READ_LIMITS).toEqual({ 'word-list': IMPORT_LIMITS.fileBytes, text: TEXT_LIMITS.documentBytes });
+  });
+
+  it.each([
+    ['reader.docx', 'text'],
+    ['Story.ODT', 'text'],
+    ['words.xlsx', 'word-list'],
+    ['words.txt', 'word-list'],
+    ['notes', 'word-list'],
+  ])('takes %s, dropped on the window, as a %s', (name, kind) => {
+    expect(droppedKind(name)).toBe(kind);
   });
 
   it('names why a file could not be read', async () => {
     const file = new File(['x'], 'gone.csv');
     file.arrayBuffer = () => Promise.reject(new Error('the file was removed'));
-    expect((await readChosenFile(file)).error).toBe('the file was removed');
+    expect((await readChosenFile(file, 'word-list')).error).toBe('the file was removed');
   });
 });

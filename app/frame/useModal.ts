@@ -12,7 +12,7 @@ export const KEYS_STOP_HERE = { onKeyDown: stop, onKeyUp: stop } as const;
 /** A ref for a <dialog> that is shown modal once mounted and closed when unmounted. */
 export function useModal(): RefObject<HTMLDialogElement> {
   const ref = useRef<HTMLDialogElement>(null);
-  // Before the first frame that draws it, so that it is never drawn closed.
+  // Modal before its first paint: a key pressed while it shows must never reach the page behind.
   useLayoutEffect(() => {
     const dialog = ref.current;
     if (dialog && !dialog.open) dialog.showModal();

@@ -205,7 +205,7 @@ export function importTextFile(file: ImportFile): Promise<string> {
 
 async function checkAndKeepText(file: ImportFile): Promise<string> {
   const [{ checkTextFile }, { addText }, score] = await Promise.all([
-    import('../core/texts/textImport'),
+    import('../core/texts/textFileImport'),
     import('../core/texts/textStore'),
     loadZawgyiScore(),
   ]);

@@ -17,22 +17,27 @@ namespace {
 struct ImportChoice {
   const char* title;
   const char* filter_name;
-  std::array<const char*, 4> patterns;  // unused places are null
+  std::array<const char*, 6> patterns;  // unused places are null
   ImportKind kind;
   const PageCommand<4>& command;
 };
 
-// Spreadsheets save tab-separated text (Excel's "Unicode Text" among them) as .txt.
+// Workbooks as the spreadsheet keeps them, or what it exports: spreadsheets save tab-separated
+// text (Excel's "Unicode Text" among them) as .txt.
 constexpr ImportChoice kWordListImport{
     "Import Word List",
-    "Word lists (CSV, TSV, TXT, JSON)",
-    {"*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]", "*.[jJ][sS][oO][nN]"},
+    "Word lists (XLSX, ODS, CSV, TSV, TXT, JSON)",
+    {"*.[xX][lL][sS][xX]", "*.[oO][dD][sS]", "*.[cC][sS][vV]", "*.[tT][sS][vV]", "*.[tT][xX][tT]",
+     "*.[jJ][sS][oO][nN]"},
     ImportKind::word_list,
     kImportWordList,
 };
 constexpr ImportChoice kTextImport{
-    "Import Text for Practice", "Texts (TXT)", {"*.[tT][xX][tT]", nullptr, nullptr, nullptr},
-    ImportKind::text,           kImportText,
+    "Import Text for Practice",
+    "Texts (DOCX, ODT, TXT)",
+    {"*.[dD][oO][cC][xX]", "*.[oO][dD][tT]", "*.[tT][xX][tT]", nullptr, nullptr, nullptr},
+    ImportKind::text,
+    kImportText,
 };
 
 // Hands the page the file's name, size and bytes (base64, so any bytes travel as a valid

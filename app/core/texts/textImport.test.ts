@@ -1,8 +1,11 @@
+// @vitest-environment jsdom
 import { readFileSync } from 'node:fs';
 import { ZawgyiConverter } from 'myanmar-tools/build_node/zawgyi_converter.js';
 import { beforeAll, describe, expect, it } from 'vitest';
+import { docxOf, docxOfParagraphs, odtOfParagraphs } from '../../../test/officeFiles';
 import { loadZawgyiScore, type ZawgyiScore } from '../words/zawgyi';
-import { TEXT_LIMITS, checkPastedText, checkTextFile, textName, type TextOutcome } from './textImport';
+import { checkTextFile } from './textFileImport';
+import { TEXT_LIMITS, checkPastedText, textName, type TextOutcome } from './textImport';
 
 const BUILT_IN = JSON.parse(readFileSync('assets/englishtopwo.json', 'utf8')) as { meaning: string }[];
 
@@ -47,6 +50,7 @@ describe('texts that are taken in', () => {
     expect(summary).toEqual({
       name: 'story',
       lines: 2,
+      unit: 'line',
       exercises: 1,
       characters: text.replaceAll('\n', '').length,
       invisibleRemoved: 0,
@@ -126,14 +130,46 @@ describe('texts that are refused, each saying why and where', () => {
     expect(refused(file('t.txt', bytes)).problems).toEqual([{ where: '', message: cause }]);
   });
 
-  it('caps the file size with the number the host reads up to', () => {
+  it('caps a document’s size with the number the host reads up to for a text', () => {
     const header = readFileSync('host/import_file.h', 'utf8');
-    expect(Number(/kMaxTextBytes = (\d+);/.exec(header)?.[1])).toBe(TEXT_LIMITS.fileBytes);
+    expect(Number(/kMaxTextImportBytes = (\d+);/.exec(header)?.[1])).toBe(TEXT_LIMITS.documentBytes);
   });
 
   it('refuses a pasted text past the length limit', () => {
     const { problems } = refused(checkPastedText('long', `${MOON} `.repeat(TEXT_LIMITS.characters / 3 + 1), noZawgyi));
     expect(problems[0].message).toMatch(/^too long: 100,00\d characters, at most 100,000$/);
+  });
+});
+
+describe('a document', () => {
+  it.each([
+    ['reader.docx', readFileSync('test/office/reader.docx')],
+    ['reader.odt', readFileSync('test/office/reader.odt')],
+  ])('%s made by the office suite is taken in paragraph by paragraph', (name, bytes) => {
+    const { text, exercises, summary } = accepted(file(name, new Uint8Array(bytes)));
+    expect(text.split('\n')).toHaveLength(6);
+    expect(exercises).toEqual([text.replaceAll('\n', ' ')]);
+    expect(summary).toMatchObject({ name: 'reader', lines: 6, unit: 'paragraph', exercises: 1, encoding: null });
+  });
+
+  it.each([
+    ['docx', docxOfParagraphs],
+    ['odt', odtOfParagraphs],
+  ])('a .%s is refused by the rules of a text, its problems named by paragraph', (extension, make) => {
+    expect(refused(file(`story.${extension}`, make([MOON, '', `${MOON} A`]))).problems).toEqual([
+      { where: 'paragraph 3', message: 'the paragraph has U+0041 "A" at character 4, which no key types' },
+    ]);
+  });
+
+  it('may be larger than a text file, with its pictures, up to the size the host reads', () => {
+    const picture = new Uint8Array(TEXT_LIMITS.fileBytes * 2).map((_, i) => (i * 7919) % 251);
+    const withPicture = docxOf(`<w:p><w:r><w:t>${MOON}</w:t></w:r></w:p>`, { 'word/media/image1.png': picture });
+    expect(withPicture.length).toBeGreaterThan(TEXT_LIMITS.fileBytes);
+    expect(accepted(file('picture.docx', withPicture)).text).toBe(MOON);
+    const large = { name: 'big.docx', size: TEXT_LIMITS.documentBytes + 1, bytes: new Uint8Array() };
+    expect(refused(checkTextFile(large, noZawgyi)).problems).toEqual([
+      { where: '', message: 'too large: 8,388,609 bytes, at most 8,388,608' },
+    ]);
   });
 });
 

@@ -1,40 +1,41 @@
-// The import of a teacher's text for practice, from a file or pasted: either the problems that
-// refuse it or the text ready to keep, with its exercises. The same reading and the same rules
+// The import of a teacher's text for practice, pasted or read from a file (textFileImport.ts):
+// either the problems that refuse it or the text ready to keep, with its exercises. The same reading and the same rules
 // as a word list's Karen meanings, except that a text may hold every character a key types
 // (digits, "၊", "။"). Pure: the Zawgyi detector's score is passed in.
-import {
-  InvisibleRemover,
-  Problems,
-  judgeZawgyi,
-  number,
-  readImportFile,
-  type ImportFile,
-  type Refusal,
-} from '../words/importChecks';
-import { SAVE_TEXT_AS_UTF8 } from '../words/wordListDecode';
+import { InvisibleRemover, Problems, judgeZawgyi, number, type Refusal } from '../words/importChecks';
 import { TEXT_CHARACTERS, describeMeaningProblem, meaningProblems, toTypingOrder } from '../words/wordRules';
 import type { ZawgyiScore } from '../words/zawgyi';
 import { textExercises, textLines } from './textExercises';
 
 export const TEXT_LIMITS = {
-  /** A text file is read up to this size: a school reader of several chapters (host/import_file.h holds the same number). */
+  /** A text file is read up to this size: a school reader of several chapters. */
   fileBytes: 200 * 1024,
+  /**
+   * A document (.docx, .odt) is read up to this size, pictures and all; the host reads no more
+   * than this for a text (host/import_file.h holds the same number).
+   */
+  documentBytes: 8 * 1024 * 1024,
   /** Characters of a text as kept, pasted or read. */
   characters: 100_000,
   /** Characters of a text's name. */
   nameLength: 80,
 } as const;
 
+/** What a text is counted in: the lines of a plain text, the paragraphs of a document. */
+export type TextUnit = 'line' | 'paragraph';
+
 export interface TextSummary {
   readonly name: string;
-  /** Lines that hold something to type. */
+  /** Lines (or paragraphs) that hold something to type. */
   readonly lines: number;
+  readonly unit: TextUnit;
   readonly exercises: number;
   readonly characters: number;
   /** Zero-width spaces and byte-order marks taken out. */
   readonly invisibleRemoved: number;
   /** Lines that were in Unicode's storage order, put into the typing order. */
   readonly reordered: number;
+  /** The text file's encoding; null for a document or a pasted text. */
   readonly encoding: 'UTF-8' | 'UTF-16' | null;
 }
 
@@ -59,13 +60,15 @@ export function textName(fileName: string): string {
   return clipName(base.replace(/\.[^.]*$/, '').trim() || base.trim() || 'Text');
 }
 
-function checkText(
+/** The rules of a text, for a text read from `file`; `unit` names where its problems are. */
+export function checkText(
   file: string,
   name: string,
   given: string,
   encoding: TextSummary['encoding'],
   score: ZawgyiScore,
   problems: Problems,
+  unit: TextUnit = 'line',
 ): TextOutcome {
   const invisible = new InvisibleRemover();
   // Tabs and runs of spaces read as one space; a line's ends are not typed.
@@ -85,9 +88,9 @@ function checkText(
     }
     const ordered = toTypingOrder(line);
     if (ordered !== line) reordered++;
-    const where = `line ${index + 1}`;
+    const where = `${unit} ${index + 1}`;
     for (const problem of meaningProblems(ordered, TEXT_CHARACTERS)) {
-      problems.add(where, describeMeaningProblem(problem, 'the line', 'column'));
+      problems.add(where, describeMeaningProblem(problem, `the ${unit}`, unit === 'line' ? 'column' : 'character'));
     }
     kept.push(ordered);
   });
@@ -104,6 +107,7 @@ function checkText(
     summary: {
       name,
       lines: typed.length,
+      unit,
       exercises: exercises.length,
       characters: kept.reduce((sum, line) => sum + line.length, 0),
       invisibleRemoved: invisible.removed,
@@ -111,14 +115,6 @@ function checkText(
       encoding,
     },
   };
-}
-
-/** Checks a text file the learner or teacher chose. */
-export function checkTextFile(file: ImportFile, score: ZawgyiScore): TextOutcome {
-  const problems = new Problems();
-  const decoded = readImportFile(file, TEXT_LIMITS.fileBytes, SAVE_TEXT_AS_UTF8, problems);
-  if (decoded === null) return problems.refusal(file.name);
-  return checkText(file.name, textName(file.name), decoded.text, decoded.encoding, score, problems);
 }
 
 /** Checks a pasted text, under the name given to it. */

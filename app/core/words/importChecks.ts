@@ -1,7 +1,6 @@
 // What every import of a teacher's file shares, word list or text: the refusal's list of
-// problems, the reading of the file's bytes within a size limit, the Zawgyi judgement and the
-// removal of invisible characters. Pure.
-import { decodeText, type Decoded } from './wordListDecode';
+// problems, the Zawgyi judgement and the removal of invisible characters (importedFile.ts reads
+// the file's bytes). Pure.
 import type { FileProblem } from './wordListParse';
 import { looksZawgyi, type ZawgyiScore } from './zawgyi';
 
@@ -21,6 +20,8 @@ export interface ImportFile {
 export interface Refusal {
   readonly ok: false;
   readonly file: string;
+  /** The sheet whose rows the problems name, in a workbook of several. */
+  readonly sheet?: string;
   readonly problems: FileProblem[];
   /** Causes and rows with problems, all of them. */
   readonly total: number;
@@ -66,34 +67,6 @@ export class Problems {
   refusal(file: string): Refusal {
     return { ok: false, file, problems: this.first(), total: this.total };
   }
-}
-
-/**
- * The file's text, or null with the cause added to `problems`: the host could not read it,
- * it is larger than `limitBytes`, or it is not UTF-8 or UTF-16 text. `saveAs` says how to
- * save it again as UTF-8 in the programs that write such files.
- */
-export function readImportFile(
-  file: ImportFile,
-  limitBytes: number,
-  saveAs: string,
-  problems: Problems,
-): Extract<Decoded, { ok: true }> | null {
-  if (file.error !== undefined) {
-    problems.cause(`could not be read: ${file.error}`);
-    return null;
-  }
-  const size = Math.max(file.size, file.bytes.length);
-  if (size > limitBytes) {
-    problems.cause(`too large: ${number(size)} bytes, at most ${number(limitBytes)}`);
-    return null;
-  }
-  const decoded = decodeText(file.bytes, saveAs);
-  if (!decoded.ok) {
-    problems.cause(decoded.message);
-    return null;
-  }
-  return decoded;
 }
 
 /** Adds the Zawgyi cause when the Karen texts, taken together, are in that encoding. */

@@ -92,7 +92,7 @@ function swappedColumns(parsed: ParsedFile): string | null {
 
 function splitRows(parsed: ParsedFile): { cause: string; rows: string[] } | null {
   const { header } = parsed;
-  if (header === null) return null;
+  if (header?.separator == null) return null;
   const wide = parsed.rows.filter((row) => row.width > header.width).map((row) => row.where);
   if (wide.length === 0) return null;
   const name = SEPARATOR_NAMES[header.separator] ?? 'separator';

@@ -2,41 +2,19 @@
 // or the checked list ready to keep. Every meaning meets the same rules as the shipped list
 // (wordRules.ts); the shipped file's layout and category runs are its own and do not apply.
 // Pure: the Zawgyi detector's score is passed in.
+import { IMPORT_LIMITS } from './limits';
 import { pageFigures, type PageFigures } from './wordFigures';
 import { serialiseWordList, type KeptRecord } from './wordListStore';
 import { diagnose } from './wordListDiagnosis';
-import { SAVE_SHEET_AS_UTF8 } from './wordListDecode';
-import { parseWordListText } from './wordListParse';
+import { readImportedFile, type ReadLimits } from './importedFile';
+import { parseWordListSheets, parseWordListText, type ParsedFile } from './wordListParse';
 import { describeMeaningProblem, meaningProblems, toTypingOrder } from './wordRules';
 import type { ZawgyiScore } from './zawgyi';
-import {
-  InvisibleRemover,
-  Problems,
-  judgeZawgyi,
-  number,
-  readImportFile,
-  type ImportFile,
-  type Refusal,
-} from './importChecks';
+import { InvisibleRemover, Problems, judgeZawgyi, number, type ImportFile, type Refusal } from './importChecks';
 
 export { SHOWN_PROBLEMS, type ImportFile } from './importChecks';
 
-/** Limits that keep the import and every page load quick; the README lists them. */
-export const IMPORT_LIMITS = {
-  /** The host reads no more than this (host/import_file.h holds the same number). */
-  fileBytes: 2 * 1024 * 1024,
-  records: 20_000,
-  /** Characters of one Karen meaning; the longest built-in one has 40. */
-  meaningLength: 100,
-  /** Characters of one English word or category. */
-  textLength: 200,
-  /**
-   * Characters of the list as kept. Local storage holds 5 MiB per origin, counted as two
-   * bytes a character for Karen text; this leaves 1.2 MiB for the theme and what else the
-   * pages keep.
-   */
-  keptCharacters: 2_000_000,
-} as const;
+export { IMPORT_LIMITS } from './limits';
 
 export interface ImportSummary {
   readonly file: string;
@@ -55,7 +33,10 @@ export interface ImportSummary {
   readonly reordered: number;
   /** Rows above the header row (blank or titles), skipped; 0 for JSON. */
   readonly rowsAboveHeader: number;
-  readonly encoding: 'UTF-8' | 'UTF-16';
+  /** A text file's encoding; null for a workbook. */
+  readonly encoding: 'UTF-8' | 'UTF-16' | null;
+  /** The sheet read from a workbook, and the names of the sheets that hold a list; null for a text file. */
+  readonly sheet: { readonly name: string; readonly lists: readonly string[] } | null;
   readonly figures: PageFigures;
 }
 
@@ -106,17 +87,36 @@ function merge(rows: readonly Taken[]) {
   return { records, categorySpellingsMerged, reordered };
 }
 
+const READ_LIMITS: ReadLimits = {
+  textBytes: IMPORT_LIMITS.fileBytes,
+  packedBytes: IMPORT_LIMITS.fileBytes,
+  // Enough for the most words and the rows above them; a sheet with more is too long all the same.
+  sheetRows: IMPORT_LIMITS.records + 100,
+};
+
 /** Checks a word list file; a list that passes comes back ready to keep. */
 export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): ImportOutcome {
   const problems = new Problems();
-  const refused = () => problems.refusal(file.name);
-  const decoded = readImportFile(file, IMPORT_LIMITS.fileBytes, SAVE_SHEET_AS_UTF8, problems);
-  if (decoded === null) return refused();
+  const read = readImportedFile(file, 'word list', READ_LIMITS, problems);
+  if (read === null) return problems.refusal(file.name);
+  let parsed: ParsedFile;
+  if (read.kind === 'sheets') {
+    // Every sheet holds something: an empty workbook was refused as it was read.
+    parsed = parseWordListSheets(read.sheets)!;
+  } else {
+    parsed = parseWordListText(file.name, read.kind === 'text' ? read.text : '');
+  }
+  // In a workbook of several sheets, the refusal says which one it read.
+  const sheetNamed = read.kind === 'sheets' && read.sheets.length > 1 ? parsed.sheet?.name : undefined;
+  const refused = () => ({
+    ...problems.refusal(file.name),
+    ...(sheetNamed === undefined ? {} : { sheet: sheetNamed }),
+  });
 
-  const parsed = parseWordListText(file.name, decoded.text);
   for (const p of parsed.problems) problems.add(p.where, p.message);
-  if (parsed.rows.length > IMPORT_LIMITS.records) {
-    problems.cause(`too many words: ${number(parsed.rows.length)} rows, at most ${number(IMPORT_LIMITS.records)}`);
+  if (parsed.rows.length > IMPORT_LIMITS.records || parsed.sheet?.cut) {
+    const rows = parsed.sheet?.cut ? `more than ${number(READ_LIMITS.sheetRows)}` : number(parsed.rows.length);
+    problems.cause(`too many words: ${rows} rows, at most ${number(IMPORT_LIMITS.records)}`);
     return refused();
   }
   if (parsed.rows.length === 0 && problems.total === 0) problems.cause('the list holds no words');
@@ -179,7 +179,8 @@ export function checkWordListFile(file: ImportFile, zawgyiScore: ZawgyiScore): I
       invisibleRemoved: invisible.removed,
       reordered,
       rowsAboveHeader: parsed.header === null ? 0 : parsed.header.row - 1,
-      encoding: decoded.encoding,
+      encoding: read.kind === 'text' ? read.encoding : null,
+      sheet: parsed.sheet ? { name: parsed.sheet.name, lists: parsed.sheet.lists } : null,
       figures: pageFigures(entries),
     },
   };

@@ -1,9 +1,10 @@
 // Reading a teacher's word list file into rows: the program's own JSON format (any layout, the
-// spreadsheet's column names accepted as members too), or a spreadsheet export as CSV, TSV or
-// tab-separated .txt with a header row, which may follow blank or title rows. Nothing is
-// checked here beyond the shape of the file; the content rules come after, the same for every
-// format.
+// spreadsheet's column names accepted as members too), a spreadsheet export as CSV, TSV or
+// tab-separated .txt, or a sheet of a workbook, with a header row, which may follow blank or
+// title rows. Nothing is checked here beyond the shape of the file; the content rules come
+// after, the same for every format.
 import Papa from 'papaparse';
+import type { Sheet } from '../files/workbook';
 import { describeJsonError } from './jsonError';
 
 /** One row or record as the file gives it, before any cleaning. */
@@ -28,7 +29,8 @@ export interface Header {
   readonly row: number;
   /** Cells up to its last one that is not empty. */
   readonly width: number;
-  readonly separator: string;
+  /** The delimited file's separator; null for a sheet of a workbook, whose cells are never split. */
+  readonly separator: string | null;
 }
 
 export interface ParsedFile {
@@ -36,8 +38,18 @@ export interface ParsedFile {
   readonly problems: FileProblem[];
   /** How messages name the English and Karen columns or members: `"Word" (column A)`, `"word"`. */
   readonly labels: { readonly word: string; readonly meaning: string };
-  /** A delimited file's header row; null for JSON. */
+  /** A table's header row; null for JSON. */
   readonly header: Header | null;
+  /** The sheet read, for a workbook. */
+  readonly sheet?: SheetChoice;
+}
+
+export interface SheetChoice {
+  readonly name: string;
+  /** The names of the sheets whose top rows name an English and a Karen column, in order. */
+  readonly lists: readonly string[];
+  /** Whether the sheet has more rows than were read. */
+  readonly cut: boolean;
 }
 
 /** Header names of each column, compared without case and surrounding space. */
@@ -167,20 +179,36 @@ const widthOf = (cells: readonly string[]) => {
   return width;
 };
 
+/** A row of a table as a spreadsheet numbers it, with its cells. */
+export interface TableRow {
+  readonly row: number;
+  readonly cells: readonly string[];
+}
+
+/** The rows numbered from 1, as a delimited file gives them. */
+const numbered = (data: readonly string[][]): TableRow[] => data.map((cells, i) => ({ row: i + 1, cells }));
+
 /**
- * The header: the first of the top rows that names both an English and a Karen column, else
- * the first that names either, else the first row that is not blank.
+ * The index of the header among `rows`: the first of the top rows that names both an English
+ * and a Karen column, else the first that names either, else the first row that is not blank.
  */
-function findHeader(data: readonly string[][]): number {
-  const top = data.slice(0, HEADER_SEARCH_ROWS).map(columnsOf);
+function findHeader(rows: readonly TableRow[]): number {
+  const top = rows.filter((r) => r.row <= HEADER_SEARCH_ROWS).map((r) => columnsOf(r.cells));
   const both = top.findIndex((c) => c.word !== -1 && c.meaning !== -1);
   if (both !== -1) return both;
   const either = top.findIndex((c) => c.word !== -1 || c.meaning !== -1);
   if (either !== -1) return either;
   return Math.max(
     0,
-    data.findIndex((cells) => widthOf(cells) > 0),
+    rows.findIndex((r) => widthOf(r.cells) > 0),
   );
+}
+
+/** Whether a sheet's top rows name both an English and a Karen column: it holds a word list. */
+export function holdsList(rows: readonly TableRow[]): boolean {
+  const at = findHeader(rows);
+  const { word, meaning } = columnsOf(rows[at]?.cells ?? []);
+  return rows[at] !== undefined && rows[at].row <= HEADER_SEARCH_ROWS && word !== -1 && meaning !== -1;
 }
 
 /** The separator that gives the earliest full header, ties going to the one that splits it most. */
@@ -191,23 +219,23 @@ function separatorOf(text: string): string {
   const top = end === -1 ? text : text.slice(0, end);
   let best = { separator: ',', rank: Infinity, cells: 0 };
   for (const separator of SEPARATORS) {
-    const data = Papa.parse<string[]>(top, { delimiter: separator, preview: HEADER_SEARCH_ROWS }).data;
-    const row = findHeader(data);
-    const { word, meaning } = columnsOf(data[row] ?? []);
+    const rows = numbered(Papa.parse<string[]>(top, { delimiter: separator, preview: HEADER_SEARCH_ROWS }).data);
+    const at = findHeader(rows);
+    const { word, meaning } = columnsOf(rows[at]?.cells ?? []);
     const tier = word !== -1 && meaning !== -1 ? 0 : word !== -1 || meaning !== -1 ? 1 : 2;
-    const rank = tier * HEADER_SEARCH_ROWS + row;
-    const cells = data[row]?.length ?? 0;
+    const rank = tier * HEADER_SEARCH_ROWS + at;
+    const cells = rows[at]?.cells.length ?? 0;
     if (rank < best.rank || (rank === best.rank && cells > best.cells)) best = { separator, rank, cells };
   }
   return best.separator;
 }
 
 /** Why the header names no Karen or no English column, with how to name it. */
-function missingColumns(data: readonly string[][], at: number, columns: Record<Column, number>): FileProblem[] {
-  const header = data[at] ?? [];
-  const row = at + 1;
-  const body = data.slice(at + 1);
-  const karenCells = (index: number) => body.filter((cells) => MYANMAR.test(cells[index] ?? '')).length;
+function missingColumns(rows: readonly TableRow[], at: number, columns: Record<Column, number>): FileProblem[] {
+  const header = rows[at]?.cells ?? [];
+  const row = rows[at]?.row ?? 1;
+  const body = rows.slice(at + 1);
+  const karenCells = (index: number) => body.filter((r) => MYANMAR.test(r.cells[index] ?? '')).length;
   const problems: FileProblem[] = [];
   if (columns.word === -1 && columns.meaning === -1 && header.some((cell) => MYANMAR.test(cell))) {
     return [
@@ -244,6 +272,38 @@ function missingColumns(data: readonly string[][], at: number, columns: Record<C
   return problems;
 }
 
+/** The rows of a table under its header; `separator` is the delimited file's, null for a sheet. */
+function parseTable(rows: readonly TableRow[], separator: string | null, problems: FileProblem[]): ParsedFile {
+  const at = findHeader(rows);
+  const headerCells = rows[at]?.cells ?? [];
+  const columns = columnsOf(headerCells);
+  const label = (column: Column) =>
+    `"${(headerCells[columns[column]] ?? '').trim()}" (column ${columnLetter(columns[column])})`;
+  const header = { row: rows[at]?.row ?? 1, width: widthOf(headerCells), separator };
+  if (columns.meaning === -1 || columns.word === -1) {
+    return {
+      rows: [],
+      problems: [...missingColumns(rows, at, columns), ...problems],
+      labels: { word: '', meaning: '' },
+      header,
+    };
+  }
+  const found: RawRow[] = [];
+  for (const { row, cells } of rows.slice(at + 1)) {
+    const width = widthOf(cells);
+    if (width === 0) continue;
+    const cell = (column: Column) => (columns[column] === -1 ? '' : (cells[columns[column]] ?? ''));
+    found.push({
+      where: `row ${row}`,
+      word: cell('word'),
+      meaning: cell('meaning'),
+      category: cell('category'),
+      width,
+    });
+  }
+  return { rows: found, problems, labels: { word: label('word'), meaning: label('meaning') }, header };
+}
+
 function parseDelimited(text: string, separator: string): ParsedFile {
   const parsed = Papa.parse<string[]>(text, { delimiter: separator, skipEmptyLines: false });
   const problems: FileProblem[] = [];
@@ -257,35 +317,21 @@ function parseDelimited(text: string, separator: string): ParsedFile {
           : 'a quoted field goes on after its closing " (write a " inside quotes as "")',
     });
   }
-  const data = parsed.data;
-  const at = findHeader(data);
-  const columns = columnsOf(data[at] ?? []);
-  const label = (column: Column) =>
-    `"${(data[at]?.[columns[column]] ?? '').trim()}" (column ${columnLetter(columns[column])})`;
-  const header = { row: at + 1, width: widthOf(data[at] ?? []), separator };
-  if (columns.meaning === -1 || columns.word === -1) {
-    return {
-      rows: [],
-      problems: [...missingColumns(data, at, columns), ...problems],
-      labels: { word: '', meaning: '' },
-      header,
-    };
-  }
-  const rows: RawRow[] = [];
-  for (let index = at + 1; index < data.length; index++) {
-    const cells = data[index];
-    const width = widthOf(cells);
-    if (width === 0) continue;
-    const cell = (column: Column) => (columns[column] === -1 ? '' : (cells[columns[column]] ?? ''));
-    rows.push({
-      where: `row ${index + 1}`,
-      word: cell('word'),
-      meaning: cell('meaning'),
-      category: cell('category'),
-      width,
-    });
-  }
-  return { rows, problems, labels: { word: label('word'), meaning: label('meaning') }, header };
+  return parseTable(numbered(parsed.data), separator, problems);
+}
+
+/**
+ * The list in a workbook: the first sheet whose top rows hold its header, or, when none does,
+ * the first sheet with anything in it. Null when every sheet is empty.
+ */
+export function parseWordListSheets(sheets: readonly Sheet[]): ParsedFile | null {
+  const lists = sheets.filter((sheet) => holdsList(sheet.rows));
+  const chosen = lists[0] ?? sheets.find((sheet) => sheet.rows.length > 0);
+  if (!chosen) return null;
+  return {
+    ...parseTable(chosen.rows, null, []),
+    sheet: { name: chosen.name, lists: lists.map((sheet) => sheet.name), cut: chosen.cut },
+  };
 }
 
 /** The rows of a word list file's text; `name` (the file's name) tells JSON and TSV by the extension. */

@@ -2,7 +2,7 @@
 // what each game needs, with the example list to look at and to save as a start.
 import { pageTitle } from '../../routes';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
-import { IMPORT_LIMITS } from '../../core/words/wordListImport';
+import { IMPORT_LIMITS } from '../../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS } from '../../core/words/wordListGaps';
 import { MENU_COMMANDS } from '../../frame/platform';
 import { capitalised } from '../../frame/WordListMessages';
@@ -36,16 +36,23 @@ const COLUMNS: readonly [string, string, string][] = [
 
 const SAVING: readonly [string, string][] = [
   [
-    'LibreOffice Calc',
+    'LibreOffice Calc or Excel',
+    'Nothing to do: import the workbook (.ods or .xlsx) as you keep it. The first sheet whose top rows hold the header is read, cells as the sheet shows them; a merged cell counts in its first cell.',
+  ],
+  [
+    'LibreOffice Calc, as text',
     'File \u203A Save As, type \u201CText CSV\u201D, tick \u201CEdit filter settings\u201D, character set \u201CUnicode (UTF-8)\u201D.',
   ],
-  ['Excel', '\u201CCSV UTF-8 (Comma delimited)\u201D, or \u201CUnicode Text\u201D (a tab-separated .txt file).'],
-  ['Google Sheets', 'File \u203A Download \u203A Comma-separated values (.csv).'],
+  [
+    'Excel, as text',
+    '\u201CCSV UTF-8 (Comma delimited)\u201D, or \u201CUnicode Text\u201D (a tab-separated .txt file). An old .xls workbook must be saved again as .xlsx or CSV UTF-8.',
+  ],
+  ['Google Sheets', 'File \u203A Download \u203A Microsoft Excel (.xlsx), or Comma-separated values (.csv).'],
   ['A text editor', 'Save with the encoding UTF-8, one word a line, the columns separated by commas or tabs.'],
 ];
 
 const LIMITS: readonly [string, string][] = [
-  ['File size', `${number(IMPORT_LIMITS.fileBytes)} bytes (2 MiB)`],
+  ['File size', `${number(IMPORT_LIMITS.fileBytes)} bytes (2 MiB), a workbook or a text file`],
   ['Words', `${number(IMPORT_LIMITS.records)} rows`],
   ['Karen text of one word', `${number(IMPORT_LIMITS.meaningLength)} characters`],
   ['English text or category of one word', `${number(IMPORT_LIMITS.textLength)} characters each`],
@@ -58,10 +65,11 @@ export default function WordListHelpPage() {
       <div class="page-body help-body">
         <section class="help-section">
           <p>
-            {capitalised(MENU_COMMANDS.importList)} takes a word list of your own: a CSV, TSV or TXT file saved from a
-            spreadsheet, or a JSON file. Every page uses it from then on, also after a restart; {MENU_COMMANDS.builtIn}{' '}
-            goes back to the list the program came with. A file with any problem is not taken in, and the window says
-            which rows and what to change.
+            {capitalised(MENU_COMMANDS.importList)} takes a word list of your own: a workbook as you keep it (.xlsx from
+            Excel or Google Sheets, .ods from LibreOffice Calc), a CSV, TSV or TXT file saved from a spreadsheet, or a
+            JSON file. Every page uses it from then on, also after a restart; {MENU_COMMANDS.builtIn} goes back to the
+            list the program came with. A file with any problem is not taken in, and the window says which rows and what
+            to change.
           </p>
         </section>
 
@@ -139,11 +147,11 @@ export default function WordListHelpPage() {
         </section>
 
         <section class="help-section">
-          <h2>Encodings: how to save</h2>
+          <h2>How to save the list</h2>
           <p>
-            The file must be Unicode text: UTF-8, or UTF-16 with a byte-order mark. A file saved in another character
-            set loses the Karen letters (they become question marks); Karen typed in the Zawgyi font encoding is refused
-            and must be converted to Unicode first.
+            A workbook is read as it is. A text file must be Unicode text: UTF-8, or UTF-16 with a byte-order mark. A
+            file saved in another character set loses the Karen letters (they become question marks); Karen typed in the
+            Zawgyi font encoding is refused and must be converted to Unicode first.
           </p>
           <dl class="help-list">
             {SAVING.map(([program, how]) => (
