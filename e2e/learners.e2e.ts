@@ -158,9 +158,20 @@ describe('learners who share the program', () => {
     await openLesson(browser);
     await press('f', ' ', 'j');
     await progressShown(browser);
+    // Renamed from My Progress, which says so and names them at once.
+    await browser.$('.learner-panel').$('button=Rename').click();
+    await submitName(browser, 'Saw Htoo Paw');
+    await browser.waitUntil(async () => (await textOf(browser, '.learner-panel-status')) !== '');
+    expect([
+      await textOf(browser, '.learner-panel-status'),
+      await textOf(browser, '.learner-panel-title'),
+      await learnerInBar(browser),
+    ]).toEqual(['Renamed Saw Htoo to Saw Htoo Paw.', 'Progress of Saw Htoo Paw', 'Saw Htoo Paw']);
     await browser.$('button=Remove learner').click();
     await browser.waitUntil(async () => (await textOf(browser, '.learner-remove-question'))?.includes('1 session'));
-    expect(await textOf(browser, '.learner-remove-question')).toBe('Remove Saw Htoo and their 1 session of progress?');
+    expect(await textOf(browser, '.learner-remove-question')).toBe(
+      'Remove Saw Htoo Paw and their 1 session of progress?',
+    );
     await browser.$('dialog[open] button[data-action="remove"]').click();
     // The run has lost its learner: the page asks again.
     await chooserUp(browser);
