@@ -10,10 +10,10 @@ import tseslint from 'typescript-eslint';
 // path, so each folder's depth is spelled out here once. Tests keep to the same direction;
 // the fixtures under test/ are outside app and open to all.
 // Storage (timeouts, ids, opening a database) is under every store, and files (zip archives,
-// workbooks, documents) under the imports; texts sit beside words, and ui, which draws what the
-// others give, comes last.
-const CORE_LAYERS = ['storage', 'files', 'keyboard', 'input', 'typing', 'words', 'texts', 'progress', 'ui'];
-const PAGES = ['learn', 'learn-typing', 'dictionary', 'game', 'progress', 'not-found', 'help'];
+// workbooks, documents) under the imports; texts sit beside words, practice learns from
+// progress, and ui, which draws what the others give, comes last.
+const CORE_LAYERS = ['storage', 'files', 'keyboard', 'input', 'typing', 'words', 'texts', 'progress', 'practice', 'ui'];
+const PAGES = ['learn', 'learn-typing', 'dictionary', 'practice', 'game', 'progress', 'not-found', 'help'];
 const GAMES = ['bird', 'car', 'dictionary', 'fruit-ninja', 'normal', 'underwater'];
 
 const alternatives = (names) => `(${names.join('|')})(/|$)`;

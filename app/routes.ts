@@ -5,9 +5,11 @@
 /**
  * What a page's sessions measure. Typing pages have one right key at a time, so speed and
  * accuracy mean the same on each; on the arcade games a key may hit any of several targets
- * or none, and a round is measured by its hits and the accuracy of its presses.
+ * or none, and a round is measured by its hits and the accuracy of its presses. Adaptive
+ * practice types as the typing pages do, on texts made for the learner's keys, so its
+ * figures are kept apart from theirs.
  */
-export const ACTIVITY_KINDS = ['typing', 'arcade'] as const;
+export const ACTIVITY_KINDS = ['typing', 'arcade', 'adaptive'] as const;
 
 export type ActivityKind = (typeof ACTIVITY_KINDS)[number];
 
@@ -23,6 +25,7 @@ export const ROUTE_TABLE = [
   { route: '/learn-typing/', title: 'Learn', kind: null },
   { route: '/learn/', title: 'Learn Typing', kind: 'typing' },
   { route: '/dictionary/learn/', title: 'Dictionary Typing', kind: 'typing' },
+  { route: '/practice/', title: 'Adaptive Practice', kind: 'adaptive' },
   { route: '/progress/', title: 'My Progress', kind: null },
   { route: '/game/', title: 'Typing Games', kind: null },
   { route: '/game/normal/', title: 'Normal Typing Game', kind: 'typing' },
@@ -85,7 +88,34 @@ export function pageTitle(route: PageRoute): string {
   return BY_ROUTE.get(route)!.title;
 }
 
+/**
+ * The sessions of My Texts, typed on the lesson page, are an activity of their own, told from
+ * its lessons by the page their records name: the lesson page's route with this fragment.
+ */
+export const MY_TEXTS_ACTIVITY = { page: '/learn/#my-texts', title: 'My Texts', kind: 'typing' } as const;
+
+export interface ActivityEntry {
+  /** What the session records of the activity name as their page. */
+  readonly page: string;
+  readonly title: string;
+  readonly kind: ActivityKind;
+}
+
+/** Every activity that records sessions, in menu order: each recording page, My Texts after the lessons. */
+export const ACTIVITIES: readonly ActivityEntry[] = ROUTE_TABLE.flatMap((entry): ActivityEntry[] => {
+  if (entry.kind === null) return [];
+  const own = { page: entry.route, title: entry.title, kind: entry.kind };
+  return entry.route === '/learn/' ? [own, MY_TEXTS_ACTIVITY] : [own];
+});
+
+const BY_PAGE: ReadonlyMap<string, ActivityEntry> = new Map(ACTIVITIES.map((activity) => [activity.page, activity]));
+
+/** The activity a session record's page names, or undefined for one not in the table (a page since renamed). */
+export function activityEntry(page: string): ActivityEntry | undefined {
+  return BY_PAGE.get(page);
+}
+
 /** The kind of a page's sessions: typing for a page that has none of its own. */
-export function activityKind(route: string): ActivityKind {
-  return BY_ROUTE.get(route)?.kind ?? 'typing';
+export function activityKind(page: string): ActivityKind {
+  return BY_PAGE.get(page)?.kind ?? 'typing';
 }

@@ -1,17 +1,41 @@
 // An accessibility check in the real engine: axe-core on every page in both themes, and on the
 // states the games and the practice pages reach while used. A rule left failing is listed below
-// with its reason; anything else serious or critical fails.
+// with its reason; anything else serious or critical fails. In those states the legends of every
+// lit key, in both themes, and every Karen text with its panel, in the dark theme, read at 4.5:1.
 import { describe, expect, test } from 'vitest';
 import { ROUTES } from '../app/routes';
-import { open, type Browser } from './harness';
 import { seriousInBothThemes } from './axe';
-import { holdFrames } from './keyboard-panel';
+import { animationsSettled, open, type Browser } from './harness';
+import { holdFrames, setTheme } from './keyboard-panel';
 import { pressKeys } from './keys';
+import { keyPressesFor } from '../app/shared/game/keyPresses';
 import { sessionPerFile } from './session';
+import { CONTRAST_CHECKS, lowContrast, restingKeyEdge, type LowContrast } from './contrast';
 import { openMyTexts } from './stored-progress';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
+
+/** The texts below 4.5:1 of each check, each in its themes. */
+async function contrastFaults(): Promise<LowContrast[]> {
+  const faults: LowContrast[] = [];
+  for (const { what, selector, themes, ground } of CONTRAST_CHECKS) {
+    for (const theme of themes) {
+      await setTheme(browser, theme);
+      await animationsSettled(browser);
+      const low = await lowContrast(browser, selector, ground);
+      faults.push(...low.map((found) => ({ what: `${what}, ${theme}`, ...found })));
+    }
+  }
+  // Resting keys keep a visible edge on the dark ground, where their shadow is lost.
+  await setTheme(browser, 'dark');
+  await animationsSettled(browser);
+  const edge = await restingKeyEdge(browser);
+  if (edge !== null && edge < 3)
+    faults.push({ what: 'resting key edge, dark', text: '.osk-key', colours: '', ratio: edge });
+  await setTheme(browser, 'light');
+  return faults;
+}
 
 const bothThemes = () => seriousInBothThemes(browser);
 
@@ -194,6 +218,22 @@ const STATES: [string, State][] = [
     [`${name} game results`, { route: game.route, reach: () => playToResults(game), announced: game.result }],
   ]),
   [
+    'adaptive practice text finished',
+    {
+      route: '/practice/',
+      reach: async () => {
+        await open(browser, '/practice/');
+        await browser.$('.learn-target-text[aria-label]').waitForExist();
+        const text = await browser.execute(
+          () => document.querySelector('.learn-target-text')?.getAttribute('aria-label') ?? '',
+        );
+        await pressKeys(browser, keyPressesFor(text));
+        await browser.$('.practice-result').waitForExist();
+      },
+      announced: '.practice-result',
+    },
+  ],
+  [
     'lesson exercise finished',
     {
       route: '/learn/',
@@ -251,6 +291,32 @@ const STATES: [string, State][] = [
     },
   ],
   [
+    'lesson part-way, the next key lit',
+    {
+      route: '/learn/',
+      reach: async () => {
+        await open(browser, '/learn/');
+        await browser.waitUntil(async () => (await browser.$$('#learn-exercise-select option').length) === 33);
+        await typeKeys(FIRST_EXERCISE_KEYS.slice(0, 3));
+        await browser.waitUntil(async () => (await textOf('.learn-progress-badge')) !== '0%');
+      },
+      announced: null,
+    },
+  ],
+  [
+    'dictionary practice part-way',
+    {
+      route: '/dictionary/learn/',
+      reach: async () => {
+        await open(browser, '/dictionary/learn/');
+        await browser.waitUntil(async () => (await textOf('.dict-learn-word-pill')) === FIRST_WORD);
+        await typeKeys(FIRST_WORD_KEYS.slice(0, 3));
+        await browser.$('.dict-input-text').waitForExist();
+      },
+      announced: null,
+    },
+  ],
+  [
     'dictionary practice word done',
     {
       route: '/dictionary/learn/',
@@ -283,10 +349,11 @@ describe('accessibility', () => {
                 (s) => !!document.querySelector(s)?.closest('[role="status"], [aria-live="polite"]'),
                 announced,
               );
-        expect({ politely, ...(await bothThemes()) }).toEqual({
+        expect({ politely, ...(await bothThemes()), contrast: await contrastFaults() }).toEqual({
           politely: announced === null ? null : true,
           light: [],
           dark: [],
+          contrast: [],
         });
       } finally {
         await holdFrames(browser, false);

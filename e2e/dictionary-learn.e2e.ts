@@ -3,6 +3,7 @@ import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { screenshot as saveArtifact, screenshotPixels, open, type Browser } from './harness';
 import { sessionPerFile } from './session';
+import { withoutLineBreaks } from '../app/core/ui/karenLines';
 import { karenFontLoaded } from './fonts';
 import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
 
@@ -17,7 +18,8 @@ const SHARK = 'ယးကါဝါဲ';
 
 const text = (selector: string) => browser.execute((s) => document.querySelector(s)?.textContent ?? null, selector);
 const counter = () => text('.dict-learn-counter');
-const word = () => text('.dict-learn-word-pill');
+// The word as written: the breaks drawn between its syllables are the drawing's alone.
+const word = async () => withoutLineBreaks((await text('.dict-learn-word-pill')) ?? '');
 const disabled = (label: string) =>
   browser.execute(
     (l) =>

@@ -18,6 +18,7 @@ import { FIXTURE_ENV, homeWithStoreV3, shownByThatRelease } from './fixtures/sto
 import { learnerInBar, learnerSettled } from './learners';
 import { progressShown } from './progress-shown';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
+import { PRACTICE_STORAGE_KEY, type KeptPractice } from '../app/core/practice/practiceStore';
 
 const homes: string[] = [];
 afterAll(async () => {
@@ -181,6 +182,64 @@ describe('the program killed part-way', () => {
   });
 });
 
+describe('adaptive practice killed part-way', () => {
+  const keptPractice = (browser: Browser) =>
+    browser.execute(
+      (key: string) => JSON.parse(localStorage.getItem(key) ?? 'null') as KeptPractice | null,
+      PRACTICE_STORAGE_KEY,
+    );
+  const shownText = (browser: Browser) =>
+    browser.execute(() => document.querySelector('.learn-target-text')?.getAttribute('aria-label') ?? '');
+
+  it('keeps the keys in play, and the presses of the text being typed count at the next start', async () => {
+    const home = freshHome();
+    const session = await launch({ home });
+    const host = hostOf(session);
+    const { browser } = session;
+    await open(browser, '/practice/?seed=1');
+    await browser.waitUntil(async () => (await shownText(browser)) !== '');
+    await typeText(browser, await shownText(browser));
+    await browser.$('.practice-result').waitForExist();
+    await press(browser, Key.Enter);
+    await browser.waitUntil(async () => !(await browser.$('.practice-result').isExisting()));
+    const second = await shownText(browser);
+    await typeText(browser, second.slice(0, 10));
+    // Kept part-way within two seconds of the last press, with no page event to prompt it.
+    await browser.waitUntil(
+      async () =>
+        Object.values((await keptPractice(browser))?.open?.presses ?? {}).join('').length ===
+        10 - [...second.slice(0, 10)].filter((c) => c === ' ').length,
+      { timeout: 2500, interval: 100, timeoutMsg: 'the text part-way was not kept two seconds after its presses' },
+    );
+    const before = (await keptPractice(browser))!;
+    process.kill(host, 'SIGKILL');
+    await ended(host);
+    await session.close();
+
+    const next = await launch({ home });
+    try {
+      await open(next.browser, '/practice/');
+      await next.browser.waitUntil(async () => (await shownText(next.browser)) !== '');
+      expect(await next.browser.execute(() => document.querySelector('.practice-keys-count')?.textContent)).toBe(
+        '7 of 94 keys in play',
+      );
+      const after = (await keptPractice(next.browser))!;
+      expect([after.state.inPlay, after.open]).toEqual([before.state.inPlay, null]);
+      // Each output pressed part-way has those presses at the end of its recent ones.
+      for (const [output, presses] of Object.entries(before.open!.presses)) {
+        expect(after.state.figures[output].recent.endsWith(presses)).toBe(true);
+      }
+      const { sessions } = await storedProgress(next.browser);
+      expect(sessions.map((s) => [s.page, s.kind, s.finished])).toEqual([
+        ['/practice/', 'adaptive', true],
+        ['/practice/', 'adaptive', false],
+      ]);
+    } finally {
+      await next.close();
+    }
+  });
+});
+
 describe('sessions left by Back', () => {
   it('counts a dictionary run left after four words in the totals', async () => {
     const home = freshHome();
@@ -235,7 +294,7 @@ describe('a long pause', () => {
     await session.close();
     const shown = await progressAfterRestart(home);
     // 19 characters over 17 gaps of 400 ms: 6.8 s of typing, 34 words a minute.
-    expect(shown.stats).toEqual(['7 s', '19', '1']);
+    expect(shown.stats).toEqual(['6.8 s', '19', '1']);
     expect(shown.note).toBeNull();
     expect(shown.charts).toEqual({ 'Words per Minute': '34', Accuracy: '100' });
   });

@@ -10,6 +10,7 @@ import { setTheme, setViewport } from './keyboard-panel';
 import { sessionPerFile } from './session';
 import { openLesson, storedProgress } from './stored-progress';
 import { WINDOW, x11 } from './window';
+import { formatDuration } from '../app/core/progress/analysis';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -140,7 +141,7 @@ describe('My Progress from the keyboard', () => {
       [
         written(stored[1].startedAt),
         'Learn Typing',
-        expect.stringMatching(/^\d+ s$/),
+        expect.stringMatching(/^\d+(\.\d)? s$/),
         expect.any(String),
         '67%',
         'Unfinished',
@@ -148,7 +149,7 @@ describe('My Progress from the keyboard', () => {
       [
         written(lesson.startedAt),
         'Learn Typing',
-        `${Math.round(lesson.activeMs / 1000)} s`,
+        formatDuration(lesson.activeMs),
         String(lesson.wpm),
         '70%',
         'Finished',

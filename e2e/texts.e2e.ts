@@ -15,6 +15,9 @@ import { sessionPerFile } from './session';
 import { setTheme } from './keyboard-panel';
 import { typeText } from './keys';
 import { openMyTexts, storedProgress, storedSince } from './stored-progress';
+import { formatDuration } from '../app/core/progress/analysis';
+import { progressPercent } from '../app/shared/practice/progress';
+import { MY_TEXTS_ACTIVITY } from '../app/routes';
 
 const CHOOSER = 'Import Text for Practice';
 const importText = (path: string) => importThroughMenu(2, CHOOSER, path);
@@ -88,8 +91,59 @@ describe('a teacher’s text', () => {
 
     const stored = storedSince(before, await storedProgress(browser));
     expect(stored.sessions).toHaveLength(1);
-    expect(stored.sessions[0]).toMatchObject({ page: '/learn/', finished: true, accuracy: 100 });
+    expect(stored.sessions[0]).toMatchObject({ page: MY_TEXTS_ACTIVITY.page, finished: true, accuracy: 100 });
     expect(Object.values(stored.keys).reduce((sum, tally) => sum + tally.refused, 0)).toBe(0);
+  });
+
+  it('has figures of its own on My Progress that agree with what was typed, the top bar’s badge with it', async () => {
+    const before = await storedProgress(browser);
+    await openMyTexts(browser);
+    await browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
+    // The title and its space, then the rest: the badge follows the text typed.
+    const [exercise, part] = [EXERCISES[0], `${TITLE} `];
+    await typeText(browser, part);
+    const partWay = `${progressPercent(exercise, part)}%`;
+    await browser.waitUntil(async () => (await text('.learn-progress-badge')) === partWay);
+    await typeText(browser, exercise.slice(part.length));
+    await browser.waitUntil(async () => (await text('.learn-progress-badge')) === '100%');
+    // The short title as fast as the keys go: well under a second of typing.
+    await browser.$('#learn-exercise-select').selectByIndex(2);
+    await browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
+    await typeText(browser, TITLE);
+    await browser.waitUntil(async () => (await text('.learn-progress-badge')) === '100%');
+
+    const all = await storedProgress(browser);
+    const [typed, quick] = storedSince(before, all).sessions;
+    expect([typed, quick].map((s) => [s.page, s.chars, s.accuracy, s.finished])).toEqual([
+      [MY_TEXTS_ACTIVITY.page, exercise.length, 100, true],
+      [MY_TEXTS_ACTIVITY.page, TITLE.length, 100, true],
+    ]);
+    await browser.$('#prog-activity').selectByVisibleText('My Texts');
+    const mine = all.sessions.filter((s) => s.page === MY_TEXTS_ACTIVITY.page);
+    const shown = await browser.execute(() => ({
+      stats: [...document.querySelectorAll('.prog-stat .stat-value')].map((v) => v.textContent),
+      rows: [...document.querySelectorAll('.prog-sessions tbody tr')].map((r) =>
+        [...r.querySelectorAll('td')].map((c) => c.textContent),
+      ),
+    }));
+    expect(shown.stats).toEqual([
+      formatDuration(mine.reduce((sum, s) => sum + s.activeMs, 0)),
+      String(mine.reduce((sum, s) => sum + s.chars, 0)),
+      String(mine.length),
+    ]);
+    // Newest first: the title, then the exercise, and only sessions of My Texts.
+    expect(shown.rows).toEqual(
+      [quick, typed, ...mine.slice(0, -2).reverse()].map((s) => [
+        'My Texts',
+        formatDuration(s.activeMs),
+        String(s.wpm),
+        '100%',
+        'Finished',
+      ]),
+    );
+    // A session of a fraction of a second shows its tenths beside its speed, never "0 s".
+    expect(shown.rows[0][1]).not.toBe('0 s');
+    await screenshot(browser, 'progress-my-texts');
   });
 
   it('is there after a restart, and is removed on request', async () => {

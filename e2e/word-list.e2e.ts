@@ -470,6 +470,7 @@ const SPREADSHEET_CASES: readonly SpreadsheetCase[] = [
     ]),
     confirmation: [
       'unicode-text.txt: 5 words in 4 categories taken in, now used by every page.',
+      '5 rows read, 5 words taken in.',
       'Read as UTF-16 text.',
       'Lesson words: 1 up to 6 characters, 2 of 7 to 12, 2 of 13 to 24, 0 longer',
       'Dictionary game: Easy 1, Medium 3, Hard 5',
@@ -499,7 +500,7 @@ const SPREADSHEET_CASES: readonly SpreadsheetCase[] = [
     ),
     confirmation: [
       'year-3-words.csv: 4 words in 3 categories taken in, now used by every page.',
-      '5 rows, 4 different words, 1 repeat merged (the same Karen and English word again).',
+      '5 rows read, 4 words taken in: 1 repeat merged (the same Karen and English word again).',
       'The header is row 3; the 2 rows above it were skipped.',
       'Lesson words: 1 up to 6 characters, 3 of 7 to 12, 0 of 13 to 24, 0 longer',
       'Dictionary game: Easy 1, Medium 3, Hard 4',
@@ -525,6 +526,7 @@ const SPREADSHEET_CASES: readonly SpreadsheetCase[] = [
     ),
     confirmation: [
       'storage-order.csv: 3 words in 3 categories taken in, now used by every page.',
+      '3 rows read, 3 words taken in.',
       '1 word was in Unicode\u2019s storage order and was put into the typing order the lessons teach.',
       'Lesson words: 1 up to 6 characters, 2 of 7 to 12, 0 of 13 to 24, 0 longer',
       'Dictionary game: Easy 1, Medium 3, Hard 3',

@@ -88,6 +88,7 @@ describe('zoom', () => {
     '/learn-typing/',
     '/learn/',
     '/dictionary/learn/',
+    '/practice/',
     '/progress/',
     '/game/',
     '/game/normal/',

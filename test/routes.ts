@@ -5,6 +5,7 @@ export const KAREN_FONT_ROUTES = [
   '/',
   '/learn/',
   '/dictionary/learn/',
+  '/practice/',
   '/progress/',
   '/game/normal/',
   '/game/fruit-ninja/',

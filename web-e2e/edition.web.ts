@@ -81,6 +81,22 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     expect(errors.splice(0)).toEqual([]);
   });
 
+  it('types an adaptive practice text with real keys, and the next key comes in', async () => {
+    await openPage(page, `${site.url}practice/?seed=1`);
+    await page.waitForFunction(() => !!document.querySelector('.learn-target-text')?.getAttribute('aria-label'));
+    expect(await textOf(page, '.practice-keys-count')).toBe('6 of 94 keys in play');
+    const text = await page.$eval('.learn-target-text', (el) => el.getAttribute('aria-label') ?? '');
+    await typeText(page, text);
+    await page.waitForSelector('.practice-result');
+    expect(await textOf(page, '[data-figure="accuracy"]')).toBe('100%');
+    expect(await textOf(page, '.practice-keys-count')).toBe('7 of 94 keys in play');
+    await saveScreenshot(page, `${name}-practice.png`);
+    await openPage(page, `${site.url}progress/`);
+    await page.waitForFunction(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready');
+    expect(await textOf(page, '.prog-sessions tbody')).toContain('Adaptive Practice');
+    expect(errors.splice(0)).toEqual([]);
+  });
+
   it("keeps F5 and quick find from a round of the normal game and the race's countdown, and not from the menus", async () => {
     await openPage(page, `${site.url}game/normal/`);
     await page.click('.normal-game-action');

@@ -1,6 +1,7 @@
 // The questions about one learner, asked from the chooser and from My Progress: the name of a
 // new learner or a new name, and whether to remove a learner with their progress.
 import { useEffect, useId, useRef, useState } from 'preact/hooks';
+import { forgetPractice } from '../core/practice/practiceStore';
 import type { Learner } from '../core/progress/learners';
 import { addLearner, removeLearner, renameLearner, sessionCount } from '../core/progress/learnerStore';
 import { PersonIcon } from './icons';
@@ -140,9 +141,11 @@ export function RemoveLearnerDialog({
       ]}
       onClose={(answer) => {
         if (answer !== 'remove') return onDone(null);
-        void removeLearner(learner.id).then((change) =>
-          onDone(change.ok ? { removed: change.value } : { problem: failureText(change.failure, 'remove') }),
-        );
+        void removeLearner(learner.id).then((change) => {
+          // Their adaptive practice goes with their progress.
+          if (change.ok) forgetPractice(learner.id);
+          onDone(change.ok ? { removed: change.value } : { problem: failureText(change.failure, 'remove') });
+        });
       }}
     >
       <p class="learner-remove-question">

@@ -3,6 +3,7 @@
 // menu knows of no storage.
 import { useEffect, useState } from 'preact/hooks';
 import { readKeptLabel, type KeptListLabel } from '../core/words/wordListStore';
+import { KarenText } from '../core/ui/KarenText';
 import { MENU_COMMANDS } from './platform';
 import { capitalised } from './WordListMessages';
 
@@ -19,7 +20,7 @@ export function WordListInUse() {
   if (label === null) return null;
   return (
     <p class="menu-word-list" data-word-list-in-use>
-      {wordListInUseText(label)}
+      <KarenText text={wordListInUseText(label)} />
     </p>
   );
 }

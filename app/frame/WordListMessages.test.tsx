@@ -88,7 +88,7 @@ describe('the confirmation', () => {
   it('says how many rows were repeats and prints every number with separators', () => {
     expect(lines(renderToString(<SummaryBody summary={SUMMARY} />))).toEqual([
       'big.csv: 19 words in 1 category taken in, now used by every page.',
-      '20,000 rows, 19 different words, 19,981 repeats merged (the same Karen and English word again).',
+      '20,000 rows read, 19 words taken in: 19,981 repeats merged (the same Karen and English word again).',
       'Lesson words',
       '12,000 up to 6 characters, 4,000 of 7 to 12, 3,000 of 13 to 24, 1,000 longer',
       'Dictionary game',
@@ -99,6 +99,14 @@ describe('the confirmation', () => {
     ]);
   });
 
+  it('says how many rows or records were read and became words when none repeats', () => {
+    const once = { ...SUMMARY, rows: 19, repeats: 0 };
+    expect(lines(renderToString(<SummaryBody summary={once} />))[1]).toBe('19 rows read, 19 words taken in.');
+    expect(lines(renderToString(<SummaryBody summary={{ ...once, file: 'list.JSON' }} />))[1]).toBe(
+      '19 records read, 19 words taken in.',
+    );
+  });
+
   it('says which sheet it read of a workbook with several lists', () => {
     const summary = {
       ...SUMMARY,
@@ -106,16 +114,16 @@ describe('the confirmation', () => {
       encoding: null,
       sheet: { name: 'Words', lists: ['Words', 'Animals', 'Food'] },
     };
-    expect(lines(renderToString(<SummaryBody summary={summary} />))[1]).toBe(
+    expect(lines(renderToString(<SummaryBody summary={summary} />))[2]).toBe(
       'Read the sheet "Words", the first of 3 sheets that hold a word list; "Animals" and "Food" were not read. ' +
         'To take in every word, put them on one sheet.',
     );
     const alone = { ...summary, sheet: { name: 'Words', lists: ['Words'] } };
-    expect(lines(renderToString(<SummaryBody summary={alone} />))[1]).toBe('Lesson words');
+    expect(lines(renderToString(<SummaryBody summary={alone} />))[2]).toBe('Lesson words');
   });
 
   it('says so when it skipped the one row above the header', () => {
-    expect(lines(renderToString(<SummaryBody summary={{ ...SUMMARY, repeats: 0, rowsAboveHeader: 1 }} />))[1]).toBe(
+    expect(lines(renderToString(<SummaryBody summary={{ ...SUMMARY, repeats: 0, rowsAboveHeader: 1 }} />))[2]).toBe(
       'The header is row 2; the row above it was skipped.',
     );
   });
@@ -131,7 +139,8 @@ describe('the confirmation', () => {
       rowsAboveHeader: 2,
       encoding: 'UTF-16',
     };
-    expect(lines(renderToString(<SummaryBody summary={summary} />)).slice(1, 6)).toEqual([
+    expect(lines(renderToString(<SummaryBody summary={summary} />)).slice(1, 7)).toEqual([
+      '19 rows read, 19 words taken in.',
       '4 words were in Unicode\u2019s storage order and were put into the typing order the lessons teach.',
       '2 category spellings that differ from an earlier one only in letter case or spaces were taken as that one.',
       '1 invisible character (zero-width spaces, byte-order marks) taken out.',

@@ -9,6 +9,7 @@ import type { ImportSummary } from '../core/words/wordListImport';
 import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
+import { KarenText } from '../core/ui/KarenText';
 import { MENU_COMMANDS } from './platform';
 import { Toasts } from './Toasts';
 import { WordListDialog, type DialogAction } from './WordListDialog';
@@ -59,14 +60,16 @@ export function RefusalBody({
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{file}</strong>
+        <strong class="wordlist-dialog-file">
+          <KarenText text={file} />
+        </strong>
         {sheet === undefined ? '' : ` (the sheet "${sheet}")`} was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
           <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
-            {p.where === '' ? cause(p.message) : `${capitalised(p.where)}: ${p.message}`}
+            <KarenText text={p.where === '' ? cause(p.message) : `${capitalised(p.where)}: ${p.message}`} />
           </li>
         ))}
       </ul>
@@ -94,13 +97,11 @@ function invisibleNote(removed: number): string[] {
 
 /** What the import did to the file beyond taking its words, one sentence each. */
 export function summaryNotes(summary: ImportSummary): string[] {
-  const notes: string[] = [];
-  if (summary.repeats > 0) {
-    notes.push(
-      `${plural(summary.rows, 'row')}, ${plural(summary.words, 'different word')}, ` +
-        `${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again).`,
-    );
-  }
+  // Always how many rows were read and how many became words: a list without repeats too.
+  const noun = /\.json$/i.test(summary.file) ? 'record' : 'row';
+  const repeats =
+    summary.repeats > 0 ? `: ${plural(summary.repeats, 'repeat')} merged (the same Karen and English word again)` : '';
+  const notes = [`${plural(summary.rows, noun)} read, ${plural(summary.words, 'word')} taken in${repeats}.`];
   notes.push(...orderNote(summary.reordered, 'word'));
   if (summary.categorySpellingsMerged > 0) {
     const n = summary.categorySpellingsMerged;
@@ -144,8 +145,11 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.file}</strong>: {plural(summary.words, 'word')} in{' '}
-        {plural(summary.categories, 'category', 'categories')} taken in, now used by every page.
+        <strong class="wordlist-dialog-file">
+          <KarenText text={summary.file} />
+        </strong>
+        : {plural(summary.words, 'word')} in {plural(summary.categories, 'category', 'categories')} taken in, now used
+        by every page.
       </p>
       {summaryNotes(summary).map((note) => (
         <p key={note}>{note}</p>
@@ -199,8 +203,11 @@ export function TextSummaryBody({ summary }: { summary: TextSummary }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.name}</strong> is kept in My Texts on the lesson page:{' '}
-        {plural(summary.exercises, 'exercise')} from {plural(summary.lines, summary.unit)}.
+        <strong class="wordlist-dialog-file">
+          <KarenText text={summary.name} />
+        </strong>{' '}
+        is kept in My Texts on the lesson page: {plural(summary.exercises, 'exercise')} from{' '}
+        {plural(summary.lines, summary.unit)}.
       </p>
       {notes.map((note) => (
         <p key={note}>{note}</p>
@@ -218,8 +225,10 @@ export function GapsBody({ pending }: { pending: PendingList }) {
   return (
     <>
       <p>
-        <strong class="wordlist-dialog-file">{summary.file}</strong> has {plural(summary.words, 'word')} and no
-        problems, but it leaves these without words:
+        <strong class="wordlist-dialog-file">
+          <KarenText text={summary.file} />
+        </strong>{' '}
+        has {plural(summary.words, 'word')} and no problems, but it leaves these without words:
       </p>
       <ul class="wordlist-dialog-gaps" data-gaps>
         {empty.map((part) => (
@@ -260,8 +269,15 @@ export function BuiltInBody({ file }: { file: string }) {
   return (
     <>
       <p>
-        The pages now use {file === '' ? 'an imported list' : <strong class="wordlist-dialog-file">{file}</strong>}.
-        Going back to the built-in list removes it from the program; to use it again, import the file again (
+        The pages now use{' '}
+        {file === '' ? (
+          'an imported list'
+        ) : (
+          <strong class="wordlist-dialog-file">
+            <KarenText text={file} />
+          </strong>
+        )}
+        . Going back to the built-in list removes it from the program; to use it again, import the file again (
         {MENU_COMMANDS.importList}).
       </p>
     </>

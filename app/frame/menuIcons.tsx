@@ -41,6 +41,17 @@ export function ChartIcon() {
   );
 }
 
+/** Rings round a centre: practice aimed at the learner's own keys. */
+export function TargetIcon() {
+  return (
+    <MenuIcon>
+      <circle cx="12" cy="12" r="9" />
+      <circle cx="12" cy="12" r="5" />
+      <circle cx="12" cy="12" r="1" />
+    </MenuIcon>
+  );
+}
+
 export function OpenBookIcon() {
   return (
     <MenuIcon>

@@ -2,7 +2,7 @@ import { MenuCards, MenuPage, type MenuCardInfo } from '../frame/MenuPage';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { WordListInUse } from '../frame/WordListInUse';
 import { pageTitle } from '../routes';
-import { ChartIcon, DocumentIcon, OpenBookIcon } from '../frame/menuIcons';
+import { ChartIcon, DocumentIcon, OpenBookIcon, TargetIcon } from '../frame/menuIcons';
 
 const LEARN_CARDS: readonly MenuCardInfo[] = [
   {
@@ -18,6 +18,13 @@ const LEARN_CARDS: readonly MenuCardInfo[] = [
     description: 'Learn real Velmora words with English meanings',
     href: '/dictionary/learn/',
     Icon: OpenBookIcon,
+  },
+  {
+    variant: 'amber',
+    title: pageTitle('/practice/'),
+    description: 'Texts made for the keys you know, with a new key once you are ready for it',
+    href: '/practice/',
+    Icon: TargetIcon,
   },
   {
     variant: 'violet',

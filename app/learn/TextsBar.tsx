@@ -2,6 +2,7 @@
 // Renaming and removing ask in place, so the row never opens a window over the exercise.
 import { useState } from 'preact/hooks';
 import { exercisesOf, type StoredText } from '../core/texts/textStore';
+import { KarenText } from '../core/ui/KarenText';
 
 export interface TextsBarProps {
   readonly texts: readonly StoredText[];
@@ -55,8 +56,11 @@ export function TextsBar({ texts, chosen, onChoose, onRename, onRemove, onNew }:
     return (
       <div class="learn-texts-bar font-sans" role="group" aria-label="Remove text">
         <span>
-          Remove <strong>{chosen.name}</strong> and its {exercisesOf(chosen).length} exercises? Progress already typed
-          stays.
+          Remove{' '}
+          <strong>
+            <KarenText text={chosen.name} />
+          </strong>{' '}
+          and its {exercisesOf(chosen).length} exercises? Progress already typed stays.
         </span>
         <button
           type="button"

@@ -5,17 +5,17 @@ import { distinctMeanings, startGuardedLoad } from '../core/words/wordlist';
 import { lessonWords } from '../core/words/content';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import { LessonControls } from './LessonControls';
-import { LessonExercise } from './LessonExercise';
+import { LessonExercise } from '../shared/practice/LessonExercise';
 import { TextEntry } from './TextEntry';
 import { TextsBar } from './TextsBar';
 import { LESSON_LEVELS, TEXTS_LEVEL } from './lessons';
 import { INITIAL_NAVIGATION, lessonShown, navigate } from './navigation';
 import { buildExerciseLists } from './rules';
-import { useLesson } from './useLesson';
+import { useLesson } from '../shared/practice/useLesson';
 import { useTexts } from '../shared/practice/useTexts';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson } from '../shared/practice/weakLink';
-import { pageTitle } from '../routes';
+import { MY_TEXTS_ACTIVITY, pageTitle } from '../routes';
 import './learn.css';
 
 export default function LearnPage() {
@@ -53,7 +53,12 @@ export default function LearnPage() {
   const shown = lessonShown(nav, kept.texts, weakList);
   const { text, exercise } = shown;
   const goNext = useCallback(() => dispatch({ type: 'next' }), []);
-  const typing = useLesson(exercise, shown.identity, shown.hasNext ? goNext : undefined);
+  const typing = useLesson(
+    exercise,
+    shown.identity,
+    shown.hasNext ? goNext : undefined,
+    nav.level === TEXTS_LEVEL.id ? MY_TEXTS_ACTIVITY.page : undefined,
+  );
 
   const showText = (id: string) => dispatch({ type: 'showText', id });
   const keepText = async (name: string, body: string) => {

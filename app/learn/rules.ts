@@ -1,6 +1,5 @@
-// Lesson rules: the exercise lists built from the word list, the exercise
-// shown for a choice, and the keyboard scale. No DOM, no Preact.
-import { fitKeyboardScale } from '../core/ui/keyboardLayout';
+// Lesson rules: the exercise lists built from the word list and the exercise
+// shown for a choice. No DOM, no Preact.
 import { mapKey } from '../core/keyboard/keymap';
 import type { WordRecord } from '../core/words/wordlist';
 import { lessonWords } from '../core/words/content';
@@ -49,21 +48,4 @@ export function buildExerciseLists(records: readonly WordRecord[]): ExerciseList
 /** The exercise at the index, or the list's first one when the index is out of range. */
 export function exerciseAt(list: readonly string[], index: number): string {
   return index >= 0 && index < list.length ? list[index] : (list[0] ?? '');
-}
-
-const MIN_SCALE = 0.46;
-/** Exercises longer than this get a shorter text box and a smaller keyboard bound. */
-export const LONG_EXERCISE = 180;
-
-export interface LessonScaleInput {
-  /** Width of the keyboard's container in pixels. */
-  readonly width: number;
-  readonly innerHeight: number;
-  readonly exerciseLength: number;
-}
-
-/** The keyboard's scale for a measured container, given the scale in force; the container's width alone bounds it. */
-export function lessonKeyboardScale(current: number, { width, innerHeight, exerciseLength }: LessonScaleInput): number {
-  const max = innerHeight <= 1050 || exerciseLength > LONG_EXERCISE ? 1.1 : 1.35;
-  return fitKeyboardScale(current, width, Infinity, { min: MIN_SCALE, max, inset: 2 });
 }

@@ -3,11 +3,10 @@
 // calendar, with each one's day under it. Sized by a resize observer; drawn
 // again in the theme's colours when the theme changes. The canvas says nothing
 // to a screen reader, so the figure names its last values in words.
-import { useEffect, useRef } from 'preact/hooks';
-import './chartLocale';
-import uPlot from 'uplot';
-import 'uplot/dist/uPlot.min.css';
+import { useCallback, useRef } from 'preact/hooks';
+import type uPlot from 'uplot';
 import { useResizeObserver } from '../shared/game/useResizeObserver';
+import { themedAxis, useChart } from '../shared/chart/useChart';
 import { formatDay, formatWhen } from '../core/progress/analysis';
 
 export interface SessionChartProps {
@@ -25,7 +24,6 @@ export interface SessionChartProps {
 }
 
 const HEIGHT = 190;
-const AXIS_FONT = '11px system-ui, sans-serif';
 
 /** The text alternative: the figure's last few values, each with when. */
 export function chartSummary(
@@ -41,21 +39,8 @@ export function chartSummary(
   return `${valueLabel}, ${sessions}. Latest ${last.length}, oldest first: ${last.join('; ')}.`;
 }
 
-function themeColour(name: string, fallback: string): string {
-  return getComputedStyle(document.documentElement).getPropertyValue(name).trim() || fallback;
-}
-
 function options(props: SessionChartProps, width: number): uPlot.Options {
-  const muted = themeColour('--text-muted', '#64748b');
-  const grid = themeColour('--border-soft', '#e2e8f0');
-  const axis = {
-    stroke: muted,
-    font: AXIS_FONT,
-    labelFont: `600 ${AXIS_FONT}`,
-    labelSize: 18,
-    grid: { stroke: grid, width: 1 },
-    ticks: { stroke: grid, width: 1 },
-  };
+  const axis = themedAxis();
   return {
     width,
     height: HEIGHT,
@@ -99,29 +84,14 @@ export function SessionChart(props: SessionChartProps) {
   const { title, values, times, valueLabel, color, floorMax, unit } = props;
   const boxRef = useRef<HTMLDivElement>(null);
   const { width } = useResizeObserver(boxRef);
-
-  useEffect(() => {
-    const box = boxRef.current;
-    if (!box || width === 0) return undefined;
-    let chart: uPlot | null = null;
-    const draw = () => {
-      chart?.destroy();
-      const x = values.map((_, i) => i + 1);
-      chart = new uPlot(
-        options({ title, values, times, valueLabel, color, floorMax, unit }, width),
-        [x, [...values]],
-        box,
-      );
-    };
-    draw();
-    // The axes take the theme's colours when drawn: draw again when it changes.
-    const themeWatch = new MutationObserver(draw);
-    themeWatch.observe(document.documentElement, { attributes: true, attributeFilter: ['data-theme'] });
-    return () => {
-      themeWatch.disconnect();
-      chart?.destroy();
-    };
-  }, [width, title, values, times, valueLabel, color, floorMax, unit]);
+  const figure = useCallback(
+    (w: number) => ({
+      options: options({ title, values, times, valueLabel, color, floorMax, unit }, w),
+      data: [values.map((_, i) => i + 1), [...values]] as uPlot.AlignedData,
+    }),
+    [title, values, times, valueLabel, color, floorMax, unit],
+  );
+  useChart(boxRef, width, figure);
 
   const last = props.values.at(-1);
   return (

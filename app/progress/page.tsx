@@ -6,7 +6,9 @@ import { ScreenPage, TopBar } from '../frame/TopBar';
 import {
   formatDuration,
   hasProgress,
+  recordedActivities,
   SESSION_MEANINGS,
+  sessionsOf,
   sessionSeries,
   type SessionSeries,
   seriesTimes,
@@ -14,6 +16,7 @@ import {
   weakestOutputs,
 } from '../core/progress/analysis';
 import { LearnerContext } from '../frame/learnerFrame';
+import { ActivityFilter } from './ActivityFilter';
 import { HeatMap } from './HeatMap';
 import { LearnerPanel } from './LearnerPanel';
 import { KeyFigures } from './KeyFigures';
@@ -45,18 +48,19 @@ function SessionMeaning() {
       {SESSION_MEANINGS.map(({ activity, session }, i) => (
         <span key={activity}>
           {i > 0 && (i === SESSION_MEANINGS.length - 1 ? ' and ' : ', ')}
-          {session} in {activity.toLowerCase()}
+          {/* "lessons and My Texts": a name keeps its capitals. */}
+          {session} in {activity.charAt(0).toLowerCase() + activity.slice(1)}
         </span>
       ))}
       . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
       practice time or in the speed. The fruit, bird and underwater games are charted apart, by hits and the accuracy of
-      every press.
+      every press, and adaptive practice by characters a minute, as it sets its target.
     </p>
   );
 }
 
-/** The two pairs of charts: the typing-target pages, and the arcade games apart. */
-function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: number[] }) {
+/** The pairs of charts: the typing-target pages, and apart the arcade games and adaptive practice. */
+function chartGroups(series: SessionSeries, times: ReturnType<typeof seriesTimes>) {
   return [
     {
       title: 'Words per Minute and Accuracy',
@@ -106,16 +110,47 @@ function chartGroups(series: SessionSeries, times: { typing: number[]; arcade: n
         },
       ],
     },
+    {
+      title: 'Adaptive Practice Speed and Accuracy',
+      // Practice a learner may never open: no card in its place until a text is typed.
+      none: null,
+      charts: [
+        {
+          title: 'Adaptive Practice Speed',
+          values: series.adaptiveSpeed,
+          times: times.adaptive,
+          valueLabel: 'Characters a minute',
+          color: '#0891b2',
+          floorMax: 100,
+          unit: '',
+        },
+        {
+          title: 'Adaptive Practice Accuracy',
+          values: series.adaptiveAccuracy,
+          times: times.adaptive,
+          valueLabel: 'Accuracy',
+          color: '#7c3aed',
+          floorMax: 100,
+          unit: '%',
+        },
+      ],
+    },
   ];
 }
 
 function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Promise<void> }) {
-  const sum = useMemo(() => totals(progress.sessions), [progress]);
-  const series = useMemo(() => sessionSeries(progress.sessions), [progress]);
-  const times = useMemo(() => seriesTimes(progress.sessions), [progress]);
+  const activities = useMemo(() => recordedActivities(progress.sessions), [progress]);
+  const [chosen, choose] = useState<string | null>(null);
+  // An activity whose sessions are gone (a reset) shows all again.
+  const shown = activities.some((activity) => activity.page === chosen) ? chosen : null;
+  const sessions = useMemo(() => sessionsOf(progress.sessions, shown), [progress, shown]);
+  const sum = useMemo(() => totals(sessions), [sessions]);
+  const series = useMemo(() => sessionSeries(sessions), [sessions]);
+  const times = useMemo(() => seriesTimes(sessions), [sessions]);
   const weakest = useMemo(() => weakestOutputs(progress.keys), [progress]);
   return (
     <div class="prog-grid">
+      {activities.length > 0 && <ActivityFilter activities={activities} shown={shown} onChange={choose} />}
       <div class="prog-stats">
         <Stat label="Active Time" value={formatDuration(sum.activeMs)} />
         <Stat label="Characters Typed" value={sum.chars.toLocaleString('en')} />
@@ -139,10 +174,10 @@ function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Pr
             ))}
           </div>
         ) : (
-          <NoChart key={group.title} title={group.title} text={group.none} />
+          group.none !== null && <NoChart key={group.title} title={group.title} text={group.none} />
         ),
       )}
-      <RecentSessions sessions={progress.sessions} />
+      <RecentSessions sessions={sessions} />
       <div class="prog-foot">
         <ResetProgress onReset={onReset} />
       </div>

@@ -4,6 +4,7 @@
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { takeNotice } from '../core/progress/progressNotice';
 import { clearSpill } from '../core/progress/progressSpill';
+import { forgetPractice } from '../core/practice/practiceStore';
 import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress } from '../core/progress/progressStore';
 
 export type StoredProgress =
@@ -30,6 +31,7 @@ export function useStoredProgress(learner: string | null): [StoredProgress, () =
     if (learner === null) return;
     await resetProgress(learner);
     clearSpill(learner);
+    forgetPractice(learner);
     setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: false });
   }, [learner]);
 

@@ -127,6 +127,12 @@ export const PAGES: readonly LatencyPage[] = [
     keys: typeTexts('.learn-target-text', { attribute: 'aria-label', then: ENTER }),
   },
   {
+    name: 'practice',
+    route: '/practice/',
+    ready: { selector: '.learn-target-text[aria-label]' },
+    keys: typeTexts('.learn-target-text', { attribute: 'aria-label', then: ENTER }),
+  },
+  {
     name: 'dictionary-learn',
     route: '/dictionary/learn/',
     ready: { selector: '.dict-learn-word-pill' },

@@ -7,7 +7,9 @@ import {
   hasProgress,
   keyFigureRows,
   recentSessionRows,
+  recordedActivities,
   seriesTimes,
+  sessionsOf,
   keyHeat,
   sessionSeries,
   totals,
@@ -145,6 +147,8 @@ describe('totals, series and durations', () => {
       accuracy: [90, 90, 90],
       hits: [],
       arcadeAccuracy: [],
+      adaptiveSpeed: [],
+      adaptiveAccuracy: [],
     });
     expect([hasProgress({}, []), hasProgress({}, sessions), hasProgress({ [KA]: tally(0, 1) }, [])]).toEqual([
       false,
@@ -153,7 +157,7 @@ describe('totals, series and durations', () => {
     ]);
   });
 
-  it('charts the arcade rounds apart by their hits, and counts those in the totals', () => {
+  it('charts the arcade rounds apart by their hits, and adaptive practice apart by characters a minute, and counts both in the totals', () => {
     const typing = (page: string, startedAt: number, chars: number, wpm: number, accuracy: number): SessionRecord => ({
       ...session(startedAt, 60000, chars, wpm),
       page,
@@ -167,9 +171,17 @@ describe('totals, series and durations', () => {
       hits,
       accuracy,
     });
+    // 90 characters over 40 s: 135 a minute, whatever its words a minute were rounded to.
+    const adaptive: SessionRecord = {
+      ...session(7, 40_000, 90, 27),
+      page: '/practice/',
+      kind: 'adaptive',
+      accuracy: 97,
+    };
     const sessions = [
       arcade('/game/fruit-ninja/', 4, 31, 62),
       typing('/learn/', 1, 19, 21, 86),
+      adaptive,
       arcade('/game/bird/', 2, 12, 75),
       typing('/game/car/', 5, 40, 48, 95),
       arcade('/game/underwater/', 3, 20, 100),
@@ -180,12 +192,19 @@ describe('totals, series and durations', () => {
       accuracy: [86, 95, 100],
       hits: [12, 20, 31],
       arcadeAccuracy: [75, 100, 62],
+      adaptiveSpeed: [135],
+      adaptiveAccuracy: [97],
     });
-    expect(totals(sessions).chars).toBe(19 + 40 + 52 + 12 + 20 + 31);
+    expect(totals(sessions).chars).toBe(19 + 40 + 52 + 12 + 20 + 31 + 90);
   });
 
   it.each([
     [0, '0 s'],
+    [20, '0.1 s'],
+    [420, '0.4 s'],
+    [7_000, '7 s'],
+    [9_940, '9.9 s'],
+    [9_960, '10 s'],
     [44_600, '45 s'],
     [60_000, '1 min'],
     [99_000, '1 min 39 s'],
@@ -228,7 +247,8 @@ describe('the tables of the progress page', () => {
       accuracy: 86,
       wpm,
     };
-    return activityKind(page) === 'arcade' ? { ...base, kind: 'arcade', hits: 19 } : { ...base, kind: 'typing' };
+    const kind = activityKind(page);
+    return kind === 'arcade' ? { ...base, kind, hits: 19 } : { ...base, kind };
   };
 
   it('lists sessions newest first with the menu name of each page, and no speed for the arcade games', () => {
@@ -282,8 +302,31 @@ describe('the tables of the progress page', () => {
     ['/game/car/', 'Racing Car Typing'],
     ['/game/bird/', 'Bird Typing'],
     ['/game/underwater/', 'Underwater Sea Animal Typing'],
+    ['/learn/#my-texts', 'My Texts'],
+    ['/practice/', 'Adaptive Practice'],
   ])('names %s as its menu does', (page, name) => {
     expect(recentSessionRows([record(page, 1, true)])[0].activity).toBe(name);
+  });
+
+  it('shows a short session to a tenth of a second, and no speed beside nothing timed', () => {
+    const short = (activeMs: number) => ({ ...record('/learn/#my-texts', 1, true, 36), activeMs });
+    expect(recentSessionRows([short(420), short(0)]).map((row) => [row.active, row.speed])).toEqual([
+      ['0.4 s', '36'],
+      ['0 s', '–'],
+    ]);
+  });
+
+  it('offers the activities recorded, in menu order with My Texts after the lessons, and shows one alone', () => {
+    const sessions = [
+      record('/game/bird/', 3, true),
+      record('/learn/#my-texts', 2, true),
+      record('/learn/', 1, true),
+      record('/learn/#my-texts', 4, false),
+      record('/somewhere/', 5, true),
+    ];
+    expect(recordedActivities(sessions).map((a) => a.title)).toEqual(['Learn Typing', 'My Texts', 'Bird Typing']);
+    expect(sessionsOf(sessions, '/learn/#my-texts').map((s) => s.startedAt)).toEqual([2, 4]);
+    expect(sessionsOf(sessions, null)).toBe(sessions);
   });
 
   it('keeps the latest 20 sessions only, and gives the chart points their times in chart order', () => {
@@ -291,7 +334,12 @@ describe('the tables of the progress page', () => {
     const rows = recentSessionRows(many);
     expect([rows.length, rows[0].id, rows[19].id]).toEqual([20, 's1024', 's1005']);
     expect(
-      seriesTimes([record('/game/bird/', 30, true), record('/learn/', 20, true), record('/learn/', 10, true)]),
-    ).toEqual({ typing: [10, 20], arcade: [30] });
+      seriesTimes([
+        record('/game/bird/', 30, true),
+        record('/learn/', 20, true),
+        record('/practice/', 40, true),
+        record('/learn/', 10, true),
+      ]),
+    ).toEqual({ typing: [10, 20], arcade: [30], adaptive: [40] });
   });
 });

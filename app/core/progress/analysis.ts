@@ -3,7 +3,8 @@
 // Pure: no DOM, no storage.
 import { KEY_OF_OUTPUT } from '../keyboard/keymap';
 import { KEY_TABLE } from '../keyboard/keymap';
-import { pageEntry } from '../../routes';
+import { ACTIVITIES, activityEntry, type ActivityEntry } from '../../routes';
+import { charactersPerMinute } from '../typing/figures';
 import {
   addTallies,
   EMPTY_TALLY,
@@ -222,8 +223,15 @@ export function totals(sessions: readonly SessionRecord[]): Totals {
   );
 }
 
-/** "45 s", "1 min 39 s", "12 min", "2 h 05 min". */
+/** Under this a time is shown to a tenth of a second. */
+const TENTHS_BELOW_MS = 10_000;
+
+/**
+ * "0.4 s", "45 s", "1 min 39 s", "12 min", "2 h 05 min". A short time keeps its tenths, and
+ * one that is not nothing never reads 0: a session of a fraction of a second has a speed.
+ */
 export function formatDuration(ms: number): string {
+  if (ms > 0 && ms < TENTHS_BELOW_MS - 50) return `${Math.max(1, Math.round(ms / 100)) / 10} s`;
   const seconds = Math.round(ms / 1000);
   if (seconds < 60) return `${seconds} s`;
   const minutes = Math.floor(seconds / 60);
@@ -233,8 +241,9 @@ export function formatDuration(ms: number): string {
 
 /** What one session is, for each activity, as the progress page explains it. */
 export const SESSION_MEANINGS: readonly { readonly activity: string; readonly session: string }[] = [
-  { activity: 'Lessons', session: 'one exercise' },
+  { activity: 'Lessons and My Texts', session: 'one exercise' },
   { activity: 'Dictionary practice', session: `a run of ${WORD_RUN_WORDS} words` },
+  { activity: 'Adaptive practice', session: 'one text' },
   { activity: 'Games', session: 'one round or race' },
 ];
 
@@ -245,25 +254,36 @@ export interface SessionSeries {
   /** Hits and accuracy of presses per round of the arcade games. */
   readonly hits: number[];
   readonly arcadeAccuracy: number[];
+  /** Characters a minute and accuracy per text of adaptive practice. */
+  readonly adaptiveSpeed: number[];
+  readonly adaptiveAccuracy: number[];
 }
 
 /** The sessions of each kind, oldest first. */
-function byKind(sessions: readonly SessionRecord[]): { typing: TypingSession[]; arcade: ArcadeSession[] } {
+function byKind(sessions: readonly SessionRecord[]): {
+  typing: TypingSession[];
+  arcade: ArcadeSession[];
+  adaptive: TypingSession[];
+} {
   const sorted = [...sessions].sort((a, b) => a.startedAt - b.startedAt);
   return {
     typing: sorted.filter((s): s is TypingSession => s.kind === 'typing'),
     arcade: sorted.filter((s): s is ArcadeSession => s.kind === 'arcade'),
+    adaptive: sorted.filter((s): s is TypingSession => s.kind === 'adaptive'),
   };
 }
 
 /** The chart series, each oldest first. */
 export function sessionSeries(sessions: readonly SessionRecord[]): SessionSeries {
-  const { typing, arcade } = byKind(sessions);
+  const { typing, arcade, adaptive } = byKind(sessions);
   return {
     wpm: typing.map((s) => s.wpm),
     accuracy: typing.map((s) => s.accuracy),
     hits: arcade.map((s) => s.hits),
     arcadeAccuracy: arcade.map((s) => s.accuracy),
+    // As the practice page shows a text's speed: characters over its typing time.
+    adaptiveSpeed: adaptive.map((s) => charactersPerMinute(s.chars, s.activeMs)),
+    adaptiveAccuracy: adaptive.map((s) => s.accuracy),
   };
 }
 
@@ -316,9 +336,9 @@ export function keyFigureRows(keys: KeyTallies): KeyFigureRow[] {
     }));
 }
 
-/** A page's activity by the title its menu gives it; the route of a page no longer there. */
+/** A session's activity by the title its menu gives it (My Texts apart); the route of a page no longer there. */
 export function activityName(page: string): string {
-  return pageEntry(page)?.title ?? page;
+  return activityEntry(page)?.title ?? page;
 }
 
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
@@ -341,7 +361,7 @@ export interface SessionRow {
   readonly when: string;
   readonly activity: string;
   readonly active: string;
-  /** Words a minute, or "–" for the arcade games, which have no one right key. */
+  /** Words a minute, or "–" for the arcade games, which have no one right key, and a session with nothing timed. */
   readonly speed: string;
   readonly accuracy: string;
   readonly state: 'Finished' | 'Unfinished';
@@ -357,14 +377,31 @@ export function recentSessionRows(sessions: readonly SessionRecord[], count = 20
       when: formatWhen(s.startedAt),
       activity: activityName(s.page),
       active: formatDuration(s.activeMs),
-      speed: s.kind === 'arcade' ? '–' : String(s.wpm),
+      // Nothing timed (a single press) has no speed to show beside its time.
+      speed: s.kind === 'arcade' || s.activeMs === 0 ? '–' : String(s.wpm),
       accuracy: `${s.accuracy}%`,
       state: s.finished ? 'Finished' : 'Unfinished',
     }));
 }
 
 /** When each charted session began, in the order of sessionSeries. */
-export function seriesTimes(sessions: readonly SessionRecord[]): { typing: number[]; arcade: number[] } {
-  const { typing, arcade } = byKind(sessions);
-  return { typing: typing.map((s) => s.startedAt), arcade: arcade.map((s) => s.startedAt) };
+export function seriesTimes(sessions: readonly SessionRecord[]): {
+  typing: number[];
+  arcade: number[];
+  adaptive: number[];
+} {
+  const { typing, arcade, adaptive } = byKind(sessions);
+  const times = (list: readonly SessionRecord[]) => list.map((s) => s.startedAt);
+  return { typing: times(typing), arcade: times(arcade), adaptive: times(adaptive) };
+}
+
+/** The activities the sessions hold, in menu order: what My Progress offers to show alone. */
+export function recordedActivities(sessions: readonly SessionRecord[]): ActivityEntry[] {
+  const pages = new Set(sessions.map((s) => s.page));
+  return ACTIVITIES.filter((activity) => pages.has(activity.page));
+}
+
+/** The sessions of one activity by its page, or all of them for null. */
+export function sessionsOf(sessions: readonly SessionRecord[], page: string | null): readonly SessionRecord[] {
+  return page === null ? sessions : sessions.filter((s) => s.page === page);
 }

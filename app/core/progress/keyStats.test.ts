@@ -302,6 +302,11 @@ describe('a session read back from storage', () => {
       { ...stored, ...figures, kind: 'typing', accepted: 4, refused: 1 },
     ],
     [
+      'of adaptive practice, kept apart',
+      { ...stored, ...figures, page: '/practice/', kind: 'adaptive', accepted: 4, refused: 1 },
+      { ...stored, ...figures, page: '/practice/', kind: 'adaptive', accepted: 4, refused: 1 },
+    ],
+    [
       'press counts only in pairs',
       { ...stored, ...figures, accepted: 4 },
       { ...stored, ...figures, kind: 'arcade', hits: 4 },

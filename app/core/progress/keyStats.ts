@@ -61,8 +61,9 @@ interface SessionBase {
   readonly wpm: number;
 }
 
+/** One right key at a time: the typing pages, and adaptive practice, charted apart. */
 export interface TypingSession extends SessionBase {
-  readonly kind: 'typing';
+  readonly kind: Exclude<ActivityKind, 'arcade'>;
 }
 
 export interface ArcadeSession extends SessionBase {
@@ -201,7 +202,7 @@ function record(s: OpenSession, at: number, finished: boolean, figures: SessionF
     accuracy: figures.accuracy ?? pressAccuracy(s.accepted, s.refused),
     wpm: figures.wpm ?? wordsPerMinute(counted, activeMs),
   };
-  return s.kind === 'arcade' ? { ...base, kind: 'arcade', hits } : { ...base, kind: 'typing' };
+  return s.kind === 'arcade' ? { ...base, kind: 'arcade', hits } : { ...base, kind: s.kind };
 }
 
 /** The open session as it would be kept if it were left now: up to its last press, unfinished. */

@@ -276,6 +276,8 @@ describe('a store of the second version', () => {
       accuracy: [95, 80, 80],
       hits: [7, 3],
       arcadeAccuracy: [80, 80],
+      adaptiveSpeed: [],
+      adaptiveAccuracy: [],
     });
     expect(recentSessionRows(progress.sessions).map((r) => [r.activity, r.active, r.speed, r.state])).toEqual([
       ['Racing Car Typing', '50 s', '12', 'Finished'],

@@ -23,8 +23,13 @@ export interface Activity {
   drop: () => void;
 }
 
-export function useActivity(): Activity {
-  const page = useContext(ActivityContext);
+/**
+ * The page's progress channel; `activityPage` names another activity of the page for its
+ * sessions (My Texts on the lesson page), which leaves any session open.
+ */
+export function useActivity(activityPage?: string): Activity {
+  const route = useContext(ActivityContext);
+  const page = activityPage ?? route;
   const open = useRef(false);
   const recorder = useRef<ProgressRecorder | null>(null);
   const activity = useMemo<Activity>(() => {

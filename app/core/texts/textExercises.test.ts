@@ -71,6 +71,7 @@ describe('a sentence longer than an exercise', () => {
     ['stacked consonants and finals', 'မင်္ဂလာ'],
     ['medials, the vowel sign E and marks above and below', 'ကျွန်ုပ်ပြီးသေဝ့်'],
     ['the Karen tone and tall AA', 'ယင်ႋကါ'],
+    ['a final with the dot below before its asat', 'သေ\u101D\u1037\u103Aသး'],
   ])('with neither, is cut before a syllable, never inside a cluster: %s', (_, run) => {
     const text = run.repeat(Math.ceil((EXERCISE_MAX * 3) / run.length));
     const exercises = textExercises(text);
@@ -80,7 +81,8 @@ describe('a sentence longer than an exercise', () => {
     for (const exercise of exercises) {
       // Each part starts on a letter that begins a syllable and holds whole clusters only.
       expect(exercise[0]).toMatch(/[\u1000-\u102A]/);
-      expect(exercise[1]).not.toMatch(/[\u1039\u103A]/);
+      // Not a final consonant, whatever marks come before its asat, nor a stack's upper one.
+      expect(exercise).not.toMatch(/^.\p{M}*[\u1039\u103A]/u);
       for (const c of shapedClusters(exercise)) expect(clusters).toContain(exercise.slice(c.start, c.end));
     }
   });

@@ -2,7 +2,7 @@
 // packed in reading order into exercises a learner types in one go. A sentence too long for
 // one exercise is cut at a space, else after "၊", else before a syllable; never inside a
 // cluster the web view shapes, so no mark is ever parted from its base. Pure.
-import { shapedClusters } from '../typing/text';
+import { shapedClusters, syllableBreaks } from '../typing/text';
 
 /** Exercises are packed up to this many characters... */
 export const EXERCISE_MAX = 160;
@@ -11,12 +11,6 @@ export const EXERCISE_MIN = 40;
 
 const SENTENCE_END = '\u104B';
 const COMMA = '\u104A';
-const VIRAMA = '\u1039';
-const ASAT = '\u103A';
-// Letters that begin a syllable: consonants and independent vowels, not a stacked consonant
-// (after a virama) nor a final one (killed by the asat that follows it).
-const SYLLABLE_START =
-  /[\u1000-\u102A\u103F\u104C-\u104F\u1050-\u1055\u105A-\u105D\u1061\u1065\u1066\u106E-\u1070\u1075-\u1081\u108E]/;
 
 /** Lines of the text with white space folded (tabs and runs of spaces as one space, none at the ends); an empty entry stands for a blank line. */
 export function textLines(text: string): string[] {
@@ -45,13 +39,11 @@ function cutAt(piece: string): number {
   if (space >= EXERCISE_MIN) return space;
   const comma = piece.lastIndexOf(COMMA, limit - 1);
   if (comma + 1 >= EXERCISE_MIN) return comma + 1;
-  // Before a syllable, else at any cluster's start: both leave every cluster whole.
+  // Between syllables, as a line breaks, else at any cluster's start: both leave every cluster whole.
+  const syllable = syllableBreaks(piece).filter((at) => at <= limit);
   const starts = shapedClusters(piece)
     .map((c) => c.start)
     .filter((start) => start > 0 && start <= limit);
-  const syllable = starts.filter(
-    (s) => SYLLABLE_START.test(piece[s]) && piece[s - 1] !== VIRAMA && piece[s + 1] !== ASAT && piece[s + 1] !== VIRAMA,
-  );
   return syllable.at(-1) ?? starts.at(-1) ?? piece.length;
 }
 

@@ -16,6 +16,11 @@ export function wordsPerMinute(chars: number, ms: number): number {
   return Math.round(chars / CHARS_PER_WORD / (Math.max(ms, MIN_SPEED_MS) / 60000));
 }
 
+/** Characters a minute: `chars` typed over `ms`, as adaptive practice states its target. */
+export function charactersPerMinute(chars: number, ms: number): number {
+  return Math.round(chars / (Math.max(ms, MIN_SPEED_MS) / 60000));
+}
+
 /**
  * The normal game's speed: words a minute counted in graphemes, so that a consonant
  * with its marks is one character, as the player sees it.

@@ -7,6 +7,8 @@ import {
   shapedClusters,
   splitGraphemes,
   splitGraphemesByMarks,
+  syllableBreaks,
+  syllables,
 } from './text';
 
 const MYANMAR_TEXTS = [
@@ -112,5 +114,61 @@ describe('shaped clusters', () => {
     ['nothing', '', []],
   ])('%s: %s', (_, text, clusters) => {
     expect(split(text)).toEqual(clusters);
+  });
+});
+
+describe('syllables', () => {
+  const pieces = (text: string) => syllables(text).map(({ start, end }) => text.slice(start, end));
+
+  it.each([
+    ['', []],
+    // A consonant with its signs; the next consonant starts a syllable.
+    ['ကဝ်ဖီ', ['ကဝ်', 'ဖီ']],
+    // An asat-marked final consonant and its tone belong to the syllable before it.
+    ['ၜွယ်ကါင်း', ['ၜွယ်', 'ကါင်း']],
+    ['မထင်ႋ', ['မ', 'ထင်ႋ']],
+    // The asat after the dot below, and medials before a final.
+    ['\u101E\u1031\u101D\u1037\u103A\u101E\u1038', ['\u101E\u1031\u101D\u1037\u103A', '\u101E\u1038']],
+    ['တၟေါဝ့်ကၠါင်', ['တၟေါဝ့်', 'ကၠါင်']],
+    // A sign that starts a grapheme of its own (U+108B, U+102B) stays with its syllable.
+    ['ထီႋၰူး', ['ထီႋ', 'ၰူး']],
+    ['ယးကါဝါဲ', ['ယး', 'ကါ', 'ဝါဲ']],
+    // A consonant stacked under a virama, and a kinzi, join the syllable above.
+    ['\u1000\u1039\u1000\u102C', ['\u1000\u1039\u1000\u102C']],
+    ['\u1000\u1019\u1039\u1018\u102C', ['\u1000\u1019\u1039\u1018\u102C']],
+    ['\u1019\u1004\u103A\u1039\u1002\u101C\u102C', ['\u1019\u1004\u103A\u1039\u1002', '\u101C\u102C']],
+    // An independent vowel starts a syllable.
+    ['ဥကါ', ['ဥ', 'ကါ']],
+    // Spaces, digits, punctuation and Latin stand alone; a final after them cannot join.
+    ['လါ ယး။', ['လါ', ' ', 'ယး', '။']],
+    ['(ဆါင်း)', ['(', 'ဆါင်း', ')']],
+    ['၁၂ ab', ['၁', '၂', ' ', 'a', 'b']],
+    [' ယ်', [' ', 'ယ်']],
+    // A sign after a space is a drill of its own, as the clusters have it.
+    ['ေ ိ', ['ေ', ' ', 'ိ']],
+  ])('%j', (text, expected) => {
+    expect(pieces(text)).toEqual(expected);
+  });
+
+  it('cuts every text into pieces that add up to it, each one or more whole shaped clusters', () => {
+    for (const text of [...MYANMAR_TEXTS, ...PAIRS]) {
+      const cuts = syllables(text);
+      expect(cuts.map(({ start, end }) => text.slice(start, end)).join(''), text).toBe(text);
+      const clusterStarts = new Set(shapedClusters(text).map(({ start }) => start));
+      for (const { start } of cuts) expect(clusterStarts.has(start), `${text} at ${start}`).toBe(true);
+    }
+  });
+});
+
+describe('syllableBreaks', () => {
+  it.each([
+    ['ကဝ်ဖီမထင်ႋ', [3, 5, 6]],
+    // Between syllables only: not at a space, before punctuation or inside brackets' edges.
+    ['လါ ယးကါ။', [5]],
+    ['လာ(ဆါင်း)သး', []],
+    ['ကင်', []],
+    ['abc', []],
+  ])('%j breaks at %j', (text, expected) => {
+    expect(syllableBreaks(text)).toEqual(expected);
   });
 });

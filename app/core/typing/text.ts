@@ -92,3 +92,53 @@ export function mapGraphemes(text: string, map: Readonly<Record<string, string>>
   }
   return out;
 }
+
+// Consonants and independent vowels of the script: the letters a syllable starts with.
+const MYANMAR_LETTER = /^(?=\p{Script=Myanmar})\p{L}$/u;
+const MARK = /^\p{M}$/u;
+const SPACE = /\s/u;
+const ASAT = '\u103A';
+
+const isLetter = (ch: string | undefined) => ch !== undefined && MYANMAR_LETTER.test(ch);
+const isMark = (ch: string | undefined) => ch !== undefined && MARK.test(ch);
+
+/**
+ * Whether the letter at `i` ends the syllable before it: an asat among the marks right after
+ * it (a final consonant), or a virama (the upper of a stack, as a kinzi is).
+ */
+function killedAt(text: string, i: number): boolean {
+  for (let j = i + 1; j < text.length && isMark(text[j]); j++) if (text[j] === ASAT || text[j] === VIRAMA) return true;
+  return false;
+}
+
+/**
+ * Karen syllables and the pieces between them: a consonant or independent vowel with
+ * every mark after it, the final consonant its asat marks and the stack a virama makes
+ * (its upper consonant ends the syllable, the one under it joins); anything else (space,
+ * digit, punctuation, Latin) a piece of its own, and a mark after a space alone, as the
+ * clusters have it.
+ */
+export function syllables(text: string): Cluster[] {
+  const out: { start: number; end: number }[] = [];
+  for (let i = 0; i < text.length; i++) {
+    const ch = text[i];
+    const prev = text[i - 1];
+    const inSyllable = prev !== undefined && (isLetter(prev) || isMark(prev));
+    // Whatever follows a virama is stacked under it, as the shaped clusters have it.
+    const joins =
+      i > 0 &&
+      (prev === VIRAMA || (isMark(ch) && !SPACE.test(prev)) || (isLetter(ch) && inSyllable && killedAt(text, i)));
+    if (joins) out[out.length - 1].end = i + 1;
+    else out.push({ start: i, end: i + 1 });
+  }
+  return out;
+}
+
+/** Where a line may break inside a run without spaces: between two Karen syllables. */
+export function syllableBreaks(text: string): number[] {
+  const out: number[] = [];
+  for (const { start } of syllables(text)) {
+    if (start > 0 && isLetter(text[start]) && (isLetter(text[start - 1]) || isMark(text[start - 1]))) out.push(start);
+  }
+  return out;
+}

@@ -71,17 +71,32 @@ describe('MarkedText', () => {
       ['ကျာ်ဃှုဲး', 'ကျာ်ဃ'],
       ['လါ', 'လ'],
     ]);
-    expect(root.innerHTML).toBe('<span class="dict-marks">ကျာ်ဃှုဲး</span><span class="dict-marks">လါ</span>');
+    expect(root.innerHTML).toBe(
+      '<span class="karen-text dict-marks" lang="kjp">ကျာ်ဃှုဲး</span><span class="karen-text dict-marks" lang="kjp">လါ</span>',
+    );
     show([['လါ', 'လါ']]);
     show([]);
     expect(root.innerHTML).toBe('');
     if (registry) expect([...registry.keys()]).toEqual([]);
   });
 
-  it('stays plain text in the prerender', () => {
+  it('stays plain text in the prerender, where every run may break between syllables', () => {
     expect(renderToString(<MarkedText text="လါ" runs={markRuns('လါ', 'လ')} class="sea-word" />)).toBe(
-      '<span class="sea-word">လါ</span>',
+      '<span class="karen-text sea-word" lang="kjp">လါ</span>',
     );
+    expect(renderToString(<MarkedText text="ယင်ႋကါ လါ" runs={[]} class="sea-word" />)).toBe(
+      '<span class="karen-text sea-word" lang="kjp">ယင်ႋ\u200Bကါ လါ</span>',
+    );
+  });
+
+  it('colours the characters of the text where breaks are drawn between its syllables', () => {
+    const marked = installHighlights();
+    // Every run measures wider than its line: its breaks stay.
+    vi.spyOn(Range.prototype, 'getClientRects').mockReturnValue([{ width: 1000 }] as unknown as DOMRectList);
+    show([['ကဝ်ဖီမထင်ႋ', 'ကဝ်ဖ']]);
+    expect(root.textContent).toBe('ကဝ်\u200Bဖီ\u200Bမ\u200Bထင်ႋ');
+    expect([marked('correct'), marked('current'), marked('rest')]).toEqual([['ကဝ်\u200B'], ['ဖီ\u200B'], ['မ\u200Bထင်ႋ']]);
+    vi.restoreAllMocks();
   });
 });
 

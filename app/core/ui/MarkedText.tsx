@@ -3,10 +3,13 @@
 // from its base, on a dotted circle; ranges of one node keep the shaping.
 // The engine paints no highlight over text that cannot be selected, so the
 // element must not inherit user-select: none. Where the engine has no
-// highlights (the prerender, the unit tests' DOM) the text stays plain.
+// highlights (the prerender, the unit tests' DOM) the text stays plain. The node holds the
+// text as KarenText draws it, line breaks and all; the runs' offsets are the text's own.
 import type { RefObject } from 'preact';
 import { useLayoutEffect, useRef } from 'preact/hooks';
 import type { MarkRun, MarkState } from './markRuns';
+import { drawnOffset } from './karenLines';
+import { KAREN_LANG, useKarenLines } from './KarenText';
 
 /** The highlight of each state, coloured by `::highlight()` rules in the style sheets. */
 export const MARK_HIGHLIGHTS: Readonly<Record<MarkState, string>> = {
@@ -44,15 +47,15 @@ function takeOut(placed: Placed | null) {
   for (const [highlight, range] of placed?.ranges ?? []) highlight.delete(range);
 }
 
-function place(node: Text, key: string, runs: readonly MarkRun[]): Placed | null {
+function place(node: Text, key: string, runs: readonly MarkRun[], breaks: readonly number[]): Placed | null {
   const registry = highlightRegistry();
   if (!registry) return null;
   const ranges = runs.map((run): [Highlight, StaticRange] => {
     const range = new StaticRange({
       startContainer: node,
-      startOffset: Math.min(run.start, node.length),
+      startOffset: Math.min(drawnOffset(breaks, run.start), node.length),
       endContainer: node,
-      endOffset: Math.min(run.end, node.length),
+      endOffset: Math.min(drawnOffset(breaks, run.end), node.length),
     });
     const highlight = highlightFor(registry, run.state);
     highlight.add(range);
@@ -62,9 +65,9 @@ function place(node: Text, key: string, runs: readonly MarkRun[]): Placed | null
 }
 
 /** Keeps the highlight ranges of the element's text node in step with `runs`. */
-function useTextMarks(ref: RefObject<HTMLElement>, text: string, runs: readonly MarkRun[]) {
+function useTextMarks(ref: RefObject<HTMLElement>, drawn: string, breaks: readonly number[], runs: readonly MarkRun[]) {
   const placedRef = useRef<Placed | null>(null);
-  const key = `${text}\u0000${runs.map((run) => `${run.state}${run.start}-${run.end}`).join(' ')}`;
+  const key = `${drawn}\u0000${runs.map((run) => `${run.state}${run.start}-${run.end}`).join(' ')}`;
   // Before the paint, so the text never shows uncoloured; checked every
   // render because the text node itself may have been replaced.
   useLayoutEffect(() => {
@@ -72,7 +75,7 @@ function useTextMarks(ref: RefObject<HTMLElement>, text: string, runs: readonly 
     const current = placedRef.current;
     if (current && current.node === node && current.key === key) return;
     takeOut(current);
-    placedRef.current = node instanceof Text ? place(node, key, runs) : null;
+    placedRef.current = node instanceof Text ? place(node, key, runs, breaks) : null;
   });
   useLayoutEffect(
     () => () => {
@@ -92,10 +95,11 @@ export interface MarkedTextProps {
 
 export function MarkedText({ text, runs, class: className }: MarkedTextProps) {
   const ref = useRef<HTMLSpanElement>(null);
-  useTextMarks(ref, text, runs);
+  const { drawn, breaks } = useKarenLines(ref, text);
+  useTextMarks(ref, drawn, breaks, runs);
   return (
-    <span ref={ref} class={className}>
-      {text}
+    <span ref={ref} class={`karen-text ${className}`} lang={KAREN_LANG}>
+      {drawn}
     </span>
   );
 }

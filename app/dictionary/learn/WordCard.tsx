@@ -4,6 +4,8 @@ import { CardStatus } from '../../shared/practice/CompleteMessage';
 import { CheckIcon, ClockIcon } from '../../shared/practice/icons';
 import { correctPrefixLength, progressPercent } from '../../shared/practice/progress';
 import { glowLayer, glowProperties, type GlowBox } from '../../core/ui/glowPicture';
+import { KarenText } from '../../core/ui/KarenText';
+import { syllables } from '../../core/typing/text';
 
 export interface WordCardProps {
   target: string;
@@ -92,21 +94,22 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
       </header>
       <div class={`dict-target-alt ${dense ? 'p-2 pt-2.5' : compact ? 'p-3 pt-4' : ''}`}>
         <div class="flex flex-wrap items-center justify-center gap-2">
-          <span
-            class={`dict-learn-word-pill border border-brand-200 bg-brand-50 px-3 font-semibold text-brand-700 ${size.pill}`}
-          >
-            {target}
-          </span>
+          <KarenText text={target} class={`dict-learn-word-pill border px-3 font-semibold ${size.pill}`} />
           {!dense && (
             <span class="rounded-full bg-slate-200 px-2 py-0.5 font-sans text-[10px] font-bold uppercase tracking-wider text-slate-600">
               Type this word
             </span>
           )}
         </div>
+        {/* A syllable's boxes stay on one row. */}
         <div class={`dict-target-word-alt ${size.row}`}>
-          {chars.map((ch, i) => (
-            <span key={i} class={`dict-char-box py-0 ${size.box} ${boxState(i, typed.length)}`}>
-              {ch}
+          {syllables(target).map(({ start, end }) => (
+            <span key={start} class="dict-char-syllable">
+              {chars.slice(start, end).map((ch, j) => (
+                <span key={j} class={`dict-char-box py-0 ${size.box} ${boxState(start + j, typed.length)}`}>
+                  {ch}
+                </span>
+              ))}
             </span>
           ))}
         </div>
@@ -114,7 +117,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
           {typed === '' ? (
             <span class="dict-input-placeholder font-sans">Start typing...</span>
           ) : (
-            <span class={`dict-input-text ${compact ? 'text-[15px]' : 'text-base'}`}>{typed}</span>
+            <KarenText text={typed} class={`dict-input-text ${compact ? 'text-[15px]' : 'text-base'}`} />
           )}
         </div>
         <div class={`dict-stats-row font-sans ${dense || compact ? size.stats : ''}`}>

@@ -2,6 +2,7 @@
 import { Hud, HudStat, TimeBar } from '../../shared/game/Hud';
 import { InfoIcon } from '../../shared/game/icons';
 import { MarkedText } from '../../core/ui/MarkedText';
+import { KarenText } from '../../core/ui/KarenText';
 import { markRuns } from '../../core/ui/markRuns';
 import { wordOf } from '../../core/words/wordlist';
 import { wordProgress, type GameState } from './rules';
@@ -42,15 +43,15 @@ export function Playing({ game, timerPercent, showWord, flash }: PlayingProps) {
           </div>
         )}
         <div class="mb-4 flex justify-center">
-          <span class="min-h-9 rounded-full bg-brand-50 px-4 py-1 text-xl font-semibold text-brand-700" data-word>
-            {meaning}
+          <span class="dict-game-word-pill min-h-9 rounded-full px-4 py-1 text-xl font-semibold" data-word>
+            <KarenText text={meaning} />
           </span>
         </div>
         <div class="dict-game-target" data-target>
           <MarkedText text={meaning} runs={markRuns(meaning, game.typed)} class="dict-marks" />
         </div>
         <div class="dict-game-typed" data-typed>
-          {game.typed === '' ? <span class="text-surface-500">Type the word...</span> : game.typed}
+          {game.typed === '' ? <span class="text-surface-500">Type the word...</span> : <KarenText text={game.typed} />}
         </div>
         <div class="dict-game-word-progress">
           <div class="dict-game-word-progress-fill" style={{ width: `${wordProgress(game.typed, meaning)}%` }} />

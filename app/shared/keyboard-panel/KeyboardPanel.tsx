@@ -103,7 +103,10 @@ function PanelKey({ name, units, props }: { name: string; units: number; props: 
     <div class={classes} data-key={name} data-state={state}>
       <span class={special ? SPECIAL_LEGEND : CHAR_LEGEND}>{legend}</span>
       {!special && (
-        <span class={`absolute top-0.5 right-1.5 text-[9px] font-bold xl:text-[10px] ${props.theme.keyName}`}>
+        // A lit or flashed key's name takes its legend's colour: the resting grey is lost on those grounds.
+        <span
+          class={`absolute top-0.5 right-1.5 text-[9px] font-bold xl:text-[10px] ${state === 'key' ? props.theme.keyName : ''}`}
+        >
           {name}
         </span>
       )}

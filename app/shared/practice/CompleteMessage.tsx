@@ -1,7 +1,7 @@
 import type { ComponentChildren } from 'preact';
 import { CheckIcon } from './icons';
 
-type Next = 'exercise' | 'word';
+export type Next = 'exercise' | 'word' | 'text';
 
 function Keycap({ children }: { children: ComponentChildren }) {
   return (

@@ -1,21 +1,30 @@
 // One exercise as the learner sees it: the text coloured by what is typed,
 // the card's mark and the keyboard lighting the next key. The page owns the typing.
+// The lesson page and adaptive practice both type on it.
+import type { ComponentChildren } from 'preact';
 import { useRef } from 'preact/hooks';
-import { ScaledKeyboard } from '../shared/practice/ScaledKeyboard';
-import { MarkedText } from '../core/ui/MarkedText';
-import { KEYBOARD_BOX_HEIGHT } from '../core/ui/keyboardLayout';
-import { markRuns } from '../core/ui/markRuns';
-import { dueOutput } from '../core/typing/target';
-import type { TypingState } from '../core/typing/typing';
-import { CardStatus } from '../shared/practice/CompleteMessage';
-import { LONG_EXERCISE, lessonKeyboardScale } from './rules';
-import { useKeyboardScale, type BoxSize } from '../shared/practice/useKeyboardScale';
+import { ScaledKeyboard } from './ScaledKeyboard';
+import { MarkedText } from '../../core/ui/MarkedText';
+import { KEYBOARD_BOX_HEIGHT } from '../../core/ui/keyboardLayout';
+import { markRuns } from '../../core/ui/markRuns';
+import { dueOutput } from '../../core/typing/target';
+import type { TypingState } from '../../core/typing/typing';
+import { CardStatus, type Next } from './CompleteMessage';
+import { LONG_EXERCISE, lessonKeyboardScale } from './lessonScale';
+import { useKeyboardScale, type BoxSize } from './useKeyboardScale';
+import './lesson-exercise.css';
 
 export interface LessonExerciseProps {
   exercise: string;
   typing: TypingState;
   /** Why the level shows built-in exercises while a teacher's list is in use; null otherwise. */
   note?: string | null;
+  /** What the text works on, beside its caption (a practice text's focus). */
+  remark?: string | null;
+  /** What Enter or Escape moves on to once the text is typed. */
+  next?: Next;
+  /** Shown in the card under its status once the text is typed (a practice text's figures). */
+  children?: ComponentChildren;
 }
 
 /** The exercise text, coloured by how far it is typed. */
@@ -30,7 +39,14 @@ function ExerciseText({ exercise, typed }: { exercise: string; typed: string }) 
   );
 }
 
-export function LessonExercise({ exercise, typing, note = null }: LessonExerciseProps) {
+export function LessonExercise({
+  exercise,
+  typing,
+  note = null,
+  remark = null,
+  next = 'exercise',
+  children,
+}: LessonExerciseProps) {
   const { typed, lastKeyOk, done } = typing;
   const regionRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(regionRef, (current: number, { width }: BoxSize) =>
@@ -50,10 +66,17 @@ export function LessonExercise({ exercise, typing, note = null }: LessonExercise
                 {note}
               </span>
             )}
+            {remark !== null && (
+              <span class="learn-remark" data-remark>
+                {' \u00B7 '}
+                {remark}
+              </span>
+            )}
           </span>
           <ExerciseText exercise={exercise} typed={typed} />
         </div>
-        <CardStatus done={done} lastKeyOk={lastKeyOk} next="exercise" keepRoom />
+        {done && children}
+        <CardStatus done={done} lastKeyOk={lastKeyOk} next={next} keepRoom />
       </div>
       <div
         ref={regionRef}

@@ -2,8 +2,8 @@
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it } from 'vitest';
-import { ActivityContext } from '../core/progress/useActivity';
-import { readSpill, type SpillEntry } from '../core/progress/progressSpill';
+import { ActivityContext } from '../../core/progress/useActivity';
+import { readSpill, type SpillEntry } from '../../core/progress/progressSpill';
 import { useLesson } from './useLesson';
 
 const root = document.createElement('div');
