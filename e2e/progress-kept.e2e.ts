@@ -16,7 +16,7 @@ import { programProcesses } from './procs';
 import { openLesson, storedProgress, writeVersion2Store } from './stored-progress';
 import { FIXTURE_ENV, homeWithStoreV3, shownByThatRelease } from './fixtures/store-v3';
 import { learnerInBar, learnerSettled } from './learners';
-import { progressShown } from './progress-shown';
+import { practiceShown, progressShown } from './progress-shown';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
 import { PRACTICE_STORAGE_KEY, type KeptPractice } from '../app/core/practice/practiceStore';
 
@@ -382,8 +382,11 @@ describe('the storage the release before learners left after real typing', () =>
       const { browser } = session;
       await learnerSettled(browser);
       expect(await browser.$('.learner-chooser').isExisting()).toBe(false);
-      // The lesson's figures, the one left part-way, and the dictionary run that waited in the spill.
-      expect(await progressShown(browser)).toEqual(shownByThatRelease());
+      // The lesson's figures, the one left part-way, the practice text and the dictionary run
+      // that waited in the spill; and the keys adaptive practice had in play.
+      const { practice, ...progress } = shownByThatRelease();
+      expect(await progressShown(browser)).toEqual(progress);
+      expect(await practiceShown(browser)).toEqual(practice);
       expect(await learnerInBar(browser)).toBe('Learner 1');
       const store = await browser.executeAsync((name: string, done: (found: [number, string[]]) => void) => {
         const request = indexedDB.open(name);

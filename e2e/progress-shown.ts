@@ -41,3 +41,25 @@ export async function progressShown(browser: Browser): Promise<ProgressShown> {
     };
   });
 }
+
+export interface PracticeShown {
+  count: string | null;
+  /** Each output of the strip with its state, "!" after the focus. */
+  strip: string[];
+  chart: string;
+}
+
+/** Opens adaptive practice, waits for its text, and reads the learner's keys and their speeds. */
+export async function practiceShown(browser: Browser, seed = 1): Promise<PracticeShown> {
+  await open(browser, `/practice/?seed=${seed}`);
+  await browser.waitUntil(async () =>
+    browser.execute(() => (document.querySelector('.learn-target-text')?.getAttribute('aria-label') ?? '') !== ''),
+  );
+  return browser.execute(() => ({
+    count: document.querySelector('.practice-keys-count')?.textContent ?? null,
+    strip: [...document.querySelectorAll<HTMLElement>('.practice-key')].map(
+      (k) => `${k.dataset.output}:${k.dataset.state}${k.dataset.focus ? '!' : ''}`,
+    ),
+    chart: document.querySelector<HTMLElement>('.practice-chart-box')?.dataset.values ?? '',
+  }));
+}
