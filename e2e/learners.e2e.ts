@@ -2,7 +2,8 @@
 // shows each exactly their own figures; a change of learner part-way through an exercise keeps
 // the part typed for the learner who typed it; a name is refused with its reason, and a Karen
 // name is set in the Karen face; removing a learner leaves the others as they were; and after a
-// restart the chooser lists them most recently active first, Enter going on as the last one.
+// restart the chooser lists them most recently active first, Enter going on as the last one;
+// and adaptive practice is each learner's own.
 import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
@@ -22,7 +23,7 @@ import {
   submitName,
   textOf,
 } from './learners';
-import { progressShown, type ProgressShown } from './progress-shown';
+import { practiceShown, progressShown, typePracticeText, type ProgressShown } from './progress-shown';
 import { sessionPerFile } from './session';
 import { openLesson } from './stored-progress';
 
@@ -206,5 +207,15 @@ describe('learners who share the program', () => {
     await browser.waitUntil(async () => !(await browser.$('.learner-chooser').isExisting()));
     expect(own(await progressShown(browser))).toEqual(nawPaw);
     expect(await learnerInBar(browser)).toBe('Naw Paw');
+  });
+
+  it("keeps each learner's adaptive practice apart", async () => {
+    expect((await practiceShown(browser)).chart).toBe('');
+    await typePracticeText(browser);
+    expect((await practiceShown(browser)).chart).toMatch(/^\d+$/);
+    await changeTo(KAREN_NAME);
+    expect((await practiceShown(browser)).chart).toBe('');
+    await changeTo('Naw Paw');
+    expect((await practiceShown(browser)).chart).toMatch(/^\d+$/);
   });
 });

@@ -1,6 +1,8 @@
 // Every figure My Progress shows, read as text from the page: the totals, the weakest keys,
-// the key figures, the recent sessions and the values behind each chart.
+// the key figures, the recent sessions and the values behind each chart; and the keys and
+// speeds adaptive practice shows.
 import { open, type Browser } from './harness';
+import { typeText } from './keys';
 
 export interface ProgressShown {
   stats: string[];
@@ -62,4 +64,13 @@ export async function practiceShown(browser: Browser, seed = 1): Promise<Practic
     ),
     chart: document.querySelector<HTMLElement>('.practice-chart-box')?.dataset.values ?? '',
   }));
+}
+
+/** Types the text adaptive practice shows to its end, with real keys. */
+export async function typePracticeText(browser: Browser) {
+  const text = await browser.execute(() => document.querySelector('.learn-target-text')!.getAttribute('aria-label')!);
+  // The text's key listeners start after the next frame.
+  await browser.executeAsync((done: () => void) => requestAnimationFrame(() => setTimeout(done, 0)));
+  await typeText(browser, text);
+  await browser.$('.practice-result').waitForExist();
 }
