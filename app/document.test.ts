@@ -60,7 +60,8 @@ describe('route documents', () => {
     const firstSheetOrScript = doc.head.querySelector('link[rel="stylesheet"], script, link[rel="preload"]');
     expect(firstSheetOrScript).toBe(headScripts[0]);
     const karen = (KAREN_FONT_ROUTES as readonly string[]).includes(route) ? 1 : 0;
-    expect(doc.head.querySelectorAll('link[href="/fonts/Velmora-Regular.ttf"]').length).toBe(karen);
+    // The home page sets Karen text only on its chooser, and fetches the font once that shows.
+    expect(doc.head.querySelectorAll('link[href="/fonts/Velmora-Regular.ttf"]').length).toBe(route === '/' ? 0 : karen);
     expect(doc.head.querySelectorAll('link[href="/styles/font.css"]').length).toBe(karen);
     expect([...doc.querySelectorAll('title')].map((t) => t.textContent)).toEqual(
       route === '/404/' ? ['404: This page could not be found.', 'Velmora Typing Tutor'] : ['Velmora Typing Tutor'],

@@ -1,6 +1,6 @@
 // The one document every route's HTML file is made from: the shared head, the root the
 // prerendered markup goes into, and the route's page script.
-import { ROUTES, type Route, routeScript, usesKarenFont } from './routes.ts';
+import { ROUTES, preloadsKarenFont, type Route, routeScript, usesKarenFont } from './routes.ts';
 import { DARK_APPEARANCE_QUERY, THEME_STORAGE_KEY } from './frame/theme.ts';
 
 /** Where the build puts each route's prerendered markup. */
@@ -75,12 +75,10 @@ export function routeDocument(route: Route, edition: Edition = 'desktop'): strin
     `<script>${THEME_SCRIPT}</script>`,
     // Every page's background: fetched at once rather than after the main sheet is parsed.
     '<link rel="preload" href="/images/background.png" as="image" />',
-    ...(usesKarenFont(route)
-      ? [
-          '<link rel="preload" href="/fonts/Velmora-Regular.ttf" as="font" type="font/ttf" crossorigin />',
-          '<link rel="stylesheet" href="/styles/font.css" />',
-        ]
+    ...(preloadsKarenFont(route)
+      ? ['<link rel="preload" href="/fonts/Velmora-Regular.ttf" as="font" type="font/ttf" crossorigin />']
       : []),
+    ...(usesKarenFont(route) ? ['<link rel="stylesheet" href="/styles/font.css" />'] : []),
   ];
   return [
     '<!doctype html>',

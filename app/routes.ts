@@ -48,12 +48,18 @@ export type Route = PageRoute | '/404/';
 /** Every route that has an HTML file: the pages and the not-found page. */
 export const DOCUMENT_ROUTES: readonly Route[] = [...ROUTES, '/404/'];
 
-// The menus, the notices and the not-found page show no Karen text, so they do without the font.
-const WITHOUT_KAREN_FONT: ReadonlySet<Route> = new Set(['/', '/learn-typing/', '/game/', '/help/notices/', '/404/']);
+// The menus, the notices and the not-found page show no Karen text, so they do without the
+// font; the home page has it for the learners' names on "Who is practising?".
+const WITHOUT_KAREN_FONT: ReadonlySet<Route> = new Set(['/learn-typing/', '/game/', '/help/notices/', '/404/']);
 
 /** Whether a route's page sets Karen text: its head then loads the Karen-script font. */
 export function usesKarenFont(route: Route): boolean {
   return !WITHOUT_KAREN_FONT.has(route);
+}
+
+/** Whether the head fetches the font at once: not on the home page, whose chooser alone may need it. */
+export function preloadsKarenFont(route: Route): boolean {
+  return usesKarenFont(route) && route !== '/';
 }
 
 /** The HTML file of a route, relative to the app folder. */

@@ -5,32 +5,19 @@
 
 import { statSync } from 'node:fs';
 import { join } from 'node:path';
-import { BUILD, TEST_BINARY, launch, shutdown, type Session } from '../e2e/harness';
-import { children, comm, processStart, programProcesses, rssKiB } from '../e2e/procs';
+import { BUILD, TEST_BINARY, shutdown } from '../e2e/harness';
+import { children, comm, programProcesses, rssKiB } from '../e2e/procs';
+import { median, startedUntil } from './start';
 
 const RUNS = Number(process.argv[2] ?? 10);
 const FLOOR = join(BUILD, 'velmora-floor');
 
-function median(xs: number[]) {
-  const s = [...xs].sort((a, b) => a - b);
-  return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2;
-}
-
 /** Milliseconds from the program's process start to its first page's load end. */
-async function startOnce(binary: string): Promise<{ ms: number; session: Session }> {
-  const session = await launch({ binary });
-  const { host } = programProcesses(session.driver.pid!);
-  if (!host) throw new Error('program process not found');
-  const started = processStart(host);
-  const loaded = await session.browser.waitUntil(
-    async () =>
-      (await session.browser.execute(() => {
-        const nav = performance.getEntriesByType('navigation')[0] as PerformanceNavigationTiming | undefined;
-        return nav && nav.loadEventEnd > 0 ? performance.timeOrigin + nav.loadEventEnd : 0;
-      })) || false,
-    { timeout: 15000 },
-  );
-  return { ms: Number(loaded) - started, session };
+function startOnce(binary: string) {
+  return startedUntil({ binary }, () => {
+    const nav = performance.getEntriesByType('navigation')[0] as PerformanceNavigationTiming | undefined;
+    return nav && nav.loadEventEnd > 0 ? performance.timeOrigin + nav.loadEventEnd : 0;
+  });
 }
 
 async function main() {

@@ -2,10 +2,9 @@
 // states the games and the practice pages reach while used. A rule left failing is listed below
 // with its reason; anything else serious or critical fails. In those states the legends of every
 // lit key, in both themes, and every Karen text with its panel, in the dark theme, read at 4.5:1.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { describe, expect, test } from 'vitest';
 import { ROUTES } from '../app/routes';
+import { seriousInBothThemes } from './axe';
 import { animationsSettled, open, type Browser } from './harness';
 import { holdFrames, setTheme } from './keyboard-panel';
 import { pressKeys } from './keys';
@@ -14,55 +13,8 @@ import { sessionPerFile } from './session';
 import { CONTRAST_CHECKS, lowContrast, restingKeyEdge, type LowContrast } from './contrast';
 import { openMyTexts } from './stored-progress';
 
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
-
-interface Finding {
-  id: string;
-  impact: string | null;
-  targets: string[];
-}
-
-async function serious(): Promise<Finding[]> {
-  // A card still flying in, or a colour still fading after the theme switch, reads as low contrast.
-  await animationsSettled(browser);
-  await browser.execute(AXE);
-  const found = await browser.executeAsync((done: (f: Finding[]) => void) => {
-    const axe = (
-      window as unknown as {
-        axe: {
-          run: (o: object) => Promise<{
-            violations: {
-              id: string;
-              impact: string | null;
-              nodes: {
-                target: string[];
-                any: { data?: { fgColor?: string; bgColor?: string; contrastRatio?: number } }[];
-              }[];
-            }[];
-          }>;
-        };
-      }
-    ).axe;
-    void axe.run({ resultTypes: ['violations'] }).then((r) =>
-      done(
-        r.violations.map((v) => ({
-          id: v.id,
-          impact: v.impact,
-          // A contrast finding says its colours, so that the fix can keep their hue.
-          targets: v.nodes.slice(0, 4).map((n) => {
-            const colours = n.any.find((check) => check.data?.fgColor)?.data;
-            const where = n.target.join(' ');
-            return colours ? `${where}: ${colours.fgColor} on ${colours.bgColor}, ${colours.contrastRatio}` : where;
-          }),
-        })),
-      ),
-    );
-  });
-  return found.filter((f) => f.impact === 'serious' || f.impact === 'critical');
-}
 
 /** The texts below 4.5:1 of each check, each in its themes. */
 async function contrastFaults(): Promise<LowContrast[]> {
@@ -85,15 +37,7 @@ async function contrastFaults(): Promise<LowContrast[]> {
   return faults;
 }
 
-async function bothThemes(): Promise<Record<string, Finding[]>> {
-  const report: Record<string, Finding[]> = {};
-  for (const theme of ['light', 'dark'] as const) {
-    await setTheme(browser, theme);
-    report[theme] = await serious();
-  }
-  await setTheme(browser, 'light');
-  return report;
-}
+const bothThemes = () => seriousInBothThemes(browser);
 
 /**
  * Lets the test tick the page's one-second game clocks as well as the page does: a round then

@@ -1,7 +1,8 @@
 // What is typed is kept however the practice ends: the window quit or closed part-way
 // (Control+Q, Control+W, the window manager's close), the program killed, a dictionary
-// run left by Back; and a long pause does not lower the speed. Each test starts the
-// program on a fresh data home and reads My Progress after a restart.
+// run left by Back; a long pause does not lower the speed; and what the releases before
+// kept opens as it was. Each test starts the program on a fresh data home and reads My
+// Progress after a restart.
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -13,6 +14,10 @@ import { WINDOW as TITLE, x11 as onWindow } from './window';
 import { typeText } from './keys';
 import { programProcesses } from './procs';
 import { openLesson, storedProgress, writeVersion2Store } from './stored-progress';
+import { FIXTURE_ENV, homeWithStoreV3, shownByThatRelease } from './fixtures/store-v3';
+import { learnerInBar, learnerSettled } from './learners';
+import { practiceShown, progressShown } from './progress-shown';
+import { PROGRESS_DB } from '../app/core/progress/progressStore';
 import { PRACTICE_STORAGE_KEY, type KeptPractice } from '../app/core/practice/practiceStore';
 
 const homes: string[] = [];
@@ -364,6 +369,36 @@ describe('a store written by the release before records had kinds', () => {
       ]);
     } finally {
       await again.close();
+    }
+  });
+});
+
+describe('the storage the release before learners left after real typing', () => {
+  it('opens as Learner 1, on the home page, with every figure of My Progress as that release showed it', async () => {
+    const home = homeWithStoreV3();
+    homes.push(home);
+    const session = await launch({ home, env: FIXTURE_ENV });
+    try {
+      const { browser } = session;
+      await learnerSettled(browser);
+      expect(await browser.$('.learner-chooser').isExisting()).toBe(false);
+      // The lesson's figures, the one left part-way, the practice text and the dictionary run
+      // that waited in the spill; and the keys adaptive practice had in play.
+      const { practice, ...progress } = shownByThatRelease();
+      expect(await progressShown(browser)).toEqual(progress);
+      expect(await practiceShown(browser)).toEqual(practice);
+      expect(await learnerInBar(browser)).toBe('Learner 1');
+      const store = await browser.executeAsync((name: string, done: (found: [number, string[]]) => void) => {
+        const request = indexedDB.open(name);
+        request.onsuccess = () => {
+          const db = request.result;
+          done([db.version, [...db.objectStoreNames].sort()]);
+          db.close();
+        };
+      }, PROGRESS_DB);
+      expect(store).toEqual([4, ['applied', 'learners', 'sessions', 'tallies']]);
+    } finally {
+      await session.close();
     }
   });
 });

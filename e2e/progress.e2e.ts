@@ -311,7 +311,8 @@ describe('a store that cannot be read', () => {
 
   it('gives the notice once and an empty page when the store has lost its tables', async () => {
     await file.relaunch({});
-    await open(browser, '/');
+    // A menu: the home page reads the learners, which would make the store first.
+    await open(browser, '/game/');
     expect(await rawOpen(1, null)).toBe('ok');
     await openProgress();
     expect(await view()).toMatchObject({

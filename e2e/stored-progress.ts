@@ -1,6 +1,8 @@
-// What the learner's progress store holds, read in the real program from the
+// What the progress store holds for the learner in use, read in the real program from the
 // progress page, after it has moved what earlier pages left into the store.
 import type { SessionRecord, KeyTally } from '../app/core/progress/keyStats';
+import { LEARNER_STORAGE_KEY } from '../app/core/progress/learnerInUse';
+import { FIRST_LEARNER } from '../app/core/progress/learners';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
 import { open, type Browser } from './harness';
 
@@ -9,25 +11,41 @@ export interface StoredProgress {
   keys: Record<string, KeyTally>;
 }
 
+/** What the store holds for the learner in use, read raw after My Progress has moved the spill in. */
 export async function storedProgress(browser: Browser): Promise<StoredProgress> {
   await open(browser, '/progress/');
   await browser.waitUntil(async () =>
     browser.execute(() => document.querySelector('.prog-body')?.getAttribute('data-status') === 'ready'),
   );
-  return browser.executeAsync((name: string, done: (found: StoredProgress) => void) => {
-    const request = indexedDB.open(name);
-    request.onsuccess = () => {
-      const tx = request.result.transaction(['sessions', 'keys'], 'readonly');
-      const sessions = tx.objectStore('sessions').getAll();
-      const keys = tx.objectStore('keys').getAll();
-      tx.oncomplete = () => {
-        const tallies: Record<string, KeyTally> = {};
-        for (const { output, ...tally } of keys.result as (KeyTally & { output: string })[]) tallies[output] = tally;
-        request.result.close();
-        done({ sessions: sessions.result as SessionRecord[], keys: tallies });
+  return browser.executeAsync(
+    (name: string, run: string, first: string, done: (found: StoredProgress) => void) => {
+      const chosen = JSON.parse(sessionStorage.getItem(run) ?? 'null') as { id: string } | null;
+      const learner = chosen?.id ?? first;
+      const request = indexedDB.open(name);
+      request.onsuccess = () => {
+        const tx = request.result.transaction(['sessions', 'tallies'], 'readonly');
+        const sessions = tx.objectStore('sessions').index('learner').getAll(learner);
+        const tallies = tx.objectStore('tallies').getAll(IDBKeyRange.bound([learner], [learner, []]));
+        tx.oncomplete = () => {
+          const keys: Record<string, KeyTally> = {};
+          for (const { output, accepted, refused, timed, timeMs } of tallies.result as (KeyTally & {
+            output: string;
+          })[])
+            keys[output] = { accepted, refused, timed, timeMs };
+          // Without the learner each record names: the records as the pages made them.
+          const records = (sessions.result as (SessionRecord & { learner?: string })[]).map((record) => {
+            delete record.learner;
+            return record as SessionRecord;
+          });
+          request.result.close();
+          done({ sessions: records, keys });
+        };
       };
-    };
-  }, PROGRESS_DB);
+    },
+    PROGRESS_DB,
+    LEARNER_STORAGE_KEY,
+    FIRST_LEARNER.id,
+  );
 }
 
 /** What was stored since `before`: the new sessions, and each key's tally grown since. */
@@ -68,11 +86,16 @@ export interface ReleaseStore {
   sessions: Record<string, unknown>[];
 }
 
-/** Writes a progress store of version 2 into the program's profile, as that release left it. */
+/**
+ * Writes a progress store of version 2 into the program's profile, as that release left it, in
+ * place of the one the home page made as the program started.
+ */
 export async function writeVersion2Store(browser: Browser, store: ReleaseStore) {
-  await open(browser, '/');
+  // A menu: it does not read the store.
+  await open(browser, '/game/');
   const result = await browser.executeAsync(
     (name: string, content: ReleaseStore, done: (result: string) => void) => {
+      indexedDB.deleteDatabase(name);
       const request = indexedDB.open(name, 2);
       request.onupgradeneeded = () => {
         const db = request.result;

@@ -204,7 +204,8 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
         timeout: 15_000,
       },
     );
-    expect(new URL(page.url()).pathname).toBe(new URL('learn/', site.url).pathname);
+    // The page's own address: the driver's may still name the page before while the new one loads.
+    expect(await page.evaluate(() => location.pathname)).toBe(new URL('learn/', site.url).pathname);
     await page.click('dialog [data-action="close"]');
     expect(await textOf(page, '.learn-target-text')).toBe(TEXT);
     expect(errors.splice(0)).toEqual([]);

@@ -34,16 +34,20 @@ export interface LaunchOptions {
   /** False to open a window on the display in DISPLAY (the benchmark's software rendering). */
   headless?: boolean;
   viewport?: { width: number; height: number };
+  /** A profile to keep, so that the site's storage outlives this browser, as it does a restart. */
+  userDataDir?: string;
 }
 
 export async function launchBrowser(name: BrowserName, options: LaunchOptions = {}): Promise<Browser> {
   const headless = options.headless ?? true;
   const defaultViewport = options.viewport ?? { width: 1024, height: 768 };
+  const { userDataDir } = options;
   if (name === 'chromium') {
     return puppeteer.launch({
       browser: 'chrome',
       executablePath: '/usr/bin/chromium',
       headless,
+      userDataDir,
       args: CHROMIUM_ARGS,
       defaultViewport,
     });
@@ -52,6 +56,7 @@ export async function launchBrowser(name: BrowserName, options: LaunchOptions = 
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
     headless,
+    userDataDir,
     defaultViewport,
     extraPrefsFirefox: {
       'browser.shell.checkDefaultBrowser': false,

@@ -1,7 +1,10 @@
 // The page container and the top bar shared by the menus and every practice
-// and game page.
+// and game page; on the pages that keep a learner's figures, the bar names the learner.
 import type { ComponentChildren } from 'preact';
-import { ChevronLeftIcon } from './icons';
+import { useContext } from 'preact/hooks';
+import { ActivityContext } from '../core/progress/useActivity';
+import { ChevronLeftIcon, PersonIcon } from './icons';
+import { LearnerContext, showsLearner } from './learnerFrame';
 import { pageHref } from './platform';
 
 function classes(...names: (string | false | undefined)[]): string {
@@ -35,12 +38,32 @@ interface TopBarLeadProps {
   title: string;
 }
 
-/** The left group: back button, then the page title. */
+/** Who is practising; a click or Enter opens the chooser to change learner. */
+export function LearnerButton() {
+  const route = useContext(ActivityContext);
+  const { learner, openChooser } = useContext(LearnerContext);
+  if (!learner || !showsLearner(route)) return null;
+  return (
+    <button type="button" class="learner-button" aria-haspopup="dialog" title="Change learner" onClick={openChooser}>
+      <PersonIcon size={14} />
+      <span class="learner-button-name karen-font">{learner.name}</span>
+      <span class="sr-only">, change learner</span>
+    </button>
+  );
+}
+
+/**
+ * The left group: back button, then the page title, with the learner under it where the page
+ * keeps their figures (under, so that the bar is no wider or taller at 800 x 600).
+ */
 export function TopBarLead({ backHref, backLabel, title }: TopBarLeadProps) {
   return (
     <div class="page-top-left">
       <BackButton href={backHref} label={backLabel} />
-      <h1 class="page-top-title">{title}</h1>
+      <div class="page-top-heading">
+        <h1 class="page-top-title">{title}</h1>
+        <LearnerButton />
+      </div>
     </div>
   );
 }

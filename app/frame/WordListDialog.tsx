@@ -1,8 +1,8 @@
-// A modal dialog of the frame: the browser's own <dialog> shown modal, so focus stays inside,
-// the page behind is inert and Escape closes it (as "", the answer of no button). Keys pressed in it stop
-// here: the typing pages listen on the window and would take them as typing.
+// A modal dialog of the frame: the browser's own <dialog> shown modal (useModal), closed by
+// its buttons with their values, or by Escape as "", the answer of no button.
 import type { ComponentChildren } from 'preact';
-import { useId, useLayoutEffect, useRef } from 'preact/hooks';
+import { useId } from 'preact/hooks';
+import { KEYS_STOP_HERE, useModal } from './useModal';
 
 /** A button of a question; its value is what the dialog closes with. */
 export interface DialogAction {
@@ -25,20 +25,26 @@ export interface WordListDialogProps {
   actions?: readonly DialogAction[];
   /** Drawn in place of the badge. */
   picture?: ComponentChildren;
+  /** Fields of the form, above its buttons. */
+  fields?: ComponentChildren;
+  /** Sees a button's press first, and keeps the dialog open by cancelling it. */
+  onSubmit?: (event: SubmitEvent) => void;
   children: ComponentChildren;
 }
 
-export function WordListDialog({ title, tone, onClose, actions = CLOSE, picture, children }: WordListDialogProps) {
-  const ref = useRef<HTMLDialogElement>(null);
+export function WordListDialog({
+  title,
+  tone,
+  onClose,
+  actions = CLOSE,
+  picture,
+  fields,
+  onSubmit,
+  children,
+}: WordListDialogProps) {
+  const ref = useModal();
   const titleId = useId();
   const bodyId = useId();
-  // Modal before its first paint: a key pressed while it shows must never reach the page behind.
-  useLayoutEffect(() => {
-    const dialog = ref.current;
-    if (dialog && !dialog.open) dialog.showModal();
-    return () => dialog?.close();
-  }, []);
-  const stop = (event: Event) => event.stopPropagation();
   return (
     <dialog
       ref={ref}
@@ -46,8 +52,7 @@ export function WordListDialog({ title, tone, onClose, actions = CLOSE, picture,
       aria-labelledby={titleId}
       aria-describedby={bodyId}
       onClose={(event) => onClose(event.currentTarget.returnValue)}
-      onKeyDown={stop}
-      onKeyUp={stop}
+      {...KEYS_STOP_HERE}
       data-wordlist-dialog={tone}
     >
       {picture ?? (
@@ -64,19 +69,22 @@ export function WordListDialog({ title, tone, onClose, actions = CLOSE, picture,
       <div id={bodyId} class="wordlist-dialog-body">
         {children}
       </div>
-      <form method="dialog" class="wordlist-dialog-actions">
-        {actions.map(({ label, value, primary, focused }) => (
-          <button
-            key={value}
-            type="submit"
-            value={value}
-            class={`modern-button ${primary ? 'button-primary' : 'button-secondary'}`}
-            autofocus={focused}
-            data-action={value}
-          >
-            {label}
-          </button>
-        ))}
+      <form method="dialog" class="wordlist-dialog-form" onSubmit={onSubmit}>
+        {fields}
+        <div class="wordlist-dialog-actions">
+          {actions.map(({ label, value, primary, focused }) => (
+            <button
+              key={value}
+              type="submit"
+              value={value}
+              class={`modern-button ${primary ? 'button-primary' : 'button-secondary'}`}
+              autofocus={focused}
+              data-action={value}
+            >
+              {label}
+            </button>
+          ))}
+        </div>
       </form>
     </dialog>
   );

@@ -82,3 +82,13 @@ export function FlowerIcon() {
     </svg>
   );
 }
+
+/** A learner: the top bar's learner button and the learner dialogs. */
+export function PersonIcon({ size = 16 }: { size?: number }) {
+  return (
+    <LineIcon size={size}>
+      <circle cx="12" cy="8" r="4" />
+      <path d="M4.5 21a7.5 7.5 0 0 1 15 0" />
+    </LineIcon>
+  );
+}

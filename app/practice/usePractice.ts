@@ -3,7 +3,7 @@
 // progress, one text at a time typed like a lesson, and what each finished text changed.
 // The card types the text and hands each step here; a key changes the page's state only
 // when it finishes the text, so the keys, the settings and the chart redraw only then.
-import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useCallback, useContext, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { buildCorpus } from '../core/practice/corpus';
 import {
   bringIn,
@@ -30,6 +30,7 @@ import { loadTexts } from '../core/texts/textStore';
 import type { KeyStep } from '../core/typing/typing';
 import { BUILTIN_LESSONS } from '../core/words/builtinLessons';
 import { distinctMeanings, startGuardedLoad } from '../core/words/wordlist';
+import { LearnerContext } from '../frame/learnerFrame';
 import { seeded } from '../shared/game/random';
 
 export interface PracticeText {
@@ -83,9 +84,9 @@ function listMeanings(): { meanings: Promise<string[]>; cancel: () => void } {
 }
 
 /** A learner new to practice starts from what their progress already holds. */
-async function keptTallies() {
+async function keptTallies(learner: string) {
   await mergeSpill();
-  const load = await loadProgress();
+  const load = await loadProgress(learner);
   return load.ok ? load.progress.keys : {};
 }
 
@@ -115,8 +116,11 @@ export function usePractice(): Practice | null {
   const [broughtIn, setBroughtIn] = useState<string | null>(null);
   const [unsaved, setUnsaved] = useState(false);
   const seedBase = useRef(0);
+  // Nothing is read until the frame knows who is practising.
+  const learner = useContext(LearnerContext).learner?.id ?? null;
 
   useEffect(() => {
+    if (learner === null) return undefined;
     let live = true;
     const list = listMeanings();
     void (async () => {
@@ -125,7 +129,7 @@ export function usePractice(): Practice | null {
       const loose = looseSigns(corpus);
       const writing: PracticeWriting = { corpus, loose, order: keyOrder(corpus, loose) };
       const kept = loadPractice();
-      const start = kept ? settled(kept) : newPractice(writing, await keptTallies());
+      const start = kept ? settled(kept) : newPractice(writing, await keptTallies(learner));
       if (!live) return;
       const keeper = new PracticeKeeper(start, {
         save: (k) => setUnsaved(!savePractice(k)),
@@ -145,7 +149,7 @@ export function usePractice(): Practice | null {
       live = false;
       list.cancel();
     };
-  }, []);
+  }, [learner]);
 
   const keeper = loaded?.keeper;
   // Leaving or hiding the page keeps what was typed; a text left for another (or Back) counts part-way.

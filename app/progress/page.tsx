@@ -1,7 +1,7 @@
 // My Progress: totals, the keyboard as a heat map, the weakest keys, speed and
 // accuracy per session over time, and a reset.
 import { pageTitle } from '../routes';
-import { useCallback, useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useCallback, useContext, useEffect, useMemo, useRef, useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../frame/TopBar';
 import {
   formatDuration,
@@ -15,8 +15,10 @@ import {
   totals,
   weakestOutputs,
 } from '../core/progress/analysis';
+import { LearnerContext } from '../frame/learnerFrame';
 import { ActivityFilter } from './ActivityFilter';
 import { HeatMap } from './HeatMap';
+import { LearnerPanel } from './LearnerPanel';
 import { KeyFigures } from './KeyFigures';
 import { RecentSessions } from './RecentSessions';
 import { ResetProgress } from './ResetProgress';
@@ -203,7 +205,8 @@ function NoPractice({ focus }: { focus: boolean }) {
 }
 
 export default function ProgressPage() {
-  const [view, reset] = useStoredProgress();
+  const { learner } = useContext(LearnerContext);
+  const [view, reset] = useStoredProgress(learner?.id ?? null);
   const [wasReset, setWasReset] = useState(false);
   const onReset = useCallback(async () => {
     await reset();
@@ -213,6 +216,7 @@ export default function ProgressPage() {
     <ScreenPage class="prog-page">
       <TopBar backHref="/learn-typing/" backLabel="Learn" title={pageTitle('/progress/')} />
       <div class="page-body prog-body" data-status={view.status}>
+        <LearnerPanel />
         {view.status === 'ready' && view.notice && (
           <p class="prog-notice" role="status">
             Your saved progress could not be read, so it starts empty.

@@ -1,5 +1,6 @@
-// The progress page's view of the store: what earlier pages spilled is moved in
-// first, then everything is read once; a store that cannot be read shows as empty.
+// The progress page's view of the store: what earlier pages spilled is moved in first, then
+// the learner's progress is read once; a store that cannot be read shows as empty. Nothing is
+// read until the frame knows who is practising.
 import { useCallback, useEffect, useState } from 'preact/hooks';
 import { takeNotice } from '../core/progress/progressNotice';
 import { clearSpill } from '../core/progress/progressSpill';
@@ -9,28 +10,30 @@ import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress 
 export type StoredProgress =
   { readonly status: 'loading' } | { readonly status: 'ready'; readonly progress: Progress; readonly notice: boolean };
 
-export function useStoredProgress(): [StoredProgress, () => Promise<void>] {
+export function useStoredProgress(learner: string | null): [StoredProgress, () => Promise<void>] {
   const [view, setView] = useState<StoredProgress>({ status: 'loading' });
 
   useEffect(() => {
+    if (learner === null) return undefined;
     let live = true;
     void (async () => {
       await mergeSpill();
-      const load = await loadProgress();
+      const load = await loadProgress(learner);
       const notice = takeNotice(load.ok);
       if (live) setView({ status: 'ready', progress: load.ok ? load.progress : EMPTY_PROGRESS, notice });
     })();
     return () => {
       live = false;
     };
-  }, []);
+  }, [learner]);
 
   const reset = useCallback(async () => {
-    await resetProgress();
-    clearSpill();
-    forgetPractice();
+    if (learner === null) return;
+    await resetProgress(learner);
+    clearSpill(learner);
+    forgetPractice(learner);
     setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: false });
-  }, []);
+  }, [learner]);
 
   return [view, reset];
 }

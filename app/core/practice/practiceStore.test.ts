@@ -3,7 +3,15 @@ import { memoryStorage } from '../../../test/storage';
 import { practiceWriting, typeAs } from '../../../test/practice';
 import { newPractice, standing, type PracticeState } from './model';
 import { PracticeKeeper, settled } from './practiceKeeper';
-import { forgetPractice, loadPractice, PRACTICE_STORAGE_KEY, savePractice, type KeptPractice } from './practiceStore';
+import { FIRST_LEARNER } from '../progress/learners';
+import {
+  forgetPractice,
+  loadPractice,
+  PRACTICE_STORAGE_KEY,
+  practiceKey,
+  savePractice,
+  type KeptPractice,
+} from './practiceStore';
 import type { KeyStep } from '../typing/typing';
 
 const writing = practiceWriting();
@@ -20,8 +28,17 @@ describe('the kept practice', () => {
     const open = { keys: { က: { accepted: 2, refused: 1, timed: 1, timeMs: 300 } }, presses: { က: 'ara' } };
     expect(savePractice({ state: STATE, open }, storage)).toBe(true);
     expect(loadPractice(storage)).toEqual({ state: STATE, open });
-    forgetPractice(storage);
+    forgetPractice(undefined, storage);
     expect(loadPractice(storage)).toBeNull();
+  });
+
+  it("is each learner's: the first learner's where the release before learners kept it, another's apart", () => {
+    const storage = memoryStorage();
+    savePractice({ state: STATE, open: null }, storage);
+    storage.setItem(practiceKey('naw'), storage.getItem(PRACTICE_STORAGE_KEY)!);
+    expect(practiceKey(FIRST_LEARNER.id)).toBe(PRACTICE_STORAGE_KEY);
+    forgetPractice('naw', storage);
+    expect([storage.getItem(practiceKey('naw')), loadPractice(storage)]).toEqual([null, { state: STATE, open: null }]);
   });
 
   it.each([

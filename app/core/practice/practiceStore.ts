@@ -5,6 +5,8 @@
 import { isKeyOutput } from '../keyboard/keymap';
 import { pageStorage } from '../storage/pageStorage';
 import { asTally, type KeyTally } from '../progress/keyStats';
+import { learnerInUse } from '../progress/learnerInUse';
+import { FIRST_LEARNER } from '../progress/learners';
 import { RECENT_PRESSES, TARGET_SPEED, type KeyFigures } from './keyFigures';
 import { KEPT_TEXTS, type PracticeState, type TextFigures } from './model';
 
@@ -23,9 +25,12 @@ export interface KeptPractice {
   readonly open: OpenText | null;
 }
 
-/** Where the learner in use keeps their practice. */
-function practiceKey(): string {
-  return PRACTICE_STORAGE_KEY;
+/**
+ * Where a learner keeps their practice: the first learner where the release before learners
+ * kept the one learner's, every other under their id.
+ */
+export function practiceKey(learner: string = learnerInUse().id): string {
+  return learner === FIRST_LEARNER.id ? PRACTICE_STORAGE_KEY : `${PRACTICE_STORAGE_KEY}-${learner}`;
 }
 
 const isNumber = (v: unknown): v is number => typeof v === 'number' && Number.isFinite(v);
@@ -104,10 +109,10 @@ export function savePractice(kept: KeptPractice, storage: Storage | null = pageS
   }
 }
 
-/** Forgets the practice of the learner in use (their progress was reset). */
-export function forgetPractice(storage: Storage | null = pageStorage()): void {
+/** Forgets a learner's practice: their progress was reset, or they were removed. */
+export function forgetPractice(learner: string = learnerInUse().id, storage: Storage | null = pageStorage()): void {
   try {
-    storage?.removeItem(practiceKey());
+    storage?.removeItem(practiceKey(learner));
   } catch {
     // Nothing kept to forget.
   }

@@ -6,6 +6,7 @@
 // puts what is left in the spill.
 import type { KeyStep } from '../typing/typing';
 import { INITIAL_STATS, applyStatsEvent, drainStats, hasUnsaved, type StatsEvent, type StatsState } from './keyStats';
+import { learnerInUse } from './learnerInUse';
 import { appendSpill, type ProgressDelta } from './progressSpill';
 import { mergeSpill } from './progressStore';
 
@@ -110,7 +111,11 @@ let pageRecorder: ProgressRecorder | null = null;
 /** The recorder of this page, made on first use; it first moves over what earlier pages spilled. */
 export function documentRecorder(): ProgressRecorder {
   if (pageRecorder) return pageRecorder;
-  const recorder = new ProgressRecorder({ spill: appendSpill, merge: mergeSpill, later: timer });
+  const recorder = new ProgressRecorder({
+    spill: (delta) => appendSpill(delta, learnerInUse().id),
+    merge: mergeSpill,
+    later: timer,
+  });
   void recorder.persist();
   window.addEventListener('beforeunload', () => recorder.leave());
   window.addEventListener('pagehide', () => recorder.leave());
@@ -121,7 +126,10 @@ export function documentRecorder(): ProgressRecorder {
   return recorder;
 }
 
-/** What closing the window waits for: settles once the page's recorder, if it has one, has stored what it gathered. */
+/**
+ * What closing the window and changing learner wait for: settles once the page's recorder, if
+ * it has one, has stored what it gathered, the open session so far included.
+ */
 export function storeBeforeClose(): Promise<void> {
   return pageRecorder ? pageRecorder.persist() : Promise.resolve();
 }

@@ -3,25 +3,18 @@ import 'fake-indexeddb/auto';
 import { IDBFactory } from 'fake-indexeddb';
 import { beforeEach, describe, expect, it } from 'vitest';
 import type { SessionRecord } from './keyStats';
+import { lessonSession, tally } from '../../../test/sessions';
+import { FIRST_LEARNER } from './learners';
+import { addLearner, listLearners } from './learnerStore';
 import { NOTICE_STORAGE_KEY, takeNotice } from './progressNotice';
 import { appendSpill, readSpill, SPILL_STORAGE_KEY } from './progressSpill';
 import { recentSessionRows, sessionSeries, totals } from './analysis';
 import { applyEntries, HISTORY_LIMIT, loadProgress, mergeSpill, PROGRESS_DB, resetProgress } from './progressStore';
 
+const L1 = FIRST_LEARNER.id;
 const KA = '\u1000';
 const KI = '\u102D';
-const tally = (accepted: number, refused: number, timed = 0, timeMs = 0) => ({ accepted, refused, timed, timeMs });
-const session = (startedAt: number): SessionRecord => ({
-  page: '/learn/',
-  kind: 'typing',
-  startedAt,
-  durationMs: 1000,
-  activeMs: 1000,
-  finished: true,
-  chars: 5,
-  accuracy: 100,
-  wpm: 60,
-});
+const session = lessonSession;
 
 /** Opens the database raw, as another program or a damaged profile might have left it. */
 function rawOpen(version: number, upgrade: (db: IDBDatabase) => void = () => undefined): Promise<void> {
@@ -36,8 +29,8 @@ function rawOpen(version: number, upgrade: (db: IDBDatabase) => void = () => und
   });
 }
 
-async function stored() {
-  const load = await loadProgress();
+async function stored(learner = L1) {
+  const load = await loadProgress(learner);
   return load.ok ? load.progress : null;
 }
 
@@ -48,8 +41,8 @@ beforeEach(() => {
 
 describe('the progress store', () => {
   it('adds spilled deltas up, output by output, and empties the spill', async () => {
-    appendSpill({ keys: { [KA]: tally(3, 1, 2, 500) }, sessions: [session(1)] });
-    appendSpill({ keys: { [KA]: tally(1, 0, 1, 100), [KI]: tally(0, 2) }, sessions: [] });
+    appendSpill({ keys: { [KA]: tally(3, 1, 2, 500) }, sessions: [session(1)] }, L1);
+    appendSpill({ keys: { [KA]: tally(1, 0, 1, 100), [KI]: tally(0, 2) }, sessions: [] }, L1);
     await mergeSpill();
     expect(await stored()).toEqual({
       keys: { [KA]: tally(4, 1, 3, 600), [KI]: tally(0, 2) },
@@ -59,7 +52,7 @@ describe('the progress store', () => {
   });
 
   it('takes an entry once, even when it is read again after its write', async () => {
-    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [session(1)] });
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [session(1)] }, L1);
     const entries = readSpill();
     await applyEntries(entries); // written, but the page went before the spill was emptied
     await mergeSpill();
@@ -69,7 +62,7 @@ describe('the progress store', () => {
 
   it(`keeps the last ${HISTORY_LIMIT} sessions`, async () => {
     const sessions = Array.from({ length: HISTORY_LIMIT + 5 }, (_, i) => session(i));
-    appendSpill({ keys: {}, sessions });
+    appendSpill({ keys: {}, sessions }, L1);
     await mergeSpill();
     const kept = (await stored())!.sessions;
     expect([kept.length, kept[0].startedAt, kept.at(-1)!.startedAt]).toEqual([HISTORY_LIMIT, 5, HISTORY_LIMIT + 4]);
@@ -90,10 +83,10 @@ describe('the progress store', () => {
 
   it('keeps one record per session: a later record of an open session replaces the earlier', async () => {
     const open = (chars: number, finished: boolean): SessionRecord => ({ ...session(7), id: 's7', chars, finished });
-    appendSpill({ keys: {}, sessions: [session(1), open(2, false)] });
+    appendSpill({ keys: {}, sessions: [session(1), open(2, false)] }, L1);
     await mergeSpill();
-    appendSpill({ keys: {}, sessions: [open(4, false)] });
-    appendSpill({ keys: {}, sessions: [open(6, true), { ...session(9), id: 's9' }] });
+    appendSpill({ keys: {}, sessions: [open(4, false)] }, L1);
+    appendSpill({ keys: {}, sessions: [open(6, true), { ...session(9), id: 's9' }] }, L1);
     await mergeSpill();
     expect((await stored())!.sessions.map((s) => [s.startedAt, s.chars, s.finished])).toEqual([
       [1, 5, true],
@@ -103,10 +96,76 @@ describe('the progress store', () => {
   });
 
   it('resets to nothing', async () => {
-    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [session(1)] });
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [session(1)] }, L1);
     await mergeSpill();
-    expect(await resetProgress()).toBe(true);
+    expect(await resetProgress(L1)).toBe(true);
     expect(await stored()).toEqual({ keys: {}, sessions: [] });
+  });
+});
+
+describe('the progress of learners who share the store', () => {
+  it('keeps each learner apart: tallies, sessions, the history limit and a reset', async () => {
+    const naw = await addLearner('Naw Paw');
+    if (!naw.ok) throw new Error('not added');
+    const NAW = naw.value.id;
+    appendSpill({ keys: { [KA]: tally(3, 1) }, sessions: [session(1)] }, L1);
+    appendSpill({ keys: { [KA]: tally(1, 0), [KI]: tally(0, 4) }, sessions: [session(2)] }, NAW);
+    appendSpill({ keys: {}, sessions: Array.from({ length: HISTORY_LIMIT + 1 }, (_, i) => session(10 + i)) }, NAW);
+    await mergeSpill();
+    expect(await stored(L1)).toEqual({ keys: { [KA]: tally(3, 1) }, sessions: [session(1)] });
+    const theirs = (await stored(NAW))!;
+    expect(theirs.keys).toEqual({ [KA]: tally(1, 0), [KI]: tally(0, 4) });
+    // The limit is each learner's: the oldest of Naw Paw's went, Learner 1's one session stayed.
+    expect([theirs.sessions.length, theirs.sessions[0].startedAt]).toEqual([HISTORY_LIMIT, 11]);
+    expect(await resetProgress(NAW)).toBe(true);
+    expect(await stored(NAW)).toEqual({ keys: {}, sessions: [] });
+    expect(await stored(L1)).toEqual({ keys: { [KA]: tally(3, 1) }, sessions: [session(1)] });
+  });
+
+  it('drops what was spilled for a learner who is gone, and takes the rest', async () => {
+    appendSpill({ keys: { [KA]: tally(5, 5) }, sessions: [session(1)] }, 'removed-meanwhile');
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
+    expect(await mergeSpill()).toBe(true);
+    expect(readSpill()).toEqual([]);
+    expect(await stored(L1)).toEqual({ keys: { [KA]: tally(1, 0) }, sessions: [] });
+    expect(await stored('removed-meanwhile')).toEqual({ keys: {}, sessions: [] });
+  });
+
+  it("takes an entry spilled by the release before learners as the first learner's", async () => {
+    localStorage.setItem(
+      SPILL_STORAGE_KEY,
+      JSON.stringify([{ id: 'old', keys: { [KI]: tally(2, 1) }, sessions: [session(3)] }]),
+    );
+    await mergeSpill();
+    expect(await stored(L1)).toEqual({ keys: { [KI]: tally(2, 1) }, sessions: [session(3)] });
+  });
+});
+
+describe('a store of the third version', () => {
+  it("becomes the first learner's, with every tally and session as it was", async () => {
+    await rawOpen(3, (db) => {
+      const keys = db.createObjectStore('keys', { keyPath: 'output' });
+      keys.add({ output: KA, ...tally(3, 1, 2, 700) });
+      keys.add({ output: KI, ...tally(0, 6) });
+      keys.add({ output: KI + KA, accepted: 'not a tally' });
+      const sessions = db.createObjectStore('sessions', { autoIncrement: true });
+      sessions.createIndex('id', 'id');
+      sessions.add({ ...session(1), id: 'a' });
+      sessions.add({ ...session(2), id: 'b', kind: 'arcade', hits: 4, page: '/game/bird/' });
+      db.createObjectStore('applied', { keyPath: 'id' });
+    });
+    expect(await listLearners()).toEqual([expect.objectContaining(FIRST_LEARNER) as unknown]);
+    expect(await stored(L1)).toEqual({
+      keys: { [KA]: tally(3, 1, 2, 700), [KI]: tally(0, 6) },
+      sessions: [
+        { ...session(1), id: 'a' },
+        { ...session(2), id: 'b', kind: 'arcade', hits: 4, page: '/game/bird/' },
+      ],
+    });
+    // A new learner starts empty beside them.
+    const added = await addLearner('Learner 2');
+    expect(added.ok && (await stored(added.value.id))).toEqual({ keys: {}, sessions: [] });
+    expect(localStorage.getItem(NOTICE_STORAGE_KEY)).toBeNull();
   });
 });
 
@@ -119,7 +178,7 @@ describe('a store of the first version', () => {
       sessions.add({ page: '/game/car/', startedAt: 6, durationMs: 30_000, chars: 20, accuracy: 90, wpm: 8 });
       db.createObjectStore('applied', { keyPath: 'id' });
     });
-    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [{ ...session(8), id: 'new' }] });
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [{ ...session(8), id: 'new' }] }, L1);
     await mergeSpill();
     expect(await stored()).toEqual({
       keys: { [KA]: tally(4, 1, 2, 700) },
@@ -228,7 +287,7 @@ describe('a store of the second version', () => {
       ['Learn Typing', '1 min 30 s', '5', 'Finished'],
     ]);
     const rewritten = await raw();
-    expect(rewritten.slice(0, 5)).toEqual(progress.sessions);
+    expect(rewritten.slice(0, 5)).toEqual(progress.sessions.map((record) => ({ ...record, learner: L1 })));
     expect(rewritten[5]).toEqual({ page: 'not a record' });
     expect(localStorage.getItem(NOTICE_STORAGE_KEY)).toBeNull();
   });
@@ -236,7 +295,7 @@ describe('a store of the second version', () => {
   it('replaces a record of the last release by a later record of the same session', async () => {
     await writeVersion2();
     const later: SessionRecord = { ...round('f', '/game/fruit-ninja/', 4, 5), kind: 'arcade', hits: 5 };
-    appendSpill({ keys: {}, sessions: [later] });
+    appendSpill({ keys: {}, sessions: [later] }, L1);
     await mergeSpill();
     expect((await stored())!.sessions.filter((s) => s.id === 'f')).toEqual([later]);
   });
@@ -247,20 +306,20 @@ describe('a store that cannot be read', () => {
     await rawOpen(1);
     expect(await stored()).toEqual({ keys: {}, sessions: [] });
     expect([takeNotice(true), takeNotice(true), localStorage.getItem(NOTICE_STORAGE_KEY)]).toEqual([true, false, null]);
-    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] });
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
     await mergeSpill();
     expect((await stored())!.keys).toEqual({ [KA]: tally(1, 0) });
   });
 
   it('leaves a newer store alone: empty progress, told once, spilled progress kept for later', async () => {
     await rawOpen(7, (db) => db.createObjectStore('future'));
-    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] });
+    appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
     await mergeSpill();
-    expect(await loadProgress()).toEqual({ ok: false });
+    expect(await loadProgress(L1)).toEqual({ ok: false });
     expect([takeNotice(false), takeNotice(false)]).toEqual([true, false]);
-    expect(await loadProgress()).toEqual({ ok: false });
+    expect(await loadProgress(L1)).toEqual({ ok: false });
     expect(takeNotice(false)).toBe(false);
     expect(readSpill()).toHaveLength(1);
-    expect(await resetProgress()).toBe(false);
+    expect(await resetProgress(L1)).toBe(false);
   });
 });

@@ -1,13 +1,7 @@
-// The learner's progress kept across runs, in the web view's IndexedDB: one
-// tally per Karen output and the last HISTORY_LIMIT sessions. Every call opens
-// its own short-lived connection, so no page is left holding the database.
-// Version 1 kept finished sessions only, without ids; version 2 indexes sessions
-// by id, so that a session saved while open is replaced by its later records;
-// version 3 gives every session its kind, and an arcade round its hits. Older
-// records are rewritten in the upgrade with the figures they read as.
+// Each learner's progress kept across runs: one tally per Karen output and the last
+// HISTORY_LIMIT sessions, in the progress database. Spilled progress names its learner; what
+// was spilled for a learner since removed is dropped.
 import { isKeyOutput } from '../keyboard/keymap';
-import { deleteDB, type DBSchema, type IDBPDatabase, type IDBPTransaction, type StoreNames } from 'idb';
-import { openDatabase, withConnection, withTimeout } from '../storage/database';
 import {
   addTallies,
   asTally,
@@ -18,25 +12,14 @@ import {
   type SessionRecord,
 } from './keyStats';
 import { markStoreTrouble } from './progressNotice';
+import { talliesOf, withStore, writeTx, type WriteTx } from './progressDb';
 import { readSpill, removeSpilled, type ProgressDelta, type SpillEntry } from './progressSpill';
 
-export const PROGRESS_DB = 'velmora-progress';
-/** Raised with every change of the stores below; an older program cannot open a newer store. */
-export const PROGRESS_DB_VERSION = 3;
+export { PROGRESS_DB, PROGRESS_DB_VERSION } from './progressDb';
+
 export const HISTORY_LIMIT = 2000;
 /** Ids of spill entries taken, kept for as long as an entry may still be read again. */
 const APPLIED_LIMIT = 200;
-const STORE_NAME = 'the progress store';
-
-type StoredTally = KeyTally & { readonly output: string };
-
-interface ProgressSchema extends DBSchema {
-  keys: { key: string; value: StoredTally };
-  sessions: { key: number; value: SessionRecord; indexes: { id: string } };
-  applied: { key: string; value: { readonly id: string; readonly at: number } };
-}
-
-type ProgressDB = IDBPDatabase<ProgressSchema>;
 
 export interface Progress {
   readonly keys: KeyTallies;
@@ -48,96 +31,40 @@ export type ProgressLoad = { readonly ok: true; readonly progress: Progress } | 
 
 export const EMPTY_PROGRESS: Progress = Object.freeze({ keys: Object.freeze({}), sessions: Object.freeze([]) });
 
-const STORES = ['keys', 'sessions', 'applied'] as const;
-
-function openOnce(): Promise<ProgressDB> {
-  return openDatabase<ProgressSchema>(
-    PROGRESS_DB,
-    PROGRESS_DB_VERSION,
-    (db, oldVersion, _newVersion, tx) => {
-      if (oldVersion < 1) {
-        db.createObjectStore('keys', { keyPath: 'output' });
-        db.createObjectStore('sessions', { autoIncrement: true });
-        db.createObjectStore('applied', { keyPath: 'id' });
-      }
-      // A damaged store without its sessions is rebuilt by openStore.
-      if (oldVersion < 2 && db.objectStoreNames.contains('sessions')) {
-        const sessions = tx.objectStore('sessions');
-        if (!sessions.indexNames.contains('id')) sessions.createIndex('id', 'id');
-      }
-      // A failed rewrite aborts the upgrade, and the store counts as unavailable.
-      if (oldVersion < 3 && db.objectStoreNames.contains('sessions')) giveKinds(tx).catch(() => undefined);
-    },
-    STORE_NAME,
-  );
-}
-
-/** Rewrites the records of earlier versions as they read; those that do not read as sessions stay, skipped. */
-async function giveKinds(tx: IDBPTransaction<ProgressSchema, StoreNames<ProgressSchema>[], 'versionchange'>) {
-  for (let cursor = await tx.objectStore('sessions').openCursor(); cursor; cursor = await cursor.continue()) {
-    const record = asSessionRecord(cursor.value);
-    if (record) await cursor.update(record);
-  }
-}
-
-/**
- * Opens the store. One that lacks its stores at this version is damaged beyond use:
- * it is rebuilt empty, and the learner is told once.
- */
-async function openStore(): Promise<ProgressDB> {
-  const db = await openOnce();
-  const whole =
-    STORES.every((name) => db.objectStoreNames.contains(name)) &&
-    db.transaction('sessions').store.indexNames.contains('id');
-  if (whole) return db;
-  db.close();
-  markStoreTrouble();
-  await withTimeout(deleteDB(PROGRESS_DB), STORE_NAME);
-  return openOnce();
-}
-
-function withStore<T>(work: (db: ProgressDB) => Promise<T>): Promise<T> {
-  return withConnection(openStore, work);
-}
-
-type WriteTx = ReturnType<typeof writeTx>;
-
-function writeTx(db: ProgressDB) {
-  return db.transaction(STORES, 'readwrite');
-}
-
-async function addDelta(tx: WriteTx, delta: ProgressDelta) {
-  const keys = tx.objectStore('keys');
+async function addDelta(tx: WriteTx, learner: string, delta: ProgressDelta) {
+  const tallies = tx.objectStore('tallies');
   const sessions = tx.objectStore('sessions');
   await Promise.all(
     Object.entries(delta.keys).map(async ([output, tally]) => {
-      const base = asTally(await keys.get(output)) ?? EMPTY_TALLY;
-      await keys.put({ ...addTallies(base, tally), output });
+      const base = asTally(await tallies.get([learner, output])) ?? EMPTY_TALLY;
+      await tallies.put({ ...addTallies(base, tally), output, learner });
     }),
   );
   // In order: a later record of the same session replaces an earlier one.
   for (const record of delta.sessions) {
     const kept = record.id === undefined ? undefined : await sessions.index('id').getKey(record.id);
-    if (kept === undefined) await sessions.add({ ...record });
-    else await sessions.put({ ...record }, kept);
+    if (kept === undefined) await sessions.add({ ...record, learner });
+    else await sessions.put({ ...record, learner }, kept);
   }
 }
 
-/** Deletes the oldest records of a store beyond `limit`. */
-async function trim(tx: WriteTx, name: 'sessions' | 'applied', limit: number) {
-  const store = tx.objectStore(name);
-  const excess = (await store.count()) - limit;
-  if (excess <= 0) return;
-  if (name === 'applied') {
-    const oldest = (await tx.objectStore('applied').getAll()).sort((a, b) => a.at - b.at).slice(0, excess);
-    await Promise.all(oldest.map((record) => tx.objectStore('applied').delete(record.id)));
-    return;
-  }
-  let cursor = await tx.objectStore('sessions').openCursor();
+/** Deletes a learner's oldest sessions beyond HISTORY_LIMIT. */
+async function trimSessions(tx: WriteTx, learner: string) {
+  const index = tx.objectStore('sessions').index('learner');
+  const excess = (await index.count(learner)) - HISTORY_LIMIT;
+  let cursor = excess > 0 ? await index.openCursor(learner) : null;
   for (let i = 0; cursor && i < excess; i++) {
     await cursor.delete();
     cursor = await cursor.continue();
   }
+}
+
+async function trimApplied(tx: WriteTx) {
+  const applied = tx.objectStore('applied');
+  const excess = (await applied.count()) - APPLIED_LIMIT;
+  if (excess <= 0) return;
+  const oldest = (await applied.getAll()).sort((a, b) => a.at - b.at).slice(0, excess);
+  await Promise.all(oldest.map((record) => applied.delete(record.id)));
 }
 
 /** Adds spill entries the store has not taken yet, in one transaction; gives the ids of all it now holds. */
@@ -145,26 +72,31 @@ export async function applyEntries(entries: readonly SpillEntry[]): Promise<Set<
   return withStore(async (db) => {
     const tx = writeTx(db);
     const applied = tx.objectStore('applied');
+    const learners = new Set(await tx.objectStore('learners').getAllKeys());
+    const touched = new Set<string>();
     for (const entry of entries) {
       if (await applied.get(entry.id)) continue;
-      await addDelta(tx, entry);
+      if (learners.has(entry.learner)) {
+        await addDelta(tx, entry.learner, entry);
+        touched.add(entry.learner);
+      }
       await applied.put({ id: entry.id, at: Date.now() });
     }
-    await trim(tx, 'sessions', HISTORY_LIMIT);
-    await trim(tx, 'applied', APPLIED_LIMIT);
+    for (const learner of touched) await trimSessions(tx, learner);
+    await trimApplied(tx);
     await tx.done;
     return new Set(entries.map((entry) => entry.id));
   });
 }
 
-/** Everything kept; records that do not read as tallies or sessions are skipped. */
-export async function loadProgress(): Promise<ProgressLoad> {
+/** Everything kept for a learner; records that do not read as tallies or sessions are skipped. */
+export async function loadProgress(learner: string): Promise<ProgressLoad> {
   try {
     return await withStore(async (db) => {
-      const tx = db.transaction(STORES, 'readonly');
+      const tx = db.transaction(['tallies', 'sessions'], 'readonly');
       const [tallies, sessions] = await Promise.all([
-        tx.objectStore('keys').getAll(),
-        tx.objectStore('sessions').getAll(),
+        tx.objectStore('tallies').getAll(talliesOf(learner)),
+        tx.objectStore('sessions').index('learner').getAll(learner),
       ]);
       await tx.done;
       const keys: Record<string, KeyTally> = {};
@@ -181,12 +113,27 @@ export async function loadProgress(): Promise<ProgressLoad> {
   }
 }
 
-/** Empties both stores. */
-export async function resetProgress(): Promise<boolean> {
+/** Deletes a learner's tallies and sessions in `tx`; gives how many sessions went. */
+export async function deleteProgress(tx: WriteTx, learner: string): Promise<number> {
+  await tx.objectStore('tallies').delete(talliesOf(learner));
+  let removed = 0;
+  for (
+    let cursor = await tx.objectStore('sessions').index('learner').openCursor(learner);
+    cursor;
+    cursor = await cursor.continue()
+  ) {
+    await cursor.delete();
+    removed += 1;
+  }
+  return removed;
+}
+
+/** Empties a learner's progress. */
+export async function resetProgress(learner: string): Promise<boolean> {
   try {
     await withStore(async (db) => {
-      const tx = db.transaction(STORES, 'readwrite');
-      await Promise.all(STORES.map((name) => tx.objectStore(name).clear()));
+      const tx = writeTx(db);
+      await deleteProgress(tx, learner);
       await tx.done;
     });
     return true;
