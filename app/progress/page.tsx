@@ -222,6 +222,12 @@ export default function ProgressPage() {
             Your saved progress could not be read, so it starts empty.
           </p>
         )}
+        {view.status === 'ready' && view.setAside > 0 && (
+          <p class="prog-notice" role="status" data-set-aside>
+            {view.setAside === 1 ? '1 record' : `${view.setAside.toLocaleString('en-US')} records`} of your saved
+            progress could not be read; {view.setAside === 1 ? 'it was' : 'they were'} set aside, not deleted.
+          </p>
+        )}
         {view.status === 'loading' ? (
           <p class="prog-loading">Loading progress...</p>
         ) : hasProgress(view.progress.keys, view.progress.sessions) ? (

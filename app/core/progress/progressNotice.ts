@@ -40,3 +40,26 @@ export function takeNotice(storeOk: boolean): boolean {
   if (state === 'shown' && storeOk) write(null);
   return false;
 }
+
+export const SET_ASIDE_STORAGE_KEY = 'velmora-progress-set-aside';
+
+/** Records that did not read were moved out of the store (setAside.ts): the learner is told once how many. */
+export function markSetAside(records: number) {
+  try {
+    const before = Number(localStorage.getItem(SET_ASIDE_STORAGE_KEY)) || 0;
+    localStorage.setItem(SET_ASIDE_STORAGE_KEY, String(before + records));
+  } catch {
+    // Without local storage the learner is not told; the records are set aside all the same.
+  }
+}
+
+/** How many records were set aside since the learner was last told; telling clears it. */
+export function takeSetAside(): number {
+  try {
+    const records = Number(localStorage.getItem(SET_ASIDE_STORAGE_KEY)) || 0;
+    localStorage.removeItem(SET_ASIDE_STORAGE_KEY);
+    return records;
+  } catch {
+    return 0;
+  }
+}

@@ -1,0 +1,143 @@
+// Damaged stores in the real program, damaged between two runs: records of the progress store
+// that do not read (learners among them) are set aside and the rest shown, with one line
+// said once; a store a newer release wrote is left as it is, and typing goes on.
+import { describe, expect, it } from 'vitest';
+import { FIRST_LEARNER } from '../app/core/progress/learners';
+import { PROGRESS_DB } from '../app/core/progress/progressStore';
+import { SPILL_STORAGE_KEY } from '../app/core/progress/progressSpill';
+import { SET_ASIDE_DB } from '../app/core/progress/setAside';
+import { screenshot, type Browser } from './harness';
+import { progressShown } from './progress-shown';
+import { sessionPerFile } from './session';
+import { openLesson } from './stored-progress';
+
+let browser: Browser;
+const file = sessionPerFile((started) => (browser = started), { keptHome: 'velmora-heal-' });
+
+/** The first drill typed without a wrong key: 19 characters, nine of them spaces. */
+async function typeDrill() {
+  await openLesson(browser);
+  for (const key of ['f', ' ', 'j', ' ', 'd', ' ', 'k', ' ', 's', ' ', 'l', ' ', 'a', ' ', ';', ' ', 'g', ' ', 'h']) {
+    await browser.keys([key]);
+  }
+  await browser.waitUntil(() =>
+    browser.execute(() => document.querySelector('.learn-progress-badge')?.textContent === '100%'),
+  );
+}
+
+/** Writes records of the wrong shape into the store, as a damaged profile or a newer release could leave them. */
+const writeDamaged = () =>
+  browser.executeAsync(
+    (db: string, learner: string, done: (result: string) => void) => {
+      const request = indexedDB.open(db);
+      request.onsuccess = () => {
+        const tx = request.result.transaction(['learners', 'tallies', 'sessions'], 'readwrite');
+        tx.objectStore('sessions').add({ learner, page: '/learn/', chars: 'nineteen' });
+        tx.objectStore('tallies').put({ learner, output: '\u1000', accepted: -5 });
+        tx.objectStore('learners').put({ id: 'broken', name: 42, createdAt: 0, lastActiveAt: 0 });
+        tx.oncomplete = () => {
+          request.result.close();
+          done('written');
+        };
+        tx.onerror = () => done(String(tx.error));
+      };
+      request.onerror = () => done(String(request.error));
+    },
+    PROGRESS_DB,
+    FIRST_LEARNER.id,
+  );
+
+/** What the set-aside database holds: each record's store and value. */
+const setAside = () =>
+  browser.executeAsync((db: string, done: (records: [string, unknown][]) => void) => {
+    const request = indexedDB.open(db);
+    request.onsuccess = () => {
+      const all = request.result.transaction('records').objectStore('records').getAll();
+      all.onsuccess = () => {
+        request.result.close();
+        done((all.result as { store: string; value: unknown }[]).map((r) => [r.store, r.value]));
+      };
+    };
+  }, SET_ASIDE_DB);
+
+/** Opens the store at a version of a later release, with a store of its own. */
+const writeNewer = (version: number) =>
+  browser.executeAsync(
+    (db: string, at: number, done: (result: string) => void) => {
+      const request = indexedDB.open(db, at);
+      request.onupgradeneeded = () => request.result.createObjectStore('future');
+      request.onsuccess = () => {
+        request.result.close();
+        done('written');
+      };
+      request.onerror = () => done(String(request.error));
+    },
+    PROGRESS_DB,
+    version,
+  );
+
+/** The store's version and how many sessions it holds, opened as it is. */
+const storeNow = () =>
+  browser.executeAsync((db: string, done: (result: string) => void) => {
+    const request = indexedDB.open(db);
+    request.onsuccess = () => {
+      const count = request.result.transaction('sessions').objectStore('sessions').count();
+      count.onsuccess = () => {
+        request.result.close();
+        done(`${request.result.version} ${count.result}`);
+      };
+    };
+  }, PROGRESS_DB);
+
+const notices = () =>
+  browser.execute(() => [...document.querySelectorAll('.prog-notice')].map((notice) => notice.textContent ?? ''));
+
+describe('a progress store with records that do not read', () => {
+  it('shows the sound records with their figures, sets the others aside and says so once', async () => {
+    await typeDrill();
+    const before = await progressShown(browser);
+    // Active time, characters, sessions.
+    expect(before.stats.slice(1)).toEqual(['19', '1']);
+
+    expect(await writeDamaged()).toBe('written');
+    await file.relaunch({ home: file.home });
+
+    const after = await progressShown(browser);
+    expect(after.stats).toEqual(before.stats);
+    expect(await notices()).toEqual([
+      '3 records of your saved progress could not be read; they were set aside, not deleted.',
+    ]);
+    await screenshot(browser, 'store-set-aside');
+    // The chooser lists the learners before My Progress reads the rest.
+    expect(await setAside()).toEqual([
+      ['learners', { id: 'broken', name: 42, createdAt: 0, lastActiveAt: 0 }],
+      ['tallies', { learner: FIRST_LEARNER.id, output: '\u1000', accepted: -5 }],
+      ['sessions', { learner: FIRST_LEARNER.id, page: '/learn/', chars: 'nineteen' }],
+    ]);
+
+    // Said once; and the learner types on.
+    expect((await progressShown(browser)).stats).toEqual(before.stats);
+    expect(await notices()).toEqual([]);
+    await typeDrill();
+    expect((await progressShown(browser)).stats.slice(1)).toEqual(['38', '2']);
+  });
+});
+
+describe('a progress store a newer release wrote', () => {
+  it('is left as it is: typing goes on, kept for later, and the learner is told once', async () => {
+    expect(await writeNewer(40)).toBe('written');
+    await file.relaunch({ home: file.home });
+
+    const shown = await progressShown(browser);
+    expect(await notices()).toEqual(['Your saved progress could not be read, so it starts empty.']);
+    expect(shown.empty).not.toBeNull();
+    await typeDrill();
+    // What this run types waits in the page's storage for a store it can open.
+    const spilled = await browser.execute((key) => localStorage.getItem(key), SPILL_STORAGE_KEY);
+    expect(spilled).toContain('"chars":19');
+    await progressShown(browser);
+    expect(await notices()).toEqual([]);
+    // The newer store and every record in it are still there.
+    expect(await storeNow()).toBe('40 2');
+  });
+});
