@@ -1,5 +1,6 @@
 // Soak: every route in turn, each game started and played with random keys at a
-// typing pace, pages left mid-round and visited again. Passes when no page reports a
+// typing pace, pages left mid-round and visited again, each round as another of three
+// learners, changed through the top bar's chooser. Passes when no page reports a
 // script error, a page of the program always answers, no page keeps adding listeners or
 // timers as keys come, and the web process's memory stays bounded.
 //   VELMORA_SOAK_SECONDS (default 600) sets the length, VELMORA_SOAK_SEED the key sequence.
@@ -7,7 +8,9 @@
 import { ROUTES } from '../app/routes';
 import { afterAll, expect, test } from 'vitest';
 import { Key } from 'webdriverio';
+import { FIRST_LEARNER } from '../app/core/progress/learners';
 import { launch, open, pageReady, shutdown, type Browser } from './harness';
+import { chooseTile, chooserUp, learnerSettled, openChooser, practisingAs, seedLearners } from './learners';
 import { programProcesses, rssKiB } from './procs';
 
 afterAll(shutdown);
@@ -21,6 +24,7 @@ const MEMORY_SLACK_MIB = 64;
 const LISTENER_GROWTH = 12;
 const INTERVAL_GROWTH = 4;
 const SAMPLE_EVERY_KEYS = 10;
+const LEARNERS = [FIRST_LEARNER.name, 'Soak Two', 'Soak Three'];
 
 interface Live {
   listeners: number;
@@ -73,6 +77,17 @@ async function pressRandomKey(b: Browser, rnd: () => number) {
   await action.perform();
 }
 
+/** Changes the learner through the chooser: the one the run asks for, or the top bar's. */
+async function practiseAs(b: Browser, name: string) {
+  await open(b, '/learn/');
+  await learnerSettled(b);
+  const asked = await b.execute(() => document.querySelector('.learner-chooser .learner-tile') !== null);
+  if (asked) await chooserUp(b);
+  else await openChooser(b);
+  await chooseTile(b, name);
+  await practisingAs(b, name);
+}
+
 /** What the page leaves running, as the test build counts it. */
 async function live(b: Browser): Promise<Live> {
   const counted = await b.execute(() => {
@@ -122,7 +137,9 @@ test(
     try {
       const end = Date.now() + SECONDS * 1000;
       const perRoute = Math.max(2, Math.min(10, SECONDS / ROUTES.length / 2));
+      await seedLearners(s.browser, LEARNERS.slice(1));
       for (let round = 0; Date.now() < end || round === 0; round++) {
+        await practiseAs(s.browser, LEARNERS[round % LEARNERS.length]);
         for (const route of ROUTES) {
           // Fails on a page that never hydrates or reports an error while starting.
           await open(s.browser, route);
