@@ -1,8 +1,12 @@
 // Damaged stores in the real program, damaged between two runs: records of the progress store
 // that do not read (learners among them) are set aside and the rest shown, with one line
-// said once; a store a newer release wrote is left as it is, and typing goes on.
+// said once; a store a newer release wrote is left as it is, and typing goes on; a database
+// file cut short or written over on disk is moved aside whole and the store starts afresh.
+import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { FIRST_LEARNER } from '../app/core/progress/learners';
+import { NOTICE_STORAGE_KEY } from '../app/core/progress/progressNotice';
 import { PROGRESS_DB } from '../app/core/progress/progressStore';
 import { SPILL_STORAGE_KEY } from '../app/core/progress/progressSpill';
 import { SET_ASIDE_DB } from '../app/core/progress/setAside';
@@ -123,8 +127,61 @@ describe('a progress store with records that do not read', () => {
   });
 });
 
+/** The progress database's file on disk, told from the others by the name it holds. */
+function progressFile(): string {
+  const walk = (dir: string): string[] =>
+    readdirSync(dir, { withFileTypes: true }).flatMap((e) =>
+      e.isDirectory() ? walk(join(dir, e.name)) : e.name === 'IndexedDB.sqlite3' ? [join(dir, e.name)] : [],
+    );
+  const names = (bytes: Buffer) => [bytes.toString('latin1'), bytes.toString('utf16le')].join('\n');
+  const root = join(file.home!, 'data', 'org.velmora.TypingTutor', 'databases', 'indexeddb');
+  const found = walk(root).filter((path) => {
+    const text = names(readFileSync(path));
+    return text.includes(PROGRESS_DB) && !text.includes(SET_ASIDE_DB);
+  });
+  if (found.length !== 1) throw new Error(`${found.length} progress databases on disk`);
+  return found[0];
+}
+
+describe('a progress database damaged on disk', () => {
+  it.each([
+    ['cut short', (bytes: Buffer) => bytes.subarray(0, Math.floor(bytes.length / 3))],
+    ['written over with garbage', (bytes: Buffer) => Buffer.alloc(bytes.length, 0x5a)],
+  ])('%s is moved aside whole, the learner told once, and typing goes on in a fresh store', async (_, damage) => {
+    // A store this release can open, with a drill in it.
+    await typeDrill();
+    await progressShown(browser);
+    await file.session.close();
+    const path = progressFile();
+    const damaged = damage(readFileSync(path));
+    writeFileSync(path, damaged);
+    await file.relaunch({ home: file.home });
+
+    // The host tells the first page once it has loaded, as the learner starts on it.
+    await browser.waitUntil(() =>
+      browser.execute((key) => localStorage.getItem(key) === 'pending', NOTICE_STORAGE_KEY),
+    );
+    const shown = await progressShown(browser);
+    expect(await notices()).toEqual(['Your saved progress could not be read, so it starts empty.']);
+    expect(shown.empty).not.toBeNull();
+    // Kept as it was found, beside where it was.
+    const folder = join(path, '..');
+    const aside = readdirSync(join(folder, '..')).filter((name) =>
+      name.startsWith(`${folder.split('/').pop()}.damaged`),
+    );
+    expect(aside.length).toBeGreaterThan(0);
+    expect(readFileSync(join(folder, '..', aside.at(-1)!, 'IndexedDB.sqlite3'))).toEqual(damaged);
+    expect(existsSync(path)).toBe(true);
+
+    await typeDrill();
+    expect((await progressShown(browser)).stats.slice(1)).toEqual(['19', '1']);
+    expect(await notices()).toEqual([]);
+  });
+});
+
 describe('a progress store a newer release wrote', () => {
   it('is left as it is: typing goes on, kept for later, and the learner is told once', async () => {
+    const sessions = (await storeNow()).split(' ')[1];
     expect(await writeNewer(40)).toBe('written');
     await file.relaunch({ home: file.home });
 
@@ -138,6 +195,6 @@ describe('a progress store a newer release wrote', () => {
     await progressShown(browser);
     expect(await notices()).toEqual([]);
     // The newer store and every record in it are still there.
-    expect(await storeNow()).toBe('40 2');
+    expect(await storeNow()).toBe(`40 ${sessions}`);
   });
 });

@@ -27,6 +27,11 @@ export function markStoreTrouble() {
   if (read() !== 'shown') write('pending');
 }
 
+/** Something happened to the store the learner is to be told of, whatever they were told before. */
+export function tellStoreTrouble() {
+  write('pending');
+}
+
 /**
  * Called by the progress page once it has read the store: whether to show the notice now.
  * A store that reads again clears a notice already shown, so a later fault is told again.
