@@ -10,6 +10,7 @@ import { closeDialog, dialogText, waitDialog } from './dialogs';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { typeText } from './keys';
+import { submitName } from './learners';
 import { openMyTexts } from './stored-progress';
 
 const MOON = 'လါ';
@@ -163,5 +164,22 @@ describe('a text whose file name holds markup, renamed with a direction control'
     expect(await readsInOrder('.learn-texts-bar', ' exercises? Progress already typed')).toBe(true);
     await screenshot(browser, 'hostile-text-remove');
     expect(await madeOfIt()).toEqual(NOTHING);
+  });
+});
+
+describe('a learner named with markup and a direction control', () => {
+  it('is added through My Progress and named as written, and the sentences around the name stay in order', async () => {
+    const name = `${RLO}<img src=x onerror=window.hostile=6>`;
+    await open(browser, '/progress/');
+    await browser.$('button=Add a learner').click();
+    await submitName(browser, name);
+    await browser.waitUntil(async () => ((await textOf('.learner-panel-status'))[0] ?? '').startsWith('Added'));
+    const status = (await textOf('.learner-panel-status'))[0];
+    expect(status.replace(/[\u2068\u2069]/g, '')).toBe(
+      `Added ${name}. Choose them with the learner button above to practise as them.`,
+    );
+    expect(await readsInOrder('.learner-panel-status', '. Choose them with the learner button')).toBe(true);
+    expect(await madeOfIt()).toEqual(NOTHING);
+    await screenshot(browser, 'hostile-learner-added');
   });
 });
