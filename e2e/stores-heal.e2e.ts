@@ -1,8 +1,10 @@
 // Damaged stores in the real program, damaged between two runs: records of the progress store
 // that do not read (learners among them) are set aside and the rest shown, with one line
 // said once; a store a newer release wrote is left as it is, and typing goes on; a database
-// file cut short or written over on disk is moved aside whole and the store starts afresh.
-import { existsSync, readdirSync, readFileSync, writeFileSync } from 'node:fs';
+// file cut short or written over on disk is moved aside whole and the store starts afresh; on
+// a full disk typing goes on, what is typed is kept until there is room, and nothing is lost.
+import { execFileSync } from 'node:child_process';
+import { existsSync, mkdirSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { describe, expect, it } from 'vitest';
 import { FIRST_LEARNER } from '../app/core/progress/learners';
@@ -158,9 +160,7 @@ describe('a progress database damaged on disk', () => {
     await file.relaunch({ home: file.home });
 
     // The host tells the first page once it has loaded, as the learner starts on it.
-    await browser.waitUntil(() =>
-      browser.execute((key) => localStorage.getItem(key) === 'pending', NOTICE_STORAGE_KEY),
-    );
+    await browser.waitUntil(() => browser.execute((key) => localStorage.getItem(key) === 'lost', NOTICE_STORAGE_KEY));
     const shown = await progressShown(browser);
     expect(await notices()).toEqual(['Your saved progress could not be read, so it starts empty.']);
     expect(shown.empty).not.toBeNull();
@@ -179,8 +179,53 @@ describe('a progress database damaged on disk', () => {
   });
 });
 
+describe('a full disk while progress is saved', () => {
+  // A small file system of its own under the data folder, which only root can mount.
+  it.runIf(process.getuid?.() === 0)(
+    'keeps what is typed until there is room, says so once, and loses nothing',
+    async () => {
+      await file.session.close();
+      const data = join(file.home!, 'data');
+      rmSync(data, { recursive: true, force: true });
+      mkdirSync(data);
+      execFileSync('mount', ['-t', 'tmpfs', '-o', 'size=3m', 'none', data]);
+      try {
+        await file.relaunch({ home: file.home });
+        await typeDrill();
+        expect((await progressShown(browser)).stats.slice(1)).toEqual(['19', '1']);
+        // The disk filled to its last byte.
+        const filler = join(data, 'filler');
+        mkdirSync(filler);
+        try {
+          for (let i = 0; ; i++) writeFileSync(join(filler, String(i)), Buffer.alloc(64 * 1024));
+        } catch (error) {
+          expect(String(error)).toContain('ENOSPC');
+        }
+        await typeDrill();
+        expect((await progressShown(browser)).stats.slice(1)).toEqual(['19', '1']);
+        expect(await notices()).toEqual([
+          'The latest progress could not be saved yet (the disk may be full); it is kept until it can be.',
+        ]);
+        await typeDrill();
+        await progressShown(browser);
+        expect(await notices()).toEqual([]);
+        // Room again: the two drills typed meanwhile arrive with the next.
+        rmSync(filler, { recursive: true, force: true });
+        await file.relaunch({ home: file.home });
+        await typeDrill();
+        expect((await progressShown(browser)).stats.slice(1)).toEqual(['76', '4']);
+      } finally {
+        await file.session.close();
+        execFileSync('umount', [data]);
+        await file.relaunch({ home: file.home });
+      }
+    },
+  );
+});
+
 describe('a progress store a newer release wrote', () => {
   it('is left as it is: typing goes on, kept for later, and the learner is told once', async () => {
+    await progressShown(browser);
     const sessions = (await storeNow()).split(' ')[1];
     expect(await writeNewer(40)).toBe('written');
     await file.relaunch({ home: file.home });

@@ -2,7 +2,7 @@
 // the learner's progress is read once; a store that cannot be read shows as empty. Nothing is
 // read until the frame knows who is practising.
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { takeNotice, takeSetAside } from '../core/progress/progressNotice';
+import { takeNotice, takeSetAside, type StoreNotice } from '../core/progress/progressNotice';
 import { clearSpill } from '../core/progress/progressSpill';
 import { forgetPractice } from '../core/practice/practiceStore';
 import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress } from '../core/progress/progressStore';
@@ -12,7 +12,7 @@ export type StoredProgress =
   | {
       readonly status: 'ready';
       readonly progress: Progress;
-      readonly notice: boolean;
+      readonly notice: StoreNotice | null;
       /** Records set aside since the learner was last told (setAside.ts). */
       readonly setAside: number;
     };
@@ -28,7 +28,8 @@ export function useStoredProgress(learner: string | null): [StoredProgress, () =
       const load = await loadProgress(learner);
       const notice = takeNotice(load.ok);
       const setAside = takeSetAside();
-      if (live) setView({ status: 'ready', progress: load.ok ? load.progress : EMPTY_PROGRESS, notice, setAside });
+      const progress = load.ok ? load.progress : EMPTY_PROGRESS;
+      if (live) setView({ status: 'ready', progress, notice, setAside });
     })();
     return () => {
       live = false;
@@ -40,7 +41,7 @@ export function useStoredProgress(learner: string | null): [StoredProgress, () =
     await resetProgress(learner);
     clearSpill(learner);
     forgetPractice(learner);
-    setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: false, setAside: 0 });
+    setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: null, setAside: 0 });
   }, [learner]);
 
   return [view, reset];

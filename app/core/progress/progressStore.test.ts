@@ -6,7 +6,7 @@ import type { SessionRecord } from './keyStats';
 import { lessonSession, tally } from '../../../test/sessions';
 import { FIRST_LEARNER } from './learners';
 import { addLearner, listLearners } from './learnerStore';
-import { NOTICE_STORAGE_KEY, takeNotice, takeSetAside } from './progressNotice';
+import { markStoreTrouble, NOTICE_STORAGE_KEY, takeNotice, takeSetAside } from './progressNotice';
 import { readSetAside } from './setAside';
 import { appendSpill, readSpill, SPILL_STORAGE_KEY } from './progressSpill';
 import { recentSessionRows, sessionSeries, totals } from './analysis';
@@ -335,10 +335,20 @@ describe('a store of the second version', () => {
 });
 
 describe('a store that cannot be read', () => {
+  it('tells of progress not saved where the store still reads, as on a full disk', async () => {
+    await applyEntries([{ id: 'a', learner: L1, keys: { [KA]: tally(1, 0) }, sessions: [] }]);
+    markStoreTrouble();
+    expect([takeNotice(true), takeNotice(true)]).toEqual(['unsaved', null]);
+  });
+
   it('rebuilds a store without its object stores, empty, and tells once', async () => {
     await rawOpen(1);
     expect(await stored()).toEqual({ keys: {}, sessions: [] });
-    expect([takeNotice(true), takeNotice(true), localStorage.getItem(NOTICE_STORAGE_KEY)]).toEqual([true, false, null]);
+    expect([takeNotice(true), takeNotice(true), localStorage.getItem(NOTICE_STORAGE_KEY)]).toEqual([
+      'unreadable',
+      null,
+      null,
+    ]);
     appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
     await mergeSpill();
     expect((await stored())!.keys).toEqual({ [KA]: tally(1, 0) });
@@ -349,9 +359,9 @@ describe('a store that cannot be read', () => {
     appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
     await mergeSpill();
     expect(await loadProgress(L1)).toEqual({ ok: false });
-    expect([takeNotice(false), takeNotice(false)]).toEqual([true, false]);
+    expect([takeNotice(false), takeNotice(false)]).toEqual(['unreadable', null]);
     expect(await loadProgress(L1)).toEqual({ ok: false });
-    expect(takeNotice(false)).toBe(false);
+    expect(takeNotice(false)).toBeNull();
     expect(readSpill()).toHaveLength(1);
     expect(await resetProgress(L1)).toBe(false);
   });
