@@ -86,3 +86,5 @@ export function signRank(char: string): number | undefined {
 }
 
 export const VIRAMA = '\u1039';
+/** Kills a final consonant, which closes the syllable before it in its word. */
+export const ASAT = '\u103A';

@@ -16,6 +16,7 @@ const placeOf = (sign: string) => STORAGE_ORDER.findIndex((group) => group.inclu
 const isBase = (c: string) => /^\p{L}$/u.test(c) && c >= '\u1000' && c <= '\u109F';
 const isConsonant = (c: string) => isBase(c) && !/^[\u1023-\u102A]$/.test(c);
 const VIRAMA = '\u1039';
+const ASAT = '\u103A';
 
 /** The rules a made word's syllables break, in words; empty when it looks like Karen written in Unicode. */
 function syllableFaults(word: string, corpusText: string, loose: ReadonlySet<string>): string[] {
@@ -34,6 +35,8 @@ function syllableFaults(word: string, corpusText: string, loose: ReadonlySet<str
       const paired = corpusText.includes(before + sign) || (loose.has(sign) && j === 0 && isConsonant(before));
       if (!paired) faults.push(`${syllable}: ${sign} after ${before} is in no text`);
     });
+    // An asat kills a final consonant: a word cannot open with one, as in "င်" alone.
+    if (i === 0 && signs[0] === ASAT) faults.push(`${word} opens with a killed consonant`);
     if (syllable.endsWith(VIRAMA) && !isConsonant(syllables[i + 1]?.[0] ?? '')) {
       faults.push(`${word}: no consonant stacked after the virama`);
     }

@@ -3,7 +3,7 @@
 // at least a third of the words, and the outputs still to be judged get presses enough to
 // be judged on. Deterministic given the random source.
 import type { CorpusWord, PracticeCorpus } from './corpus';
-import { outputClass, VIRAMA } from './outputs';
+import { ASAT, outputClass, VIRAMA } from './outputs';
 import { canWrite, makeSyllable, pick, writingOf, type Random, type Weight, type Writing } from './writing';
 import { splitKeyOutputs } from '../keyboard/tokenize';
 
@@ -166,13 +166,19 @@ function makeWord(w: Writing, weight: Weight, random: Random, must: string | nul
   const mark =
     kind === 'mark' ? must : w.marks.length > 0 && random() < MARK_CHANCE ? pick(w.marks, weight, random)! : null;
   const inWord = kind === 'base' || kind === 'sign' ? must : null;
-  // A virama stacks the next syllable's consonant: its syllable is never a word's last.
-  const count = Math.max(syllableCount(random), inWord === VIRAMA ? 2 : 1);
-  const at = inWord === null ? -1 : Math.floor(random() * (inWord === VIRAMA ? count - 1 : count));
+  // A virama stacks the next syllable's consonant: its syllable is never a word's last. An
+  // asat closes the syllable before its own, so one after a bare consonant needs a second.
+  const count = Math.max(syllableCount(random), inWord === VIRAMA || inWord === ASAT ? 2 : 1);
+  const at =
+    inWord === null
+      ? -1
+      : inWord === ASAT
+        ? 1 + Math.floor(random() * (count - 1))
+        : Math.floor(random() * (inWord === VIRAMA ? count - 1 : count));
   const outputs: string[] = [];
   for (let i = 0; i < count; i++) {
     const stacked = outputs[outputs.length - 1] === VIRAMA;
-    const options = { stacked, mayStack: i < count - 1 };
+    const options = { stacked, mayStack: i < count - 1, opensWord: i === 0 };
     const syllable =
       (i === at ? makeSyllable(w, weight, random, { ...options, must: inWord! }) : null) ??
       makeSyllable(w, weight, random, options);

@@ -4,7 +4,7 @@
 // next one, in the same word, starts with the consonant it stacks. Pure; the random source
 // is the caller's.
 import type { PracticeCorpus } from './corpus';
-import { ALL_OUTPUTS, isConsonant, outputClass, signRank, VIRAMA } from './outputs';
+import { ALL_OUTPUTS, ASAT, isConsonant, outputClass, signRank, VIRAMA } from './outputs';
 
 /** A uniform draw in [0, 1). */
 export type Random = () => number;
@@ -125,6 +125,8 @@ export interface SyllableOptions {
   readonly stacked?: boolean;
   /** Not the last syllable of its word: it may end in a virama. */
   readonly mayStack?: boolean;
+  /** The first syllable of its word: no asat right after its base, as nothing before it is closed. */
+  readonly opensWord?: boolean;
 }
 
 /** How likely a syllable goes on with another sign: after its base, and after a sign. */
@@ -142,11 +144,18 @@ function startsOf(w: Writing, stacked: boolean): readonly string[] {
 }
 
 /** The outputs of a syllable from its base to `must`, walking back in storage order; null where none leads there. */
-function backTo(w: Writing, must: string, starts: readonly string[], weight: Weight, random: Random): string[] | null {
+function backTo(
+  w: Writing,
+  must: string,
+  starts: readonly string[],
+  opensWord: boolean,
+  weight: Weight,
+  random: Random,
+): string[] | null {
   const chain = [must];
   for (;;) {
     const shape = SHAPES.get(chain[0])!;
-    const bases = starts.filter((b) => follows(w, b, shape));
+    const bases = opensWord && shape.output === ASAT ? [] : starts.filter((b) => follows(w, b, shape));
     const signs = w.signs.filter((s) => !chain.includes(s) && follows(w, s, shape));
     if (bases.length > 0 && (signs.length === 0 || random() < BASE_BACK)) {
       chain.unshift(pick(bases, weight, random)!);
@@ -165,13 +174,13 @@ export function makeSyllable(
   random: Random,
   options: SyllableOptions = {},
 ): string[] | null {
-  const { must, stacked = false, mayStack = false } = options;
+  const { must, stacked = false, mayStack = false, opensWord = false } = options;
   const starts = startsOf(w, stacked);
   const signWeight: Weight = (o) => weight(o) * (w.loose.has(o) ? LOOSE_WEIGHT : 1);
   let outputs: string[];
   if (must !== undefined && outputClass(must) === 'sign') {
     if (must === VIRAMA && !mayStack) return null;
-    const back = backTo(w, must, starts, weight, random);
+    const back = backTo(w, must, starts, opensWord, weight, random);
     if (!back) return null;
     outputs = back;
   } else if (must !== undefined) {
@@ -188,7 +197,11 @@ export function makeSyllable(
   ) {
     const last = outputs[outputs.length - 1];
     const next = w.signs.filter(
-      (s) => (mayStack || s !== VIRAMA) && !outputs.includes(s) && follows(w, last, SHAPES.get(s)!),
+      (s) =>
+        (mayStack || s !== VIRAMA) &&
+        !(opensWord && outputs.length === 1 && s === ASAT) &&
+        !outputs.includes(s) &&
+        follows(w, last, SHAPES.get(s)!),
     );
     const sign = pick(next, signWeight, random);
     if (sign === undefined) break;
