@@ -2,9 +2,8 @@
 // real keys shows in the recent-sessions table with its figures, the key figures and
 // the charts are reached with Tab, the reset confirmation holds the focus, and at
 // 800 x 600 the keyboard is drawn near its full size and the theme button covers no card.
-import { readFileSync } from 'node:fs';
-import { createRequire } from 'node:module';
 import { describe, expect, it } from 'vitest';
+import { seriousInBothThemes } from './axe';
 import { open, screenshot, type Browser } from './harness';
 import { setTheme, setViewport } from './keyboard-panel';
 import { sessionPerFile } from './session';
@@ -81,26 +80,6 @@ const tableRows = (selector: string) =>
     selector,
   );
 
-const AXE = readFileSync(createRequire(import.meta.url).resolve('axe-core/axe.min.js'), 'utf8');
-
-/** Serious and critical findings of axe-core on the page as it is. */
-async function axeFindings(): Promise<string[]> {
-  await browser.execute(AXE);
-  return browser.executeAsync((done: (found: string[]) => void) => {
-    type Result = { violations: { id: string; impact: string | null; nodes: { target: string[] }[] }[] };
-    const axe = (window as unknown as { axe: { run: (o: object) => Promise<Result> } }).axe;
-    void axe
-      .run({ resultTypes: ['violations'] })
-      .then((r) =>
-        done(
-          r.violations
-            .filter((v) => v.impact === 'serious' || v.impact === 'critical')
-            .map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(' ')).join(', ')}`),
-        ),
-      );
-  });
-}
-
 const MONTHS = ['Jan', 'Feb', 'Mar', 'Apr', 'May', 'Jun', 'Jul', 'Aug', 'Sep', 'Oct', 'Nov', 'Dec'];
 /** A start time as the table writes it, "17 Dec 2026, 09:05", in this machine's zone. */
 const written = (ms: number) => {
@@ -158,13 +137,7 @@ describe('My Progress from the keyboard', () => {
   });
 
   it('passes axe-core with its tables and charts filled, in both themes', async () => {
-    const report: Record<string, string[]> = {};
-    for (const theme of ['light', 'dark'] as const) {
-      await setTheme(browser, theme);
-      report[theme] = await axeFindings();
-    }
-    await setTheme(browser, 'light');
-    expect(report).toEqual({ light: [], dark: [] });
+    expect(await seriousInBothThemes(browser)).toEqual({ light: [], dark: [] });
   });
 
   it('says there is no arcade round yet, and names the last values of a chart to the keyboard', async () => {
