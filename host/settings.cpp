@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* kViewGroup = "View";
 constexpr const char* kZoomKey = "Zoom";
+constexpr const char* kClassGroup = "Class";
+constexpr const char* kFolderKey = "Folder";
 
 using KeyFile = std::unique_ptr<GKeyFile, decltype(&g_key_file_free)>;
 
@@ -35,13 +37,38 @@ std::optional<double> Settings::zoom() const {
   return level;
 }
 
-bool Settings::set_zoom(double level) {
+// Changes one key and keeps the file's others and its comments; a file that is missing or
+// unreadable is started afresh.
+template <typename Change>
+bool change_file(const std::filesystem::path& path, Change change) {
   const KeyFile file = new_key_file();
-  // A file that is missing or unreadable is started afresh.
-  g_key_file_load_from_file(file.get(), file_.c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
-  g_key_file_set_double(file.get(), kViewGroup, kZoomKey, level);
-  if (g_mkdir_with_parents(file_.parent_path().c_str(), 0700) != 0) return false;
-  return g_key_file_save_to_file(file.get(), file_.c_str(), nullptr) != FALSE;
+  g_key_file_load_from_file(file.get(), path.c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+  change(file.get());
+  if (g_mkdir_with_parents(path.parent_path().c_str(), 0700) != 0) return false;
+  return g_key_file_save_to_file(file.get(), path.c_str(), nullptr) != FALSE;
+}
+
+bool Settings::set_zoom(double level) {
+  return change_file(file_, [&](GKeyFile* file) { g_key_file_set_double(file, kViewGroup, kZoomKey, level); });
+}
+
+std::optional<std::filesystem::path> Settings::class_folder() const {
+  const KeyFile file = new_key_file();
+  if (!g_key_file_load_from_file(file.get(), file_.c_str(), G_KEY_FILE_NONE, nullptr)) return std::nullopt;
+  char* value = g_key_file_get_string(file.get(), kClassGroup, kFolderKey, nullptr);
+  if (value == nullptr) return std::nullopt;
+  std::filesystem::path folder(value);
+  g_free(value);
+  // Only a whole path names a folder: a relative one would depend on where the program started.
+  if (!folder.is_absolute()) return std::nullopt;
+  return folder;
+}
+
+bool Settings::set_class_folder(const std::filesystem::path& folder) {
+  // The key file holds UTF-8; a path that is not (rare on a desktop) is not kept.
+  if (!folder.is_absolute() || !g_utf8_validate(folder.c_str(), -1, nullptr)) return false;
+  return change_file(file_,
+                     [&](GKeyFile* file) { g_key_file_set_string(file, kClassGroup, kFolderKey, folder.c_str()); });
 }
 
 }  // namespace velmora

@@ -20,6 +20,11 @@ class Settings {
   // Keeps the zoom with the file's other keys and comments; false where the file cannot be written.
   bool set_zoom(double level);
 
+  // The class folder the teacher chose, or nothing where none is (or the file cannot be read).
+  [[nodiscard]] std::optional<std::filesystem::path> class_folder() const;
+  // Keeps the class folder as the zoom is kept; false where the file cannot be written.
+  bool set_class_folder(const std::filesystem::path& folder);
+
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
  private:

@@ -1,3 +1,4 @@
+import { readFileSync } from 'node:fs';
 import { describe, expect, it } from 'vitest';
 import { fileContent, fileSession, fileText, KA, MAY_1 } from '../../../test/progressFiles';
 import {
@@ -246,4 +247,9 @@ describe('a file that is refused', () => {
     expect(readProgressFileBytes(bytes).ok).toBe(true);
     expect(readProgressFileBytes(new Uint8Array([0xef, 0xbb, 0xbf, ...bytes])).ok).toBe(true);
   });
+});
+
+it('reads no more of a file than the host hands over', () => {
+  const header = readFileSync('host/class_folder.h', 'utf8');
+  expect(Number(/kMaxProgressFileBytes = (\d+)/.exec(header)?.[1])).toBe(PROGRESS_FILE_MAX_BYTES);
 });
