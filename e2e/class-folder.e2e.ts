@@ -19,7 +19,7 @@ import {
 import { tmpdir } from 'node:os';
 import { basename, join } from 'node:path';
 import { afterAll, describe, expect, it } from 'vitest';
-import { formatDuration } from '../app/core/progress/analysis';
+import { practiceText } from '../app/class/ClassTable';
 import type { SessionRecord } from '../app/core/progress/keyStats';
 import {
   PROGRESS_FILE_SUFFIX,
@@ -140,8 +140,8 @@ const median = (xs: number[]) => {
 function expectedRow(name: string, computers: number, sessions: SessionRecord[]) {
   return [
     computers > 1 ? `${name}${computers} computers` : name,
-    formatDuration(sessions.reduce((sum, s) => sum + s.activeMs, 0)),
-    formatDuration(sessions.reduce((sum, s) => sum + s.activeMs, 0)),
+    practiceText(sessions.reduce((sum, s) => sum + s.activeMs, 0)),
+    practiceText(sessions.reduce((sum, s) => sum + s.activeMs, 0)),
     String(sessions.length),
     String(median(sessions.map((s) => s.wpm))),
     `${median(sessions.map((s) => s.accuracy))}%`,
@@ -251,10 +251,14 @@ describe('a class on two computers', () => {
       expectedRow('Saw Htoo', 1, recorded['Saw Htoo']),
     ]);
     // Her drill missed D four times in five each time, twice on the first computer and once on the second.
-    expect(rows.map((row) => [row[8], row[9]])).toEqual([
-      [`${KI}D`, '–'],
-      [`${YA}S`, '–'],
-    ]);
+    const weakest = await teacher.browser.execute(() =>
+      [...document.querySelectorAll('.class-table tbody tr')].map((tr) =>
+        [...tr.querySelectorAll<HTMLElement>('.class-weak-key')].map((key) => `${key.dataset.output} ${key.title}`),
+      ),
+    );
+    expect(weakest).toEqual([[`${KI} D`], [`${YA} S`]]);
+    // No adaptive practice on either computer: no keys in play.
+    expect(rows.map((row) => row[9])).toEqual(['–', '–']);
     expect(
       await teacher.browser.execute(() => document.querySelector('.class-body')?.getAttribute('data-refused')),
     ).toBe('0');

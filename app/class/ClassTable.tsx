@@ -49,6 +49,14 @@ export function lastActiveText(ms: number, now: number): string {
   return `${formatDay(ms)}, ${two(d.getHours())}:${two(d.getMinutes())}`;
 }
 
+/** Practice time to the minute ("36 min", "3 h 57 min"), or to the second under one. */
+export function practiceText(ms: number): string {
+  return formatDuration(ms < 60_000 ? ms : Math.round(ms / 60_000) * 60_000);
+}
+
+/** "⇧6" for Shift + 6: three keys side by side in a narrow column. */
+const shortKey = ({ key, shift }: { key: string; shift: boolean }) => `${shift ? '\u21E7' : ''}${key.toUpperCase()}`;
+
 const ARROWS: Record<Trend['direction'], string> = { up: '\u2191', down: '\u2193', steady: '\u2192' };
 
 export function trendText(trend: Trend | null): { arrow: string; said: string } {
@@ -122,8 +130,8 @@ export function ClassTable({ rows, order, onSort, onOpen, now }: ClassTableProps
                   {row.computers > 1 && <span class="class-computers">{row.computers} computers</span>}
                 </th>
                 <Cell>{row.lastActive === null ? '–' : lastActiveText(row.lastActive, now)}</Cell>
-                <Cell numeric>{formatDuration(row.recentMs)}</Cell>
-                <Cell numeric>{formatDuration(row.allMs)}</Cell>
+                <Cell numeric>{practiceText(row.recentMs)}</Cell>
+                <Cell numeric>{practiceText(row.allMs)}</Cell>
                 <Cell numeric>{row.sessions}</Cell>
                 <Cell numeric>{row.speed ?? '–'}</Cell>
                 <Cell numeric>{row.accuracy === null ? '–' : `${row.accuracy}%`}</Cell>
@@ -135,9 +143,12 @@ export function ClassTable({ rows, order, onSort, onOpen, now }: ClassTableProps
                   {row.weakest.length === 0
                     ? '–'
                     : row.weakest.map((w) => (
-                        <span key={w.output} class="class-weak-key" title={keyLabel(w)}>
+                        <span key={w.output} class="class-weak-key" title={keyLabel(w)} data-output={w.output}>
                           <span class="karen-font">{w.output}</span>
-                          <span class="class-weak-latin">{keyLabel(w)}</span>
+                          <span class="class-weak-latin" aria-hidden="true">
+                            {shortKey(w)}
+                          </span>
+                          <span class="sr-only">{keyLabel(w)}</span>
                         </span>
                       ))}
                 </td>

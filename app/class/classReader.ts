@@ -2,17 +2,29 @@
 // runs it in a worker; without workers the page runs it itself, a message at a time): each file
 // is read as it comes and kept only as the progress it holds, or as the line that says why it
 // was refused; the class is made from them when the page asks. Nothing here touches a store.
-import { classKeys, classRow, mergeClass, type ClassLearner, type ClassRow } from '../core/progress/classProgress';
+import {
+  classFile,
+  classKeys,
+  classRow,
+  mergeClass,
+  type ClassFile,
+  type ClassLearner,
+  type ClassRow,
+} from '../core/progress/classProgress';
+import { unpackSessions } from '../core/progress/packedSessions';
 import type { KeyTallies, SessionRecord } from '../core/progress/keyStats';
 import {
   PROGRESS_FILE_MAX_BYTES,
   readProgressFile,
   readProgressFileBytes,
   refusalText,
-  type ProgressFileContent,
   type ProgressFileRead,
   type ProgressFileRefusal,
 } from '../core/progress/progressFile';
+
+/** User-timing marks: the class read and made, and the table drawn from it (bench/class-page.ts reads them). */
+export const CLASS_READ_MARK = 'velmora-class-read';
+export const CLASS_DRAWN_MARK = 'velmora-class-drawn';
 
 /** Where a file came from: the class folder, or opened or dropped by the teacher. */
 export type FileSource = 'folder' | 'opened';
@@ -27,8 +39,6 @@ export type ToReader =
       readonly bytes?: ArrayBuffer;
       readonly refusal?: ProgressFileRefusal;
     }
-  /** Forgets the files of a source, before it is read again. */
-  | { readonly type: 'clear'; readonly source: FileSource }
   | { readonly type: 'summary'; readonly id: number; readonly now: number }
   | { readonly type: 'learner'; readonly id: number; readonly key: string };
 
@@ -59,8 +69,8 @@ export interface LearnerFigures {
 
 export type FromReader = ClassSummary | LearnerFigures;
 
-type Kept =
-  { readonly ok: true; readonly content: ProgressFileContent } | { readonly ok: false; readonly text: string };
+/** A file as kept: its figures packed as soon as it is read, or the line that refuses it. */
+type Kept = { readonly ok: true; readonly file: ClassFile } | { readonly ok: false; readonly text: string };
 
 function read(message: Extract<ToReader, { type: 'add' }>): ProgressFileRead {
   if (message.refusal) return { ok: false, refusal: message.refusal };
@@ -83,17 +93,14 @@ export function createClassReader() {
       case 'add': {
         const result = read(message);
         const kept: Kept = result.ok
-          ? { ok: true, content: result.content }
+          ? { ok: true, file: classFile(message.name, result.content) }
           : { ok: false, text: refusalText(message.name, result.refusal) };
         files.set(`${message.source}\n${message.name}`, { source: message.source, name: message.name, kept });
         return null;
       }
-      case 'clear':
-        for (const [key, file] of files) if (file.source === message.source) files.delete(key);
-        return null;
       case 'summary': {
         const read = [...files.values()];
-        learners = mergeClass(read.flatMap(({ name, kept }) => (kept.ok ? [{ name, content: kept.content }] : [])));
+        learners = mergeClass(read.flatMap(({ kept }) => (kept.ok ? [kept.file] : [])));
         return {
           type: 'summary',
           id: message.id,
@@ -110,7 +117,7 @@ export function createClassReader() {
           type: 'learner',
           id: message.id,
           name: learner?.name ?? '',
-          progress: learner ? { keys: learner.keys, sessions: learner.sessions } : null,
+          progress: learner ? { keys: learner.keys, sessions: unpackSessions(learner.sessions) } : null,
         };
       }
     }

@@ -6,6 +6,8 @@ import { useCallback, useEffect, useRef, useState } from 'preact/hooks';
 import { PROGRESS_FILE_MAX_BYTES } from '../core/progress/progressFile';
 import { hostAnswers, listClassFiles, readClassFile } from '../frame/hostBridge';
 import {
+  CLASS_DRAWN_MARK,
+  CLASS_READ_MARK,
   createClassReader,
   type ClassSummary,
   type FromReader,
@@ -13,9 +15,7 @@ import {
   type ToReader,
 } from './classReader';
 
-/** User-timing marks: the class read and made, and the table drawn from it (bench/class-page.ts reads them). */
-export const CLASS_READ_MARK = 'velmora-class-read';
-export const CLASS_DRAWN_MARK = 'velmora-class-drawn';
+export { CLASS_DRAWN_MARK, CLASS_READ_MARK };
 
 /** Files asked of the host at once: the host reads one while the page hands on another. */
 const READ_AHEAD = 3;
@@ -78,18 +78,33 @@ export interface ClassReading {
   readonly learner: (key: string) => Promise<LearnerFigures>;
 }
 
+/** Hands a file the teacher opened to the reader: its bytes, or why it could not be had. */
+async function postOpened(r: Reader, file: File) {
+  const add = { type: 'add', source: 'opened', name: file.name } as const;
+  if (file.size > PROGRESS_FILE_MAX_BYTES) return r.post({ ...add, refusal: { kind: 'too-large', bytes: file.size } });
+  try {
+    const bytes = await file.arrayBuffer();
+    r.post({ ...add, bytes }, [bytes]);
+  } catch (failure) {
+    r.post({
+      ...add,
+      refusal: { kind: 'unreadable', detail: failure instanceof Error ? failure.message : String(failure) },
+    });
+  }
+}
+
 export function useClassReading(): ClassReading {
   const reader = useRef<Reader | null>(null);
+  // Files opened or dropped, read again into each new reader: a file the teacher chose stays
+  // the teacher's to read, not a copy kept in memory.
+  const opened = useRef<File[]>([]);
   const serial = useRef(0);
   const [view, setView] = useState<ClassView>({ status: 'reading', done: 0, total: 0, summary: null });
   const [folder, setFolder] = useState<FolderStatus>({ kind: 'none' });
   // Reads run one after another: a refresh while reading waits for the one under way.
   const running = useRef<Promise<void>>(Promise.resolve());
 
-  useEffect(() => {
-    reader.current = startReader();
-    return () => reader.current?.close();
-  }, []);
+  useEffect(() => () => reader.current?.close(), []);
 
   const summarise = useCallback(async () => {
     const r = reader.current!;
@@ -101,11 +116,14 @@ export function useClassReading(): ClassReading {
   }, []);
 
   const readFolder = useCallback(async () => {
-    const r = reader.current!;
+    // A reader of its own for each reading: the last one's memory goes with it at once, which an
+    // engine's collector would give back only in its own time.
+    reader.current?.close();
+    const r = (reader.current = startReader());
     const keep = (summary: ClassSummary | null, done: number, total: number) =>
       setView((shown) => ({ status: 'reading', done, total, summary: summary ?? shown.summary }));
     keep(null, 0, 0);
-    r.post({ type: 'clear', source: 'folder' });
+    for (const file of opened.current) await postOpened(r, file);
     if (!hostAnswers()) return summarise();
     let listed: Awaited<ReturnType<typeof listClassFiles>>;
     try {
@@ -152,24 +170,12 @@ export function useClassReading(): ClassReading {
 
   const open = useCallback(
     (files: readonly File[]) => {
-      const r = reader.current!;
       running.current = running.current
         .then(async () => {
+          const r = reader.current!;
           for (const file of files) {
-            const add = { type: 'add', source: 'opened', name: file.name } as const;
-            if (file.size > PROGRESS_FILE_MAX_BYTES)
-              r.post({ ...add, refusal: { kind: 'too-large', bytes: file.size } });
-            else {
-              try {
-                const bytes = await file.arrayBuffer();
-                r.post({ ...add, bytes }, [bytes]);
-              } catch (failure) {
-                r.post({
-                  ...add,
-                  refusal: { kind: 'unreadable', detail: failure instanceof Error ? failure.message : String(failure) },
-                });
-              }
-            }
+            opened.current = [...opened.current.filter((f) => f.name !== file.name), file];
+            await postOpened(r, file);
           }
           await summarise();
         })

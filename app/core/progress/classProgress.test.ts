@@ -2,6 +2,7 @@ import { describe, expect, it } from 'vitest';
 import { fileContent, fileSession, KA, MAY_1, THA } from '../../../test/progressFiles';
 import {
   classCsv,
+  classFile,
   classKeys,
   classRow,
   csvCell,
@@ -11,12 +12,11 @@ import {
   type ClassFile,
   type ClassRow,
 } from './classProgress';
+import { packSessions, unpackSessions } from './packedSessions';
 import type { ProgressFileContent } from './progressFile';
 
-const file = (name: string, overrides: Partial<ProgressFileContent>): ClassFile => ({
-  name,
-  content: fileContent(overrides),
-});
+const file = (name: string, overrides: Partial<ProgressFileContent>): ClassFile =>
+  classFile(name, fileContent(overrides));
 const tally = (accepted: number, refused: number) => ({ accepted, refused, timed: 0, timeMs: 0 });
 
 describe('the learners of a class', () => {
@@ -54,7 +54,7 @@ describe('the learners of a class', () => {
 
   it('count each session once, as the newest file holding it has it', () => {
     const naw = learners[0];
-    expect(naw.sessions.map((s) => [s.id, s.finished])).toEqual([
+    expect(unpackSessions(naw.sessions).map((s) => [s.id, s.finished])).toEqual([
       ['s-1', true],
       ['s-2', true],
       ['s-3', true],
@@ -169,5 +169,20 @@ describe('the class table', () => {
     const two = (n: number) => String(n).padStart(2, '0');
     const when = `${start.getFullYear()}-${two(start.getMonth() + 1)}-${two(start.getDate())} ${two(start.getHours())}:${two(start.getMinutes())}`;
     expect(lines.slice(1)).toEqual([`\u1014\u1031\u102C\u103A,1,${when},1.5,1.5,1,21,97,,${KA} (U),2`, '']);
+  });
+});
+
+describe('sessions packed into columns', () => {
+  it('give back every record as it was, whatever its kind and the figures it has', () => {
+    const sessions = [
+      fileSession('a', MAY_1),
+      fileSession('b', MAY_1 + 1, { kind: 'arcade', page: '/game/bird/', hits: 7 }),
+      fileSession('c', MAY_1 + 2, { kind: 'adaptive', page: '/practice/', finished: false }),
+    ];
+    // A record from before presses were counted.
+    const without = Object.fromEntries(
+      Object.entries(fileSession('d', MAY_1 + 3)).filter(([field]) => field !== 'accepted' && field !== 'refused'),
+    ) as ReturnType<typeof fileSession>;
+    expect(unpackSessions(packSessions([...sessions, without]))).toEqual([...sessions, without]);
   });
 });

@@ -3,14 +3,26 @@
 // learner; the class's keys together; the rows in any order and as a spreadsheet. Pure: the
 // time comes in.
 import { keyLabel, weakestOutputs, type WeakOutput } from './analysis';
-import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally, type SessionRecord } from './keyStats';
+import { addTallies, EMPTY_TALLY, type KeyTallies, type KeyTally } from './keyStats';
 import { nameKey } from './learners';
-import type { ProgressFileContent } from './progressFile';
+import { figureAt, kindAt, packSessions, pickSessions, type PackedSessions } from './packedSessions';
+import type { ProgressFileContent, ProgressFileLearner } from './progressFile';
 
-/** A file read, by the name it was read under (a file of the class folder, or one opened). */
+/** A file read, by the name it was read under (a file of the class folder, or one opened), its sessions packed. */
 export interface ClassFile {
   readonly name: string;
-  readonly content: ProgressFileContent;
+  readonly learner: ProgressFileLearner;
+  readonly machine: string;
+  readonly exportedAt: number;
+  readonly keys: KeyTallies;
+  readonly inPlay: readonly string[] | null;
+  readonly sessions: PackedSessions;
+}
+
+/** A file's content as the class keeps it: what it says, its sessions in columns. */
+export function classFile(name: string, content: ProgressFileContent): ClassFile {
+  const { learner, machine, exportedAt, keys, inPlay } = content;
+  return { name, learner, machine, exportedAt, keys, inPlay, sessions: packSessions(content.sessions) };
 }
 
 /** One learner of the class: every file that names them, made one. */
@@ -25,13 +37,12 @@ export interface ClassLearner {
   /** Summed over the computers, each computer's newest file counted once. */
   readonly keys: KeyTallies;
   /** Oldest first, each once. */
-  readonly sessions: readonly SessionRecord[];
+  readonly sessions: PackedSessions;
   /** From the newest file that has adaptive practice; null where none has. */
   readonly inPlay: readonly string[] | null;
 }
 
-const newerFirst = (a: ClassFile, b: ClassFile) =>
-  b.content.exportedAt - a.content.exportedAt || b.content.sessions.length - a.content.sessions.length;
+const newerFirst = (a: ClassFile, b: ClassFile) => b.exportedAt - a.exportedAt || b.sessions.length - a.sessions.length;
 
 /**
  * The learners of the files. A learner is the same on every computer where they have the same
@@ -42,7 +53,7 @@ const newerFirst = (a: ClassFile, b: ClassFile) =>
 export function mergeClass(files: readonly ClassFile[]): ClassLearner[] {
   const groups = new Map<string, ClassFile[]>();
   for (const file of [...files].sort(newerFirst)) {
-    const key = nameKey(file.content.learner.name);
+    const key = nameKey(file.learner.name);
     const group = groups.get(key);
     if (group) group.push(file);
     else groups.set(key, [file]);
@@ -50,25 +61,33 @@ export function mergeClass(files: readonly ClassFile[]): ClassLearner[] {
   return [...groups].map(([key, group]) => {
     const computers = new Set<string>();
     const counted = new Set<string>();
+    const seen = new Set<string>();
+    const picks: [number, number][] = [];
     let keys: Record<string, KeyTally> = {};
-    const sessions = new Map<string, SessionRecord>();
-    for (const { content } of group) {
-      computers.add(content.machine);
-      for (const session of content.sessions) if (!sessions.has(session.id)) sessions.set(session.id, session);
+    group.forEach((file, f) => {
+      computers.add(file.machine);
+      file.sessions.ids.forEach((id, row) => {
+        if (seen.has(id)) return;
+        seen.add(id);
+        picks.push([f, row]);
+      });
       // The learner's newest file from each computer: an older one holds what it holds, and less.
-      const snapshot = `${content.learner.id}\n${content.machine}`;
-      if (counted.has(snapshot)) continue;
+      const snapshot = `${file.learner.id}\n${file.machine}`;
+      if (counted.has(snapshot)) return;
       counted.add(snapshot);
-      keys = sumTallies(keys, content.keys);
-    }
+      keys = sumTallies(keys, file.keys);
+    });
+    const packs = group.map((file) => file.sessions);
+    const startOf = ([f, row]: [number, number]) => figureAt(packs[f], row, 'startedAt');
+    picks.sort((a, b) => startOf(a) - startOf(b));
     return {
       key,
-      name: group[0].content.learner.name,
+      name: group[0].learner.name,
       computers: computers.size,
       files: group.map((file) => file.name),
       keys,
-      sessions: [...sessions.values()].sort((a, b) => a.startedAt - b.startedAt),
-      inPlay: group.find((file) => file.content.inPlay !== null)?.content.inPlay ?? null,
+      sessions: pickSessions(packs, picks),
+      inPlay: group.find((file) => file.inPlay !== null)?.inPlay ?? null,
     };
   });
 }
@@ -129,13 +148,10 @@ function median(values: readonly number[]): number {
   return sorted.length % 2 ? sorted[mid] : (sorted[mid - 1] + sorted[mid]) / 2;
 }
 
-/** A session that has a speed: one right key at a time (the arcade games have none), and some time typed. */
-const hasSpeed = (s: SessionRecord) => s.kind !== 'arcade' && s.activeMs > 0;
-
-function trendOf(latest: readonly SessionRecord[], before: readonly SessionRecord[]): Trend | null {
+function trendOf(latest: readonly number[], before: readonly number[]): Trend | null {
   if (latest.length < TREND_MIN_SESSIONS || before.length < TREND_MIN_SESSIONS) return null;
-  const change = median(latest.map((s) => s.wpm)) - median(before.map((s) => s.wpm));
-  const earlier = median(before.map((s) => s.wpm));
+  const earlier = median(before);
+  const change = median(latest) - earlier;
   const steady = Math.abs(change) < Math.max(1, earlier * TREND_STEADY);
   return { direction: steady ? 'steady' : change > 0 ? 'up' : 'down', change };
 }
@@ -144,22 +160,39 @@ function trendOf(latest: readonly SessionRecord[], before: readonly SessionRecor
 export function classRow(learner: ClassLearner, now: number): ClassRow {
   const { sessions } = learner;
   const since = now - RECENT_DAYS * DAY_MS;
-  const timed = sessions.filter(hasSpeed);
-  const latest = timed.slice(-SPEED_SESSIONS);
+  let lastActive: number | null = null;
+  let recentMs = 0;
+  let allMs = 0;
+  // The speeds and accuracies of the sessions that have a speed: one right key at a time (the
+  // arcade games have none), and some time typed.
+  const speeds: number[] = [];
+  const accuracies: number[] = [];
+  for (let i = 0; i < sessions.length; i++) {
+    const startedAt = figureAt(sessions, i, 'startedAt');
+    const activeMs = figureAt(sessions, i, 'activeMs');
+    lastActive = Math.max(lastActive ?? 0, startedAt + figureAt(sessions, i, 'durationMs'));
+    allMs += activeMs;
+    if (startedAt >= since) recentMs += activeMs;
+    if (kindAt(sessions, i) !== 'arcade' && activeMs > 0) {
+      speeds.push(figureAt(sessions, i, 'wpm'));
+      accuracies.push(figureAt(sessions, i, 'accuracy'));
+    }
+  }
+  const latest = speeds.slice(-SPEED_SESSIONS);
   // The later half of the last sessions against the earlier, up to SPEED_SESSIONS each.
-  const window = timed.slice(-2 * SPEED_SESSIONS);
+  const window = speeds.slice(-2 * SPEED_SESSIONS);
   const half = window.length >> 1;
   return {
     key: learner.key,
     name: learner.name,
     computers: learner.computers,
     files: learner.files,
-    lastActive: sessions.reduce<number | null>((last, s) => Math.max(last ?? 0, s.startedAt + s.durationMs), null),
-    recentMs: sessions.reduce((sum, s) => sum + (s.startedAt >= since ? s.activeMs : 0), 0),
-    allMs: sessions.reduce((sum, s) => sum + s.activeMs, 0),
+    lastActive,
+    recentMs,
+    allMs,
     sessions: sessions.length,
-    speed: latest.length > 0 ? Math.round(median(latest.map((s) => s.wpm))) : null,
-    accuracy: latest.length > 0 ? Math.round(median(latest.map((s) => s.accuracy))) : null,
+    speed: latest.length > 0 ? Math.round(median(latest)) : null,
+    accuracy: latest.length > 0 ? Math.round(median(accuracies.slice(-SPEED_SESSIONS))) : null,
     trend: trendOf(window.slice(half), window.slice(0, half)),
     weakest: weakestOutputs(learner.keys, WEAKEST_SHOWN),
     inPlay: learner.inPlay,

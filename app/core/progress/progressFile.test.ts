@@ -37,6 +37,9 @@ describe('the progress file', () => {
     expect(readProgressFile(text)).toEqual({ ok: true, content });
     expect(text.split('\n').slice(0, 3)).toEqual(['{', '  "format": "velmora-progress",', '  "version": 1,']);
     expect(text).toMatch(/^ {4}\{"id":"s-2",.*"kind":"adaptive".*\}$/m);
+    // Karen as escapes: one byte a character.
+    expect(text).not.toMatch(/[^\n -~]/);
+    expect(text).toContain('"\\u1000":{"accepted":40');
     // A byte-order mark before it, as an editor may save one, changes nothing.
     expect(readProgressFile(`\uFEFF${text}`)).toEqual({ ok: true, content });
     expect(readProgressFile(progressFileText({ ...content, sessions: [], inPlay: null }))).toMatchObject({

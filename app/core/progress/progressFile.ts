@@ -92,7 +92,15 @@ export function refusalText(name: string, refusal: ProgressFileRefusal): string 
 
 // ---- Writing ----
 
-const sessionLine = (session: SessionRecord & { id: string }) => `    ${JSON.stringify(session)}`;
+/**
+ * JSON with every character past ASCII written as its escape ("\\u1000"): the file is the same
+ * JSON, read the same, but its text holds one byte a character, which an engine keeps at half
+ * the memory of text with Karen letters in it, 60 files at a time.
+ */
+const json = (value: unknown) =>
+  JSON.stringify(value).replace(/[\u0080-\uffff]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`);
+
+const sessionLine = (session: SessionRecord & { id: string }) => `    ${json(session)}`;
 
 /**
  * The file's text: its members one a line and each session on a line of its own, so that a
@@ -109,7 +117,7 @@ export function progressFileText(content: ProgressFileContent): string {
     keys: content.keys,
     practice: content.inPlay === null ? null : { inPlay: content.inPlay },
   };
-  const members = Object.entries(head).map(([name, value]) => `  ${JSON.stringify(name)}: ${JSON.stringify(value)}`);
+  const members = Object.entries(head).map(([name, value]) => `  ${json(name)}: ${json(value)}`);
   const sessions =
     content.sessions.length === 0
       ? '  "sessions": []'
