@@ -3,6 +3,7 @@
 // (host/shell/page_commands.h names them on its side) with the arguments by name, and read back
 // one answer shape. The page asks through the host's one message handler, by the request names
 // host/shell/host_requests.h gives, and reads each answer as its type says or not at all.
+import { tellStoreTrouble } from '../core/progress/progressNotice';
 import { storeBeforeClose } from '../core/progress/progressRecorder';
 import { showHelp } from './helpCommands';
 import { askForBuiltinWordList, importText, importWordList } from './wordListCommands';
@@ -30,6 +31,8 @@ declare global {
     velmoraShowHelp?: (topic: string) => Promise<HostAnswer>;
     velmoraExportProgress?: () => Promise<HostAnswer>;
     velmoraClassFolderChosen?: () => Promise<HostAnswer>;
+    /** The host moved damaged databases aside before the page opened them: the learner is told once. */
+    velmoraStoresSetAside?: (count: number) => Promise<HostAnswer>;
     /** Settles once what was typed is stored; the host closes the window after it. */
     velmoraBeforeClose?: () => Promise<HostAnswer>;
     webkit?: { messageHandlers?: { velmoraHost?: HostHandler } };
@@ -67,6 +70,11 @@ export function installHostBridge(files: ProgressFileCommands): void {
   window.velmoraShowHelp = (topic) => answer(() => showHelp(String(topic)));
   window.velmoraExportProgress = () => answer(files.exportProgress);
   window.velmoraClassFolderChosen = () => answer(files.classFolderChosen);
+  window.velmoraStoresSetAside = (count) =>
+    answer(() => {
+      if (Number(count) > 0) tellStoreTrouble();
+      return 'noted';
+    });
   window.velmoraBeforeClose = () =>
     answer(async () => {
       await storeBeforeClose();

@@ -31,6 +31,8 @@ inline constexpr PageCommand<1> kShowHelp{"velmoraShowHelp", {"topic"}};
 inline constexpr PageCommand<0> kExportProgress{"velmoraExportProgress", {}};
 // A class folder was chosen: the page hands over every learner's progress to be written there.
 inline constexpr PageCommand<0> kClassFolderChosen{"velmoraClassFolderChosen", {}};
+// The host set aside this many progress databases that were damaged on disk: the learner is told.
+inline constexpr PageCommand<1> kStoresSetAside{"velmoraStoresSetAside", {"count"}};
 // Settles once the page has stored what the learner typed.
 inline constexpr PageCommand<0> kBeforeClose{"velmoraBeforeClose", {}};
 
