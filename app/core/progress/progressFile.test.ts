@@ -210,12 +210,28 @@ describe('a file that is refused', () => {
       'f.json is damaged at learner: no learner.',
     ],
     [
+      'a version that is a line separator',
+      withMember('version', '"\\u2028"'),
+      'f.json is damaged at version: "\\u2028" is no version of the format.',
+    ],
+    [
+      'an id that overrides the direction of the line',
+      withMember('machine', '"\\u202Ex"'),
+      'f.json is damaged at machine: \u2068"\u202Ex"\u2069 is not an id.',
+    ],
+    [
       'a key in play twice',
       withMember('practice', `{"inPlay":["${KA}","${KA}"]}`),
       'f.json is damaged at practice.inPlay[1]: "က" is not a key of its own.',
     ],
   ])('%s', (_, file, line) => {
     expect(said(readProgressFile(file))).toBe(line);
+  });
+
+  it('names a file whose name holds a direction control in an isolate', () => {
+    expect(refusalText('\u202Ef.json', { kind: 'not-progress' })).toBe(
+      '\u2068\u202Ef.json\u2069 is not a Velmora progress file.',
+    );
   });
 
   it('leaves the prototype of every object as it was', () => {

@@ -5,6 +5,7 @@
 import { isKeyOutput } from '../keyboard/keymap';
 import { ACTIVITY_KINDS, type ActivityKind } from '../../routes';
 import { findJsonError } from '../words/jsonError';
+import { isolated } from '../words/outsideText';
 import type { KeyTally, SessionRecord } from './keyStats';
 import { NAME_MAX, cleanName, nameLength } from './learners';
 
@@ -72,8 +73,12 @@ export type ProgressFileRead =
 
 const megabytes = (bytes: number) => `${(bytes / 1024 / 1024).toFixed(1)} MB`;
 
-/** Why a file was refused, in one line that starts with its name. */
-export function refusalText(name: string, refusal: ProgressFileRefusal): string {
+/**
+ * Why a file was refused, in one line that starts with its name, isolated: a direction control
+ * in a file's name reorders nothing of the line after it.
+ */
+export function refusalText(fileName: string, refusal: ProgressFileRefusal): string {
+  const name = isolated(fileName);
   switch (refusal.kind) {
     case 'too-large':
       return `${name} is too large for a progress file (${megabytes(refusal.bytes)}; one is at most ${megabytes(PROGRESS_FILE_MAX_BYTES)}).`;
@@ -210,7 +215,9 @@ const shown = (value: unknown) => {
       : typeof value === 'number'
         ? String(value)
         : String(JSON.stringify(value) ?? value);
-  return text.length > 40 ? `${text.slice(0, 40)}…` : text;
+  const cut = text.length > 40 ? `${text.slice(0, 40)}…` : text;
+  // A refusal is one line, whose order nothing it quotes changes.
+  return isolated(cut.replace(/[\u0085\u2028\u2029]/g, (c) => `\\u${c.charCodeAt(0).toString(16).padStart(4, '0')}`));
 };
 
 function wholeNumber(value: unknown, place: string, max: number, min = 0): number {
