@@ -1,7 +1,8 @@
 // The class page of the real program as a teacher uses it, over a class folder of made-up
 // learners: a class of 3 with two files that are not what they say, and a class of 60; sorted
 // from the keyboard, one learner opened and closed, files dropped on it, the class exported as a
-// spreadsheet through the save dialog and printed on one sheet, in both themes.
+// spreadsheet through the save dialog and printed on one sheet, in both themes; a learner and a
+// file named with markup and a direction control shown as the text they are.
 import { execFileSync } from 'node:child_process';
 import { existsSync, mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
@@ -23,6 +24,7 @@ import {
   type Browser,
 } from './harness';
 import { setTheme } from './keyboard-panel';
+import { laidInOrder, madeOfText, NOTHING } from './outside-text';
 import { readPng } from './png';
 import { sessionPerFile } from './session';
 import { WINDOW, x11 } from './window';
@@ -31,6 +33,7 @@ const room = mkdtempSync(join(tmpdir(), 'velmora-class-page-'));
 const folder = join(room, 'class');
 const pdf = join(room, 'class.pdf');
 const NOW = Date.now();
+const RLO = '\u202E';
 writeClass(folder, { learners: 3, sessions: 40, now: NOW });
 // A word list saved under a progress file's name, and a learner's file cut short in a copy.
 writeFileSync(join(folder, `words${PROGRESS_FILE_SUFFIX}`), '[{"word":"moon","meaning":"လါ"}]');
@@ -86,7 +89,7 @@ async function printed(name: string) {
   });
   const png = join(ARTIFACTS, name);
   // Every sheet, to be looked at: "-1.png" the first.
-  execFileSync('pdftoppm', ['-png', '-r', '60', pdf, png]);
+  execFileSync('pdftoppm', ['-png', '-r', '100', pdf, png]);
   await setTheme(browser, 'light');
   return { pages: text.match(/\/Type\s*\/Page\b/g)?.length ?? 0, sheet: readPng(`${png}-1.png`) };
 }
@@ -197,6 +200,40 @@ describe('the class page', () => {
     expect(await refused()).toContain(
       'notes.velmora-progress.json is damaged at line 1, column 1: it is not valid JSON (a name or text without double quotes around it).',
     );
+  });
+
+  it('shows a learner named with markup and a direction control, and a file named so, as the text they are', async () => {
+    const name = `${RLO}<img src=x onerror=window.hostile=7>`;
+    const hostile = learnerFile(30, { learners: 1, sessions: 4, now: NOW });
+    writeFileSync(
+      join(folder, `hostile${PROGRESS_FILE_SUFFIX}`),
+      progressFileText({ ...hostile, learner: { ...hostile.learner, name } }),
+    );
+    const fileName = `${RLO}<img src=x onerror=window.hostile=8>${PROGRESS_FILE_SUFFIX}`;
+    writeFileSync(join(folder, fileName), '{"format": "velmora-progress", "version": 7}');
+    await browser.$('button=Refresh').click();
+    await browser.waitUntil(async () => (await names()).includes(name));
+    await ready();
+    expect(
+      await browser.execute(
+        (n) => document.querySelector(`.class-table tr[data-learner="${CSS.escape(n)}"] .class-open`)?.textContent,
+        name,
+      ),
+    ).toBe(name);
+    const line = (await refused()).find((text) => text?.includes('hostile=8'));
+    expect(line?.replace(/[\u2068\u2069]/g, '')).toBe(
+      `${fileName} is of a newer format (version 7) than this program reads (version 1): update the program on this computer.`,
+    );
+    expect(await laidInOrder(browser, '.class-refused-list', ' is of a newer format (version 7) than this')).toBe(true);
+    expect(await madeOfText(browser)).toEqual(NOTHING);
+    await screenshot(browser, 'class-hostile');
+    await browser.$(`button=${name}`).click();
+    await browser.$('.class-detail').waitForExist();
+    expect(await browser.execute(() => document.activeElement?.textContent)).toBe(`Figures of ${name}`);
+    expect(await laidInOrder(browser, '.class-detail', 'Figures of')).toBe(true);
+    expect(await madeOfText(browser)).toEqual(NOTHING);
+    await browser.$('button=Back to the Class').click();
+    await browser.$('.class-table').waitForExist();
   });
 
   it('shows a class of 60 and prints it on one sheet of A4 or of Letter', async () => {

@@ -81,9 +81,8 @@ std::optional<std::filesystem::path> Settings::class_folder() const {
 bool Settings::set_class_folder(const std::filesystem::path& folder) {
   // The key file holds UTF-8; a path that is not (rare on a desktop) is not kept.
   if (!folder.is_absolute() || !g_utf8_validate(folder.c_str(), -1, nullptr)) return false;
-  return change_file(file_, set_aside_file(), [&](GKeyFile* file) {
-    g_key_file_set_string(file, kClassGroup, kFolderKey, folder.c_str());
-  });
+  return change_file(file_, set_aside_file(),
+                     [&](GKeyFile* file) { g_key_file_set_string(file, kClassGroup, kFolderKey, folder.c_str()); });
 }
 
 }  // namespace velmora

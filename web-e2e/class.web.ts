@@ -127,15 +127,28 @@ describe.each(BROWSERS)('progress files in the browser edition in %s', (name) =>
     ]);
     await saveScreenshot(page, `${name}-class.png`);
 
-    // Dropped on the page: read as progress, not taken for a word list.
+    // Dropped on the page: read as progress, not taken for a word list. The file's reads while
+    // the drop is handled are counted: a word list's import starts reading it there and then,
+    // the class page once the reads before it are done.
     const dropped = progressFileText(learnerFile(1, { learners: 1, sessions: 3, now: NOW }));
-    await page.evaluate((text) => {
+    const readsDuringDrop = await page.evaluate((text) => {
+      let reads = 0;
+      const read = Reflect.get<Blob, 'arrayBuffer'>(Blob.prototype, 'arrayBuffer');
+      Blob.prototype.arrayBuffer = function (this: Blob) {
+        if (this instanceof File && this.name === 'dropped.json') reads++;
+        return read.call(this);
+      };
       const transfer = new DataTransfer();
       transfer.items.add(new File([text], 'dropped.json', { type: 'application/json' }));
-      window.dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, cancelable: true }));
+      // Where a drop lands: on what is under the pointer, from which it bubbles up to the window.
+      document
+        .querySelector('.class-table')!
+        .dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+      return reads;
     }, dropped);
+    expect(readsDuringDrop).toBe(0);
     await page.waitForFunction(() => document.querySelector('.class-body')?.getAttribute('data-learners') === '3');
-    expect(await page.$('dialog[data-wordlist-dialog]')).toBeNull();
+    expect(await page.evaluate(() => document.querySelector('dialog[data-wordlist-dialog]') === null)).toBe(true);
 
     await catchDownloads(page);
     await page.evaluate(() =>
