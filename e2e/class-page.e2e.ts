@@ -81,6 +81,8 @@ async function shoot(name: string) {
 async function printed(name: string) {
   rmSync(pdf, { force: true });
   await setTheme(browser, 'dark');
+  // As a teacher prints: the dark theme drawn, not still fading in.
+  await animationsSettled(browser);
   await x11('keys', WINDOW, 'Control_L', 'p');
   const text = await waitFor('the printed sheet', () => {
     if (!existsSync(pdf)) return undefined;
@@ -183,6 +185,16 @@ describe('the class page', () => {
         if (0.2126 * r + 0.7152 * g + 0.0722 * b > 200) light++;
       }
     expect(light / (Math.ceil(sheet.height / 4) * Math.ceil(sheet.width / 4))).toBeGreaterThan(0.8);
+    // Nothing printed in the dark theme's colours: no dark run wider than a stroke of text
+    // (a key of the dark keyboard is some 25 dots wide at 100 dots an inch).
+    let longest = 0;
+    for (let y = 0; y < sheet.height; y++)
+      for (let x = 0, run = 0; x < sheet.width; x++) {
+        const [r, g, b] = sheet.at(x, y);
+        run = 0.2126 * r + 0.7152 * g + 0.0722 * b < 80 ? run + 1 : 0;
+        longest = Math.max(longest, run);
+      }
+    expect(longest).toBeLessThan(20);
   });
 
   it('adds files dropped on it to those of the folder', async () => {

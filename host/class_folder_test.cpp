@@ -154,7 +154,7 @@ TEST_F(ClassFolderTest, KeepsOneFileALearnerAndComputerWhenTheNameChanges) {
 }
 
 TEST_F(ClassFolderTest, ListsAndReadsProgressFilesOnly) {
-  put("a" + kSuffix, "{\"format\":\"velmora-progress\"}");
+  put("a" + kSuffix, R"({"format":"velmora-progress"})");
   put("b" + kSuffix, "\u1000 Karen text");
   put("c" + kSuffix, std::string("\xff\xfe{", 3));
   put("d" + kSuffix, std::string("{\0}", 3));

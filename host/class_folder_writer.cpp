@@ -93,7 +93,7 @@ ClassFolderWriter::ClassFolderWriter(std::chrono::milliseconds retry, std::funct
 
 ClassFolderWriter::~ClassFolderWriter() {
   // What the page handed over as the window closed is written first, where the folder takes writes.
-  if (!state().unreachable_since) wait_idle(std::chrono::milliseconds(1500));
+  if (!state().unreachable_since) static_cast<void>(wait_idle(std::chrono::milliseconds(1500)));
   {
     const std::lock_guard lock(shared_->mutex);
     shared_->stop = true;

@@ -59,7 +59,7 @@ class ClassFolderWriter {
   [[nodiscard]] ClassFolderState state() const;
 
   // Waits until nothing is waiting to be written, or `ms` has passed: for tests and a clean close.
-  bool wait_idle(std::chrono::milliseconds ms) const;
+  [[nodiscard]] bool wait_idle(std::chrono::milliseconds ms) const;
 
  private:
   struct Shared;

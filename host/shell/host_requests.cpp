@@ -210,7 +210,7 @@ gboolean on_request(WebKitUserContentManager*, JSCValue* message, WebKitScriptMe
           } else if (!name || (request == kReadClassFileRequest && !is_progress_file_name(*name))) {
             answer->answer(refusal(context, "not a progress file's name"));
           } else {
-            start_folder_job(std::unique_ptr<FolderJob>(new FolderJob{*folder, *name, {}, {}, std::move(answer)}));
+            start_folder_job(std::make_unique<FolderJob>(FolderJob{*folder, *name, {}, {}, std::move(answer)}));
           }
         } else {
           answer->answer(refusal(context, "not a request the host knows"));
