@@ -39,13 +39,27 @@ export interface PackedSessions {
 
 const KIND_INDEX = new Map<ActivityKind, number>(ACTIVITY_KINDS.map((kind, i) => [kind, i]));
 
+/** Each page's name kept once, and its index in `names`. */
+function pageNames() {
+  const names: string[] = [];
+  const index = new Map<string, number>();
+  const at = (page: string) => {
+    let i = index.get(page);
+    if (i === undefined) {
+      i = names.push(page) - 1;
+      index.set(page, i);
+    }
+    return i;
+  };
+  return { names, at };
+}
+
 export function packSessions(sessions: readonly IdentifiedSession[]): PackedSessions {
   const figures = new Float64Array(sessions.length * WIDTH);
   const kinds = new Uint8Array(sessions.length);
   const finished = new Uint8Array(sessions.length);
   const pages = new Uint16Array(sessions.length);
-  const pageNames: string[] = [];
-  const pageIndex = new Map<string, number>();
+  const named = pageNames();
   sessions.forEach((s, i) => {
     const row = i * WIDTH;
     for (const field of FIELDS) {
@@ -54,14 +68,10 @@ export function packSessions(sessions: readonly IdentifiedSession[]): PackedSess
     }
     kinds[i] = KIND_INDEX.get(s.kind) ?? 0;
     finished[i] = s.finished ? 1 : 0;
-    let page = pageIndex.get(s.page);
-    if (page === undefined) {
-      page = pageNames.push(s.page) - 1;
-      pageIndex.set(s.page, page);
-    }
-    pages[i] = page;
+    pages[i] = named.at(s.page);
   });
-  return { length: sessions.length, ids: sessions.map((s) => s.id), figures, kinds, finished, pages, pageNames };
+  const ids = sessions.map((s) => s.id);
+  return { length: sessions.length, ids, figures, kinds, finished, pages, pageNames: named.names };
 }
 
 /** One figure of the session at `i`. */
@@ -105,22 +115,15 @@ export function pickSessions(
   const kinds = new Uint8Array(picks.length);
   const finished = new Uint8Array(picks.length);
   const pages = new Uint16Array(picks.length);
-  const pageNames: string[] = [];
-  const pageIndex = new Map<string, number>();
+  const named = pageNames();
   const ids: string[] = [];
   picks.forEach(([p, row], i) => {
     const from = packs[p];
     figures.set(from.figures.subarray(row * WIDTH, row * WIDTH + WIDTH), i * WIDTH);
     kinds[i] = from.kinds[row];
     finished[i] = from.finished[row];
-    const name = from.pageNames[from.pages[row]];
-    let page = pageIndex.get(name);
-    if (page === undefined) {
-      page = pageNames.push(name) - 1;
-      pageIndex.set(name, page);
-    }
-    pages[i] = page;
+    pages[i] = named.at(from.pageNames[from.pages[row]]);
     ids.push(from.ids[row]);
   });
-  return { length: picks.length, ids, figures, kinds, finished, pages, pageNames };
+  return { length: picks.length, ids, figures, kinds, finished, pages, pageNames: named.names };
 }
