@@ -34,7 +34,9 @@ export const ROUTE_TABLE = [
   { route: '/game/car/', title: 'Racing Car Typing', kind: 'typing' },
   { route: '/game/bird/', title: 'Bird Typing', kind: 'arcade' },
   { route: '/game/underwater/', title: 'Underwater Sea Animal Typing', kind: 'arcade' },
+  { route: '/class/', title: 'Class Progress', kind: null },
   { route: '/help/word-list/', title: 'Word List Format', kind: null },
+  { route: '/help/progress-file/', title: 'Progress File Format', kind: null },
   { route: '/help/keyboard-chart/', title: 'Velmora Keyboard Chart', kind: null },
   { route: '/help/notices/', title: 'Licences and Notices', kind: null },
 ] as const satisfies readonly PageEntry[];

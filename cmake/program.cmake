@@ -49,7 +49,7 @@ target_link_libraries(velmora_settings PUBLIC PkgConfig::GLIB)
 add_library(velmora_shell STATIC
   host/shell/gtk_webkit.cpp host/shell/compat.cpp host/shell/main_window.cpp host/shell/menu.cpp
   host/shell/file_commands.cpp host/shell/print.cpp host/shell/page_commands.cpp host/shell/dialogs.cpp
-  host/shell/test_hooks.cpp)
+  host/shell/test_hooks.cpp host/shell/host_requests.cpp)
 target_link_libraries(velmora_shell PUBLIC velmora_store velmora_settings PkgConfig::WEBKIT)
 
 if(VELMORA_TESTS)

@@ -8,6 +8,7 @@ import { afterAll, describe, expect, it } from 'vitest';
 import { importThroughMenu } from './chooser';
 import { closeDialog, dialogText, waitDialog } from './dialogs';
 import { open, screenshot, type Browser } from './harness';
+import { laidInOrder, madeOfText, NOTHING } from './outside-text';
 import { sessionPerFile } from './session';
 import { typeText } from './keys';
 import { submitName } from './learners';
@@ -40,52 +41,10 @@ function writeFile(name: string, content: string) {
   return path;
 }
 
-/** What outside text may have made of the page: elements from markup, links to scripts, a flag set. */
-const madeOfIt = () =>
-  browser.execute(() => ({
-    ran: (window as { hostile?: unknown }).hostile ?? null,
-    pictures: [...document.querySelectorAll('img')].filter((img) => /\/x$/.test(img.src)).length,
-    scripts: [...document.querySelectorAll('script')].filter((s) => s.textContent?.includes('hostile')).length,
-    links: document.querySelectorAll('a[href^="javascript:"]').length,
-  }));
-const NOTHING = { ran: null, pictures: 0, scripts: 0, links: 0 };
-
-/**
- * Whether the program's words `probe`, in the element `selector`, are laid out left to right
- * as they are written: each letter right of the one before (null when the words are not there).
- */
-const readsInOrder = (selector: string, probe: string) =>
-  browser.execute(
-    (q, words) => {
-      const root = document.querySelector(q);
-      if (!root) return null;
-      const walker = document.createTreeWalker(root, NodeFilter.SHOW_TEXT);
-      for (let node = walker.nextNode() as Text | null; node; node = walker.nextNode() as Text | null) {
-        const at = node.data.indexOf(words);
-        if (at === -1) continue;
-        // Letters on one line go rightwards; a line the words wrap onto starts again at the left.
-        const boxes: DOMRect[] = [];
-        for (let i = 0; i < words.length; i++) {
-          if (words[i] === ' ') continue;
-          const range = document.createRange();
-          range.setStart(node, at + i);
-          range.setEnd(node, at + i + 1);
-          boxes.push(range.getBoundingClientRect());
-        }
-        return boxes.every((box, i) => {
-          const before = boxes[i - 1];
-          if (i === 0 || box.top > before.top + before.height / 2) return true;
-          return box.left > before.left && Math.abs(box.top - before.top) < before.height / 2;
-        });
-      }
-      return null;
-    },
-    selector,
-    probe,
-  );
-
 const textOf = (selector: string) =>
   browser.execute((q) => [...document.querySelectorAll(q)].map((e) => e.textContent ?? ''), selector);
+const madeOfIt = () => madeOfText(browser);
+const readsInOrder = (selector: string, probe: string) => laidInOrder(browser, selector, probe);
 
 describe('a word list holding markup, an address and direction controls', () => {
   it('is taken in and named as it is: its name builds nothing', async () => {

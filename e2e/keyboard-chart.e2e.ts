@@ -29,7 +29,9 @@ describe('Help menu', () => {
   test.each([
     [0, '/help/keyboard-chart/', 'Velmora Keyboard Chart'],
     [1, '/help/word-list/', 'Word List Format'],
-    [2, '/help/notices/', 'Licences and Notices'],
+    [2, '/class/', 'Class Progress'],
+    [3, '/help/progress-file/', 'Progress File Format'],
+    [4, '/help/notices/', 'Licences and Notices'],
   ])('item %i opens %s, titled "%s"', async (index, path, title) => {
     await open(browser, '/game/');
     await helpMenu(index);

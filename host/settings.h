@@ -23,6 +23,11 @@ class Settings {
   // settings.ini.unreadable beside the file: the last unreadable file, kept as it was.
   [[nodiscard]] std::filesystem::path set_aside_file() const;
 
+  // The class folder the teacher chose, or nothing where none is (or the file cannot be read).
+  [[nodiscard]] std::optional<std::filesystem::path> class_folder() const;
+  // Keeps the class folder as the zoom is kept; false where the file cannot be written.
+  bool set_class_folder(const std::filesystem::path& folder);
+
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
  private:

@@ -88,5 +88,18 @@ TEST_F(SettingsTest, MakesItsFolderAndSaysWhenItCannotWrite) {
   EXPECT_EQ(beneath.zoom(), std::nullopt);
 }
 
+TEST_F(SettingsTest, KeepsTheClassFolderBesideTheZoom) {
+  Settings settings(write("[View]\nZoom=1.25\n"));
+  EXPECT_EQ(settings.class_folder(), std::nullopt);
+  // A folder named in Karen, with spaces and the key file's own marks in it.
+  const std::filesystem::path folder = "/media/stick/\u1000\u101C\u102C class; #1 [a]=b";
+  ASSERT_TRUE(settings.set_class_folder(folder));
+  EXPECT_EQ(Settings(settings.file()).class_folder(), folder);
+  EXPECT_EQ(settings.zoom(), 1.25);
+  EXPECT_FALSE(settings.set_class_folder("relative/folder"));
+  EXPECT_FALSE(settings.set_class_folder(std::string("/bad\xff")));
+  EXPECT_EQ(Settings(write("[Class]\nFolder=not/whole\n")).class_folder(), std::nullopt);
+}
+
 }  // namespace
 }  // namespace velmora

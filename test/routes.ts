@@ -7,6 +7,7 @@ export const KAREN_FONT_ROUTES = [
   '/dictionary/learn/',
   '/practice/',
   '/progress/',
+  '/class/',
   '/game/normal/',
   '/game/fruit-ninja/',
   '/game/dictionary/',
@@ -14,5 +15,6 @@ export const KAREN_FONT_ROUTES = [
   '/game/bird/',
   '/game/underwater/',
   '/help/word-list/',
+  '/help/progress-file/',
   '/help/keyboard-chart/',
 ] as const;

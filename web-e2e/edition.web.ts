@@ -216,8 +216,8 @@ describe.each(BROWSERS)('the browser edition in %s', (name) => {
     await page.focus('.browser-menu-button');
     await page.keyboard.press('Enter');
     await page.waitForFunction(() => document.activeElement?.getAttribute('role') === 'menuitem');
-    // Five steps down from the first item, Import Word List….
-    for (let i = 0; i < 5; i++) await page.keyboard.press('ArrowDown');
+    // Eight steps down from the first item, Import Word List….
+    for (let i = 0; i < 8; i++) await page.keyboard.press('ArrowDown');
     expect(await page.evaluate(() => document.activeElement?.textContent)).toBe('About Velmora Typing Tutor');
     await page.keyboard.press('Enter');
     await page.waitForSelector('dialog[open]');

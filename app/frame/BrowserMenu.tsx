@@ -8,6 +8,7 @@ import type { Route } from '../routes';
 import { NO_OFFERS, watchOffers, type EditionOffers } from './editionOffers';
 import { LineIcon } from './icons';
 import { MENU_ITEMS, pageHref } from './platform';
+import { exportProgress } from './progressFiles';
 import { askForBuiltinWordList, importTextFile, importWordListFile } from './wordListCommands';
 import { WordListDialog } from './WordListDialog';
 import './browser-menu.css';
@@ -91,7 +92,8 @@ function useDroppedFiles() {
     };
     const drop = (event: DragEvent) => {
       const file = event.dataTransfer?.files[0];
-      if (!file) return;
+      // A page that reads dropped files itself (the class page) has taken them.
+      if (!file || event.defaultPrevented) return;
       event.preventDefault();
       const kind = droppedKind(file.name);
       void readChosenFile(file, kind).then(kind === 'text' ? importTextFile : importWordListFile);
@@ -133,7 +135,10 @@ export function BrowserMenu({ route }: { route: Route }) {
   const items: Item[] = [
     ...FILE_INPUTS.map(({ kind, item }) => ({ label: item, act: () => fileInputs.current.get(kind)?.click() })),
     { label: MENU_ITEMS.builtIn, act: askForBuiltinWordList },
+    { label: MENU_ITEMS.exportProgress, act: () => void exportProgress() },
+    { label: 'Class Progress', act: () => go('/class/') },
     { label: 'Word List Format', act: () => go('/help/word-list/') },
+    { label: 'Progress File Format', act: () => go('/help/progress-file/') },
     { label: 'Velmora Keyboard Chart', act: () => go('/help/keyboard-chart/') },
     { label: 'About Velmora Typing Tutor', act: () => setAbout(true) },
     ...(offers.install ? [{ label: 'Install as an App\u2026', act: offers.install }] : []),

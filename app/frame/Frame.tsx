@@ -4,6 +4,7 @@ import type { Route } from '../routes';
 import '../styles/main.css';
 import { BrowserMenu } from './BrowserMenu';
 import { Footer } from './Footer';
+import { FrameNotices } from './FrameNotice';
 import { LearnerChooser } from './LearnerChooser';
 import { LearnerContext, useLearnerFrame } from './learnerFrame';
 import { BROWSER_EDITION } from './platform';
@@ -43,6 +44,7 @@ export function Frame({ route, children }: { route: Route; children: ComponentCh
       </LearnerContext.Provider>
       {route === '/' && learners.chooser !== 'start' && <Footer />}
       <WordListMessages />
+      <FrameNotices />
     </div>
   );
 }

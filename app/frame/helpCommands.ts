@@ -5,6 +5,8 @@
 export const HELP_PAGES: Readonly<Record<string, string>> = {
   'keyboard-chart': '/help/keyboard-chart/',
   'word-list': '/help/word-list/',
+  class: '/class/',
+  'progress-file': '/help/progress-file/',
   notices: '/help/notices/',
 };
 

@@ -4,10 +4,11 @@ import { startBackdrop } from './backdrop';
 import { Frame } from './Frame';
 import { installHostBridge } from './hostBridge';
 import { installEdition } from './platform';
+import { progressFileCommands } from './progressFiles';
 
 /** Hydrates the prerendered markup of one route with its page inside the frame; every route takes the edition's commands. */
 export function mountPage(route: Route, Page: ComponentType) {
-  installEdition(installHostBridge);
+  installEdition(() => installHostBridge(progressFileCommands()));
   startBackdrop();
   const root = document.getElementById('app');
   if (!root) return;

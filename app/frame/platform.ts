@@ -13,10 +13,11 @@ export function pageHref(path: string): string {
 }
 
 /** The commands' items, in the host's File menu and in the browser edition's menu alike. */
-export const MENU_ITEMS: MenuCommands = {
+export const MENU_ITEMS: MenuCommands & { readonly exportProgress: string } = {
   importList: 'Import Word List\u2026',
   builtIn: 'Use Built-in Word List',
   importText: 'Import Text for Practice\u2026',
+  exportProgress: 'Export Progress\u2026',
 };
 
 const MENU = BROWSER_EDITION ? 'the menu' : 'File';

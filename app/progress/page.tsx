@@ -1,187 +1,25 @@
 // My Progress: totals, the keyboard as a heat map, the weakest keys, speed and
 // accuracy per session over time, and a reset.
 import { pageTitle } from '../routes';
-import { useCallback, useContext, useEffect, useMemo, useRef, useState } from 'preact/hooks';
+import { useCallback, useContext, useEffect, useRef, useState } from 'preact/hooks';
 import { ScreenPage, TopBar } from '../frame/TopBar';
-import {
-  formatDuration,
-  hasProgress,
-  recordedActivities,
-  SESSION_MEANINGS,
-  sessionsOf,
-  sessionSeries,
-  type SessionSeries,
-  seriesTimes,
-  totals,
-  weakestOutputs,
-} from '../core/progress/analysis';
+import { hasProgress } from '../core/progress/analysis';
 import { LearnerContext } from '../frame/learnerFrame';
-import { ActivityFilter } from './ActivityFilter';
-import { HeatMap } from './HeatMap';
+import { ProgressFigures } from '../shared/progress/ProgressFigures';
+import { ClassFolderLine } from './ClassFolderLine';
 import { LearnerPanel } from './LearnerPanel';
-import { KeyFigures } from './KeyFigures';
-import { RecentSessions } from './RecentSessions';
 import { ResetProgress } from './ResetProgress';
-import { NoChart, SessionChart } from './SessionChart';
 import { useStoredProgress } from './useStoredProgress';
-import { WeakKeys } from './WeakKeys';
-import { PAUSE_MS } from '../core/progress/keyStats';
 import type { Progress } from '../core/progress/progressStore';
-import './progress.css';
 import { pageHref } from '../frame/platform';
 
-function Stat({ label, value, note }: { label: string; value: string | number; note?: string }) {
-  return (
-    <div class="stat-card prog-stat">
-      <span class="stat-label">{label}</span>
-      <span class="stat-value tabular-nums">{value}</span>
-      {note && <span class="prog-stat-note">{note}</span>}
-    </div>
-  );
-}
-
-/** What the figures count: sessions per activity, left-part-way ones included, and pauses left out. */
-function SessionMeaning() {
-  return (
-    <p class="prog-meaning">
-      A session is{' '}
-      {SESSION_MEANINGS.map(({ activity, session }, i) => (
-        <span key={activity}>
-          {i > 0 && (i === SESSION_MEANINGS.length - 1 ? ' and ' : ', ')}
-          {/* "lessons and My Texts": a name keeps its capitals. */}
-          {session} in {activity.charAt(0).toLowerCase() + activity.slice(1)}
-        </span>
-      ))}
-      . One left part-way counts too, marked unfinished. Pauses of more than {PAUSE_MS / 1000} s are not counted as
-      practice time or in the speed. The fruit, bird and underwater games are charted apart, by hits and the accuracy of
-      every press, and adaptive practice by characters a minute, as it sets its target.
-    </p>
-  );
-}
-
-/** The pairs of charts: the typing-target pages, and apart the arcade games and adaptive practice. */
-function chartGroups(series: SessionSeries, times: ReturnType<typeof seriesTimes>) {
-  return [
-    {
-      title: 'Words per Minute and Accuracy',
-      none: 'No lesson, dictionary practice or typing game yet.',
-      charts: [
-        {
-          title: 'Words per Minute',
-          values: series.wpm,
-          times: times.typing,
-          valueLabel: 'Words per minute',
-          color: '#4c6ef5',
-          floorMax: 20,
-          unit: '',
-        },
-        {
-          title: 'Accuracy',
-          values: series.accuracy,
-          times: times.typing,
-          valueLabel: 'Accuracy',
-          color: '#10b981',
-          floorMax: 100,
-          unit: '%',
-        },
-      ],
-    },
-    {
-      title: 'Arcade Hits and Accuracy',
-      none: 'No fruit, bird or underwater game round yet.',
-      charts: [
-        {
-          title: 'Arcade Hits',
-          values: series.hits,
-          times: times.arcade,
-          valueLabel: 'Hits a round',
-          color: '#f59e0b',
-          floorMax: 20,
-          unit: '',
-        },
-        {
-          title: 'Arcade Accuracy',
-          values: series.arcadeAccuracy,
-          times: times.arcade,
-          valueLabel: 'Accuracy of presses',
-          color: '#db2777',
-          floorMax: 100,
-          unit: '%',
-        },
-      ],
-    },
-    {
-      title: 'Adaptive Practice Speed and Accuracy',
-      // Practice a learner may never open: no card in its place until a text is typed.
-      none: null,
-      charts: [
-        {
-          title: 'Adaptive Practice Speed',
-          values: series.adaptiveSpeed,
-          times: times.adaptive,
-          valueLabel: 'Characters a minute',
-          color: '#0891b2',
-          floorMax: 100,
-          unit: '',
-        },
-        {
-          title: 'Adaptive Practice Accuracy',
-          values: series.adaptiveAccuracy,
-          times: times.adaptive,
-          valueLabel: 'Accuracy',
-          color: '#7c3aed',
-          floorMax: 100,
-          unit: '%',
-        },
-      ],
-    },
-  ];
-}
-
 function Recorded({ progress, onReset }: { progress: Progress; onReset: () => Promise<void> }) {
-  const activities = useMemo(() => recordedActivities(progress.sessions), [progress]);
-  const [chosen, choose] = useState<string | null>(null);
-  // An activity whose sessions are gone (a reset) shows all again.
-  const shown = activities.some((activity) => activity.page === chosen) ? chosen : null;
-  const sessions = useMemo(() => sessionsOf(progress.sessions, shown), [progress, shown]);
-  const sum = useMemo(() => totals(sessions), [sessions]);
-  const series = useMemo(() => sessionSeries(sessions), [sessions]);
-  const times = useMemo(() => seriesTimes(sessions), [sessions]);
-  const weakest = useMemo(() => weakestOutputs(progress.keys), [progress]);
   return (
-    <div class="prog-grid">
-      {activities.length > 0 && <ActivityFilter activities={activities} shown={shown} onChange={choose} />}
-      <div class="prog-stats">
-        <Stat label="Active Time" value={formatDuration(sum.activeMs)} />
-        <Stat label="Characters Typed" value={sum.chars.toLocaleString('en')} />
-        <Stat
-          label="Sessions"
-          value={sum.sessions}
-          note={sum.unfinished > 0 ? `${sum.unfinished} unfinished` : undefined}
-        />
-      </div>
-      <SessionMeaning />
-      <div class={weakest.length > 0 ? 'prog-row' : 'prog-row prog-row-single'}>
-        <HeatMap keys={progress.keys} />
-        {weakest.length > 0 && <WeakKeys weakest={weakest} />}
-      </div>
-      <KeyFigures keys={progress.keys} />
-      {chartGroups(series, times).map((group) =>
-        group.charts[0].values.length > 0 ? (
-          <div class="prog-charts" key={group.title}>
-            {group.charts.map((chart) => (
-              <SessionChart key={chart.title} {...chart} />
-            ))}
-          </div>
-        ) : (
-          group.none !== null && <NoChart key={group.title} title={group.title} text={group.none} />
-        ),
-      )}
-      <RecentSessions sessions={sessions} />
+    <ProgressFigures progress={progress}>
       <div class="prog-foot">
         <ResetProgress onReset={onReset} />
       </div>
-    </div>
+    </ProgressFigures>
   );
 }
 
@@ -217,6 +55,7 @@ export default function ProgressPage() {
       <TopBar backHref="/learn-typing/" backLabel="Learn" title={pageTitle('/progress/')} />
       <div class="page-body prog-body" data-status={view.status}>
         <LearnerPanel />
+        <ClassFolderLine />
         {view.status === 'ready' && view.notice !== null && (
           <p class="prog-notice" role="status">
             {view.notice === 'unsaved'

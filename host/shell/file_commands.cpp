@@ -1,8 +1,11 @@
 #include "file_commands.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
+#include <string_view>
 
+#include "class_folder.h"
 #include "dialogs.h"
 #include "guarded.h"
 #include "import_file.h"
@@ -101,8 +104,54 @@ void use_builtin_word_list(MainWindow& window) {
   call_page_command(window.view(), kUseBuiltinWordList, {}, &report_unanswered);
 }
 
-// The help page's "Save Example List…" is an object URL (the network process cannot fetch the
-// page scheme). Cancelling the dialog cancels the download, and a failure to write says so.
+void export_progress(MainWindow& window) { call_page_command(window.view(), kExportProgress, {}, &report_unanswered); }
+
+void choose_class_folder(MainWindow& window) {
+  GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
+      "Class Folder", window.window(), GTK_FILE_CHOOSER_ACTION_SELECT_FOLDER, "_Choose", "_Cancel");
+  gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
+  // On the folder in use, or the home folder: "Recent" holds no folders to choose.
+  const auto folder = window.class_folder().state().folder;
+  gtk_file_chooser_set_current_folder(GTK_FILE_CHOOSER(chooser), folder ? folder->c_str() : g_get_home_dir());
+  g_signal_connect(chooser, "response", G_CALLBACK(+[](GtkNativeDialog* dialog, gint response, gpointer self) {
+                     guarded([&] {
+                       char* path = response == GTK_RESPONSE_ACCEPT
+                                        ? gtk_file_chooser_get_filename(GTK_FILE_CHOOSER(dialog))
+                                        : nullptr;
+                       if (path) {
+                         auto& w = *static_cast<MainWindow*>(self);
+                         const std::filesystem::path folder(path);
+                         if (!w.settings().set_class_folder(folder))
+                           show_failure(w.window(),
+                                        "The class folder could not be kept in the settings: it is used "
+                                        "until the program closes.");
+                         w.class_folder().set_folder(folder);
+                         call_page_command(w.view(), kClassFolderChosen, {}, &report_unanswered);
+                       }
+                       g_free(path);
+                       return 0;
+                     });
+                     g_object_unref(dialog);
+                   }),
+                   &window);
+  gtk_native_dialog_show(GTK_NATIVE_DIALOG(chooser));
+}
+
+namespace {
+
+// The save dialog's title, by what the page downloads.
+const char* save_title(const char* suggested) {
+  const std::string_view name = suggested ? suggested : "";
+  if (name.ends_with(kProgressFileSuffix)) return "Export Progress";
+  if (name.starts_with("Class Progress ") && name.ends_with(".csv")) return "Export Class Progress";
+  return "Save Example Word List";
+}
+
+}  // namespace
+
+// What a page downloads (the help page's "Save Example List…", an exported progress file, the
+// class page's spreadsheet) is an object URL (the network process cannot fetch the page
+// scheme). Cancelling the dialog cancels the download, and a failure to write says so.
 void save_downloads(WebKitWebContext* context, MainWindow& window) {
   g_signal_connect(
       context, "download-started", G_CALLBACK(+[](WebKitWebContext*, WebKitDownload* download, gpointer self) {
@@ -124,7 +173,7 @@ void save_downloads(WebKitWebContext* context, MainWindow& window) {
                     [&]() -> gboolean {
                       auto& w = *static_cast<MainWindow*>(s);
                       GtkFileChooserNative* chooser = gtk_file_chooser_native_new(
-                          "Save Example Word List", w.window(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
+                          save_title(suggested), w.window(), GTK_FILE_CHOOSER_ACTION_SAVE, "_Save", "_Cancel");
                       gtk_native_dialog_set_modal(GTK_NATIVE_DIALOG(chooser), TRUE);
                       gtk_file_chooser_set_do_overwrite_confirmation(GTK_FILE_CHOOSER(chooser), TRUE);
                       gtk_file_chooser_set_current_name(GTK_FILE_CHOOSER(chooser),

@@ -13,6 +13,7 @@
 #include "dialogs.h"
 #include "file_commands.h"
 #include "guarded.h"
+#include "host_requests.h"
 #include "menu.h"
 #include "navigation.h"
 #include "page_commands.h"
@@ -52,7 +53,9 @@ constexpr guint kCloseWaitMs = 1500;
 MainWindow::MainWindow(const AppConfig& config)
     : config_(config),
       origin_(config.origin()),
-      settings_(Settings::file_in(g_get_user_config_dir(), config.identifier)) {}
+      settings_(Settings::file_in(g_get_user_config_dir(), config.identifier)) {
+  class_folder_.set_folder(settings_.class_folder());
+}
 
 MainWindow::~MainWindow() {
   if (close_timer_) g_source_remove(close_timer_);
@@ -273,6 +276,7 @@ Result<Unit> MainWindow::open() {
   // by links only, so the cache buys nothing.
   webkit_settings_set_enable_page_cache(web, FALSE);
   if (config_.automation_allowed) record_page_errors(view_);
+  answer_page_requests(view_, *this);
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
   g_signal_connect(view_, "scroll-event", G_CALLBACK(&MainWindow::on_scroll), this);

@@ -1,12 +1,13 @@
 #pragma once
 // The program's one window: the web view in it, the page scheme it loads from, the navigation
-// rule, the wheel zoom and the close protocol. The menus, the file commands, printing and the
-// test hooks act on it from their own files.
+// rule, the wheel zoom and the close protocol. The menus, the file commands, printing, the
+// page's requests and the test hooks act on it from their own files.
 
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
 #include "app_config.h"
+#include "class_folder_writer.h"
 #include "result.h"
 #include "settings.h"
 #include "zoom.h"
@@ -28,6 +29,10 @@ class MainWindow {
   [[nodiscard]] const AppConfig& config() const { return config_; }
   [[nodiscard]] GtkWindow* window() const { return GTK_WINDOW(window_); }
   [[nodiscard]] WebKitWebView* view() const { return view_; }
+
+  [[nodiscard]] Settings& settings() { return settings_; }
+  // Writes learners' progress into the class folder the settings name, off the main loop.
+  [[nodiscard]] ClassFolderWriter& class_folder() { return class_folder_; }
 
   [[nodiscard]] double zoom() const { return zoom_; }
   // Sets the zoom and keeps it; a setting that cannot be written leaves the zoom for this run.
@@ -53,6 +58,7 @@ class MainWindow {
   const AppConfig& config_;
   std::string origin_;
   Settings settings_;
+  ClassFolderWriter class_folder_;
   WebKitWebContext* context_ = nullptr;  // owned
   GtkWidget* window_ = nullptr;          // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_ = nullptr;        // owned by the window

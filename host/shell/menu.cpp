@@ -84,6 +84,9 @@ constexpr MenuItem kFileItems[] = {
     kSeparator,
     {"Import Text for Practice\u2026", &import_text},
     kSeparator,
+    {"Export Progress\u2026", &export_progress},
+    {"Class Folder\u2026", &choose_class_folder},
+    kSeparator,
     {"Print\u2026", &print_page, {GDK_KEY_p, kCtrl}, KeyUse::take},
     kSeparator,
     {"Close Window", &close_window, {GDK_KEY_w, kCtrl}, KeyUse::take},
@@ -137,6 +140,8 @@ constexpr MenuItem kWindowItems[] = {
 constexpr MenuItem kHelpItems[] = {
     {"Velmora Keyboard Chart", [](MainWindow& w) { help(w, "keyboard-chart"); }},
     {"Word List Format\u2026", [](MainWindow& w) { help(w, "word-list"); }},
+    {"Class Progress", [](MainWindow& w) { help(w, "class"); }},
+    {"Progress File Format", [](MainWindow& w) { help(w, "progress-file"); }},
     {"Licences and Notices", [](MainWindow& w) { help(w, "notices"); }},
 };
 

@@ -27,6 +27,10 @@ inline constexpr PageCommand<4> kImportWordList{"velmoraImportWordList", {"name"
 inline constexpr PageCommand<4> kImportText{"velmoraImportText", {"name", "size", "data", "error"}};
 inline constexpr PageCommand<0> kUseBuiltinWordList{"velmoraUseBuiltinWordList", {}};
 inline constexpr PageCommand<1> kShowHelp{"velmoraShowHelp", {"topic"}};
+// The page makes the learner in use's progress file and downloads it (a save dialog follows).
+inline constexpr PageCommand<0> kExportProgress{"velmoraExportProgress", {}};
+// A class folder was chosen: the page hands over every learner's progress to be written there.
+inline constexpr PageCommand<0> kClassFolderChosen{"velmoraClassFolderChosen", {}};
 // The host set aside this many progress databases that were damaged on disk: the learner is told.
 inline constexpr PageCommand<1> kStoresSetAside{"velmoraStoresSetAside", {"count"}};
 // Settles once the page has stored what the learner typed.

@@ -86,10 +86,10 @@ function asOpen(value: unknown): OpenText | null {
   return Object.keys(presses).length > 0 ? { keys, presses } : null;
 }
 
-/** The practice kept for the learner in use, or null where there is none (or none that reads). */
-export function loadPractice(storage: Storage | null = pageStorage()): KeptPractice | null {
+/** The practice kept for a learner (the one in use unless named), or null where there is none (or none that reads). */
+export function loadPractice(storage: Storage | null = pageStorage(), learner?: string): KeptPractice | null {
   try {
-    const raw: unknown = JSON.parse(storage?.getItem(practiceKey()) ?? 'null');
+    const raw: unknown = JSON.parse(storage?.getItem(practiceKey(learner)) ?? 'null');
     if (!isRecord(raw) || raw.version !== PRACTICE_VERSION) return null;
     const state = asState(raw.state);
     return state && { state, open: asOpen(raw.open) };

@@ -7,7 +7,7 @@
 import type { KeyStep } from '../typing/typing';
 import { INITIAL_STATS, applyStatsEvent, drainStats, hasUnsaved, type StatsEvent, type StatsState } from './keyStats';
 import { learnerInUse } from './learnerInUse';
-import { appendSpill, type ProgressDelta } from './progressSpill';
+import { appendSpill, readSpill, type ProgressDelta } from './progressSpill';
 import { mergeSpill } from './progressStore';
 
 /** The longest stretch of typing kept only in memory. */
@@ -34,6 +34,8 @@ export interface RecorderDeps {
   merge: () => Promise<boolean>;
   /** Runs `run` once after `ms`; gives a function that cancels it. */
   later: (run: () => void, ms: number) => () => void;
+  /** A session ended and the store took what was gathered with it. */
+  stored?: () => void;
 }
 
 export class ProgressRecorder {
@@ -55,7 +57,10 @@ export class ProgressRecorder {
       this.stats = applyStatsEvent(this.stats, event);
       if (event.type === 'end' || event.type === 'drop') ended = true;
     }
-    if (ended) void this.persist();
+    if (ended)
+      void this.persist().then(() => {
+        if (!this.storeFailing) this.deps.stored?.();
+      });
     else if (hasUnsaved(this.stats)) this.armSave();
   }
 
@@ -108,6 +113,19 @@ const timer = (run: () => void, ms: number) => {
 
 let pageRecorder: ProgressRecorder | null = null;
 
+const storedListeners = new Set<(learner: string) => void>();
+
+/**
+ * Calls `listener` with a learner's id each time a session of theirs has ended and is stored,
+ * here or on an earlier page whose last session only this page could store; gives the unsubscribe.
+ */
+export function onSessionStored(listener: (learner: string) => void): () => void {
+  storedListeners.add(listener);
+  return () => storedListeners.delete(listener);
+}
+
+const tellStored = (learner: string) => storedListeners.forEach((listener) => listener(learner));
+
 /** The recorder of this page, made on first use; it first moves over what earlier pages spilled. */
 export function documentRecorder(): ProgressRecorder {
   if (pageRecorder) return pageRecorder;
@@ -115,8 +133,11 @@ export function documentRecorder(): ProgressRecorder {
     spill: (delta) => appendSpill(delta, learnerInUse().id),
     merge: mergeSpill,
     later: timer,
+    stored: () => tellStored(learnerInUse().id),
   });
-  void recorder.persist();
+  // A page left as a session ended could not store it: this one does, for whoever typed it.
+  const carried = new Set(readSpill().flatMap((entry) => (entry.sessions.length > 0 ? [entry.learner] : [])));
+  void recorder.persist().then(() => carried.forEach(tellStored));
   window.addEventListener('beforeunload', () => recorder.leave());
   window.addEventListener('pagehide', () => recorder.leave());
   document.addEventListener('visibilitychange', () => {

@@ -1,11 +1,12 @@
 // The Velmora keyboard as a chart to keep beside the keyboard: the drawn keyboard with both
 // layers, then every key with what it types alone and with Shift. Prints on one page, light.
 import { pageTitle } from '../../routes';
-import { useEffect, useRef } from 'preact/hooks';
+import { useRef } from 'preact/hooks';
 import { KEY_TABLE } from '../../core/keyboard/keymap';
 import { OnScreenKeyboard } from '../../core/ui/OnScreenKeyboard';
 import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
 import { ScreenPage, TopBar } from '../../frame/TopBar';
+import { usePrintLight } from '../../frame/usePrintLight';
 import { fitWidth, useKeyboardScale } from '../../shared/practice/useKeyboardScale';
 import './chart.css';
 
@@ -16,28 +17,6 @@ const fitScale = fitWidth(1.2);
 /** A key as printed on a US keyboard: letters in capitals, the rest as they are. */
 function keyLabel(key: string): string {
   return key.toUpperCase();
-}
-
-// Paper is white whatever the screen shows: the dark theme gives way while printing.
-function usePrintLight() {
-  useEffect(() => {
-    const root = document.documentElement;
-    let shown: string | null = null;
-    const before = () => {
-      shown = root.getAttribute('data-theme');
-      root.setAttribute('data-theme', 'light');
-    };
-    const after = () => {
-      if (shown) root.setAttribute('data-theme', shown);
-      shown = null;
-    };
-    window.addEventListener('beforeprint', before);
-    window.addEventListener('afterprint', after);
-    return () => {
-      window.removeEventListener('beforeprint', before);
-      window.removeEventListener('afterprint', after);
-    };
-  }, []);
 }
 
 function KeyTable({ row }: { row: 1 | 2 | 3 | 4 }) {

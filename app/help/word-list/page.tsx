@@ -7,7 +7,7 @@ import { EMPTYABLE_PARTS, FALLBACK_PARTS } from '../../core/words/wordListGaps';
 import { MENU_COMMANDS } from '../../frame/platform';
 import { capitalised } from '../../frame/WordListMessages';
 import exampleText from '../../../examples/word-list.csv?raw';
-import './help.css';
+import '../../shared/help/help.css';
 
 const number = (n: number) => n.toLocaleString('en-US');
 

@@ -1,6 +1,6 @@
 // The latest sessions one by one, newest first: what the totals and charts add up.
-import { recentSessionRows } from '../core/progress/analysis';
-import type { SessionRecord } from '../core/progress/keyStats';
+import { recentSessionRows } from '../../core/progress/analysis';
+import type { SessionRecord } from '../../core/progress/keyStats';
 
 export const RECENT_SESSIONS = 20;
 

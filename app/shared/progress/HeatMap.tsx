@@ -1,11 +1,12 @@
 // The on-screen keyboard coloured by the learner's error rate or speed per key,
 // with the switch between the two and the legend.
+import type { ComponentChildren } from 'preact';
 import { useMemo, useRef, useState } from 'preact/hooks';
-import { OnScreenKeyboard, type KeyTint } from '../core/ui/OnScreenKeyboard';
-import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../core/ui/keyboardLayout';
-import type { KeyTallies } from '../core/progress/keyStats';
-import { fitWidth, useKeyboardScale } from '../shared/practice/useKeyboardScale';
-import { HEAT_LEGEND, HEAT_STEPS, keyHeat, type HeatMode } from '../core/progress/analysis';
+import { OnScreenKeyboard, type KeyTint } from '../../core/ui/OnScreenKeyboard';
+import { KEYBOARD_BOX_HEIGHT, KEYBOARD_BOX_WIDTH } from '../../core/ui/keyboardLayout';
+import type { KeyTallies } from '../../core/progress/keyStats';
+import { fitWidth, useKeyboardScale } from '../practice/useKeyboardScale';
+import { HEAT_LEGEND, HEAT_STEPS, keyHeat, type HeatMode } from '../../core/progress/analysis';
 
 /** From good to poor: the theme's own scale, set in progress.css as --heat-0 to --heat-4. */
 export const HEAT_COLORS: readonly string[] = Array.from({ length: HEAT_STEPS }, (_, step) => `var(--heat-${step})`);
@@ -17,7 +18,14 @@ const MODES: readonly { id: HeatMode; label: string }[] = [
 
 const fitScale = fitWidth(1);
 
-export function HeatMap({ keys }: { keys: KeyTallies }) {
+export interface HeatMapProps {
+  keys: KeyTallies;
+  title?: string;
+  /** Below the legend: the class page's drill. */
+  children?: ComponentChildren;
+}
+
+export function HeatMap({ keys, title = 'Keyboard', children }: HeatMapProps) {
   const [mode, setMode] = useState<HeatMode>('errors');
   const tints = useMemo(() => {
     const map = new Map<string, KeyTint>();
@@ -32,7 +40,7 @@ export function HeatMap({ keys }: { keys: KeyTallies }) {
   return (
     <section class="prog-card prog-heat" data-mode={mode}>
       <div class="prog-card-head">
-        <h2 class="prog-card-title">Keyboard</h2>
+        <h2 class="prog-card-title">{title}</h2>
         <div class="prog-switch" role="group" aria-label="Colour keys by">
           {MODES.map(({ id, label }) => (
             <button
@@ -64,6 +72,7 @@ export function HeatMap({ keys }: { keys: KeyTallies }) {
           </span>
         ))}
       </div>
+      {children}
     </section>
   );
 }

@@ -1,7 +1,7 @@
 // The heat map's figures as a table, for reading exactly and for the keyboard:
 // the tooltips on the keys reach neither.
-import { keyFigureRows } from '../core/progress/analysis';
-import type { KeyTallies } from '../core/progress/keyStats';
+import { keyFigureRows } from '../../core/progress/analysis';
+import type { KeyTallies } from '../../core/progress/keyStats';
 
 export function KeyFigures({ keys }: { keys: KeyTallies }) {
   const rows = keyFigureRows(keys);

@@ -5,9 +5,9 @@
 // to a screen reader, so the figure names its last values in words.
 import { useCallback, useRef } from 'preact/hooks';
 import type uPlot from 'uplot';
-import { useResizeObserver } from '../shared/game/useResizeObserver';
-import { themedAxis, useChart } from '../shared/chart/useChart';
-import { formatDay, formatWhen } from '../core/progress/analysis';
+import { useResizeObserver } from '../game/useResizeObserver';
+import { themedAxis, useChart } from '../chart/useChart';
+import { formatDay, formatWhen } from '../../core/progress/analysis';
 
 export interface SessionChartProps {
   title: string;

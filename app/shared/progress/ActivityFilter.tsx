@@ -1,7 +1,7 @@
 // The choice of the activity My Progress shows: all of them, or one alone (My Texts apart
 // from the lessons). The totals, the charts and the recent sessions follow it; the keys are
 // tallied over every activity.
-import type { ActivityEntry } from '../routes';
+import type { ActivityEntry } from '../../routes';
 
 export const ALL_ACTIVITIES = 'All activities';
 

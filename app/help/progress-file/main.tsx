@@ -1,0 +1,4 @@
+import { mountPage } from '../../frame/mount';
+import Page from './page';
+
+mountPage('/help/progress-file/', Page);
