@@ -91,7 +91,11 @@ export async function drivePage(browser: Browser, page: LatencyPage, options: Dr
     }, options.css);
   }
   if (page.ready) await waitReady(browser, page.ready);
-  await browser.execute(installProbe, { trivial: page.trivial ?? false, playing: page.playing ?? null });
+  await browser.execute(installProbe, {
+    trivial: page.trivial ?? false,
+    playing: page.playing ?? null,
+    typed: page.typed ?? null,
+  });
   for (const label of page.start ?? []) await click(browser, label);
   await waitPlaying(browser, page);
   if (page.warmupMs) await browser.pause(page.warmupMs);

@@ -21,6 +21,11 @@
 // answered at the end of the first frame that starts after its last change, once none of
 // its callbacks is pending and one more frame has passed without a change.
 //
+// Two frames per key. A page may draw the typed character in the key's frame and the rest
+// (the next lit key, the figures) in the frame after, so that each frame repaints a small box.
+// Changes inside the page's typed-character place (`typed`) give the frame that shows the
+// character; all changes give the frame that shows everything.
+//
 // The function below runs in the page, so it refers to nothing outside itself.
 
 export interface ProbeOptions {
@@ -28,6 +33,12 @@ export interface ProbeOptions {
   trivial: boolean;
   /** A selector present while a game is in play; frames are recorded only then. */
   playing: string | null;
+  /**
+   * Where the page shows the typed character (the text, its marks, the field): a change
+   * inside it is the key's first answer. Without it, or for a key that changes nothing there,
+   * the typed character's frame is the frame that shows everything.
+   */
+  typed: string | null;
 }
 
 export interface KeySample {
@@ -38,7 +49,9 @@ export interface KeySample {
   handled: number;
   /** Key event to the end of the first frame after it (what earlier benchmarks measured). */
   firstFrame: number;
-  /** Key event to the end of the frame that shows the key's last change. */
+  /** Key event to the end of the frame that shows the key's last change where the typed character shows. */
+  typed: number;
+  /** Key event to the end of the frame that shows the key's last change: everything it changed. */
   painted: number;
   /** Frames from the key to that frame: 1 when the first frame after the key shows it all. */
   frames: number;
@@ -75,6 +88,8 @@ export function installProbe(options: ProbeOptions): void {
     start: number;
     handled: number;
     lastChange: number;
+    /** The same for changes where the typed character shows; 0 while none. */
+    typedChange: number;
     pending: number;
     frames: Frame[];
     late: Set<string>;
@@ -111,10 +126,16 @@ export function installProbe(options: ProbeOptions): void {
     const classes = [...el.classList].slice(0, 2).join('.');
     return el.tagName.toLowerCase() + (classes ? `.${classes}` : '');
   };
+  const inTyped = (node: Node) => {
+    if (!options.typed) return false;
+    const el = node instanceof Element ? node : node.parentElement;
+    return el?.closest(options.typed) != null;
+  };
   const changed = (records: MutationRecord[], by: Key | null, withinFrame: boolean) => {
     if (records.length === 0 || by === null || by !== current) return;
     // A change made in a frame callback is drawn by that same frame.
     by.lastChange = withinFrame ? frameStartSeq - 0.5 : ++seq;
+    if (records.some((r) => inTyped(r.target))) by.typedChange = by.lastChange;
     if (by.frames.length > 0 && !withinFrame) records.forEach((r) => by.late.add(describe(r.target)));
   };
   const observer = new MutationObserver((records) => changed(records, running, inFrameCallback));
@@ -137,12 +158,14 @@ export function installProbe(options: ProbeOptions): void {
 
   const finish = (key: Key, cut: boolean) => {
     const shown = key.frames.find((f) => f.seq > key.lastChange);
+    const typedShown = key.typedChange ? key.frames.find((f) => f.seq > key.typedChange) : shown;
     const firstEnd = key.frames[0]?.end ?? 0;
     samples.push({
       key: key.key,
       wait: key.start - key.t0,
       handled: (key.handled || now()) - key.t0,
       firstFrame: (firstEnd || now()) - key.t0,
+      typed: (typedShown?.end || now()) - key.t0,
       painted: (shown?.end || now()) - key.t0,
       frames: shown ? key.frames.indexOf(shown) + 1 : key.frames.length + 1,
       changed: key.lastChange > 0,
@@ -294,6 +317,7 @@ export function installProbe(options: ProbeOptions): void {
         start: now(),
         handled: 0,
         lastChange: 0,
+        typedChange: 0,
         pending: 0,
         frames: [],
         late: new Set(),
