@@ -39,7 +39,7 @@ function installTestPage() {
     // The typed character in the key's frame, the rest in the frame after it.
     if (event.key === 'e') {
       typed.textContent = `typed ${event.timeStamp}`;
-      requestAnimationFrame(() => setTimeout(() => (later.textContent = `rest ${Date.now()}`)));
+      requestAnimationFrame(() => requestAnimationFrame(() => (later.textContent = `rest ${Date.now()}`)));
     }
   });
 }

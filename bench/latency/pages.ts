@@ -147,7 +147,7 @@ export const PAGES: readonly LatencyPage[] = [
     name: 'normal',
     route: '/game/normal/',
     ready: 'word-list',
-    typed: '[data-target]',
+    typed: '#input-box, #typing-help',
     start: ['Start Game'],
     again: 'Play Again',
     keys: typeTexts('[data-target]'),

@@ -47,6 +47,8 @@ export interface KeySample {
   wait: number;
   /** Key event to the end of the page's handlers and the render they caused. */
   handled: number;
+  /** Key event to the start of the first frame after it: the wait for the engine's next frame. */
+  frameStart: number;
   /** Key event to the end of the first frame after it (what earlier benchmarks measured). */
   firstFrame: number;
   /** Key event to the end of the frame that shows the key's last change where the typed character shows. */
@@ -131,15 +133,50 @@ export function installProbe(options: ProbeOptions): void {
     const el = node instanceof Element ? node : node.parentElement;
     return el?.closest(options.typed) != null;
   };
-  const changed = (records: MutationRecord[], by: Key | null, withinFrame: boolean) => {
-    if (records.length === 0 || by === null || by !== current) return;
+  /** Nodes changed by `by`'s handlers or callbacks. */
+  const changedNodes = (nodes: readonly Node[], by: Key | null, withinFrame: boolean) => {
+    if (nodes.length === 0 || by === null || by !== current) return;
     // A change made in a frame callback is drawn by that same frame.
     by.lastChange = withinFrame ? frameStartSeq - 0.5 : ++seq;
-    if (records.some((r) => inTyped(r.target))) by.typedChange = by.lastChange;
-    if (by.frames.length > 0 && !withinFrame) records.forEach((r) => by.late.add(describe(r.target)));
+    if (nodes.some(inTyped)) by.typedChange = by.lastChange;
+    if (by.frames.length > 0 && !withinFrame) nodes.forEach((node) => by.late.add(describe(node)));
   };
+  const changed = (records: MutationRecord[], by: Key | null, withinFrame: boolean) =>
+    changedNodes(
+      records.map((r) => r.target),
+      by,
+      withinFrame,
+    );
   const observer = new MutationObserver((records) => changed(records, running, inFrameCallback));
   observer.observe(document.documentElement, { subtree: true, childList: true, attributes: true, characterData: true });
+  // Nor does a field's value set by the page.
+  for (const proto of [HTMLInputElement.prototype, HTMLTextAreaElement.prototype]) {
+    const field = Object.getOwnPropertyDescriptor(proto, 'value')!;
+    Object.defineProperty(proto, 'value', {
+      ...field,
+      set(this: HTMLInputElement | HTMLTextAreaElement, value: string) {
+        if (value !== field.get!.call(this)) changedNodes([this], running, inFrameCallback);
+        field.set!.call(this, value);
+      },
+    });
+  }
+  // Text coloured by highlights changes no node: a range put in or taken out changes its text.
+  if (typeof Highlight === 'function') {
+    for (const method of ['add', 'delete'] as const) {
+      const original = Object.getOwnPropertyDescriptor(Highlight.prototype, method)!.value as (
+        this: Highlight,
+        range: AbstractRange,
+      ) => unknown;
+      Object.defineProperty(Highlight.prototype, method, {
+        configurable: true,
+        writable: true,
+        value(this: Highlight, range: AbstractRange) {
+          changedNodes([range.startContainer], running, inFrameCallback);
+          return original.call(this, range);
+        },
+      });
+    }
+  }
 
   /** Runs a page callback as `origin`'s; its changes and the microtasks it queued are settled after it. */
   const runAs = (origin: Key | null, withinFrame: boolean, body: () => void) => {
@@ -164,6 +201,7 @@ export function installProbe(options: ProbeOptions): void {
       key: key.key,
       wait: key.start - key.t0,
       handled: (key.handled || now()) - key.t0,
+      frameStart: (key.frames[0]?.start ?? now()) - key.t0,
       firstFrame: (firstEnd || now()) - key.t0,
       typed: (typedShown?.end || now()) - key.t0,
       painted: (shown?.end || now()) - key.t0,
@@ -224,14 +262,19 @@ export function installProbe(options: ProbeOptions): void {
     native.raf(frame);
   };
 
-  // Callbacks inherit the key they were scheduled for; frame callbacks scheduled by frame
-  // callbacks (a frame loop), delayed timeouts and intervals belong to the page.
+  // Callbacks inherit the key they were scheduled for, and so does a frame callback that the
+  // key's own frame callback schedules (what is drawn in the frame after); frame callbacks
+  // scheduled deeper (a frame loop), delayed timeouts and intervals belong to the page.
   const rafOrigins = new Map<number, Key>();
+  /** 1 in a frame callback scheduled by a key's handler or its timeouts, 2 one deeper. */
+  let frameDepth = 0;
   window.requestAnimationFrame = (callback) => {
-    const origin = inFrameCallback ? null : running;
+    const depth = inFrameCallback ? frameDepth + 1 : 1;
+    const origin = depth <= 2 ? running : null;
     const id = native.raf((time) => {
       rafOrigins.delete(id);
       if (origin) origin.pending--;
+      frameDepth = depth;
       runAs(origin, true, () => callback(time));
       if (origin) settleCheck(origin);
     });

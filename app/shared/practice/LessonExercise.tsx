@@ -12,6 +12,7 @@ import type { TypingState } from '../../core/typing/typing';
 import { CardStatus, type Next } from './CompleteMessage';
 import { LONG_EXERCISE, lessonKeyboardScale } from './lessonScale';
 import { useKeyboardScale, type BoxSize } from './useKeyboardScale';
+import { useFrameAfter } from '../../core/ui/useFrameAfter';
 import './lesson-exercise.css';
 
 export interface LessonExerciseProps {
@@ -53,7 +54,10 @@ export function LessonExercise({
     lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),
   );
 
-  const cardState = done ? ' dict-word-card-done' : lastKeyOk ? '' : ' dict-word-card-error';
+  // The text shows the key in its own frame; the card, its status and the keyboard a frame later.
+  const status = useFrameAfter(done ? 'done' : lastKeyOk ? 'typing' : 'wrong');
+  const due = useFrameAfter(dueOutput(exercise, typed));
+  const cardState = status === 'done' ? ' dict-word-card-done' : status === 'wrong' ? ' dict-word-card-error' : '';
   return (
     <div class="learn-exercise karen-font">
       <div class={`dict-word-card learn-card${cardState}`}>
@@ -75,8 +79,8 @@ export function LessonExercise({
           </span>
           <ExerciseText exercise={exercise} typed={typed} />
         </div>
-        {done && children}
-        <CardStatus done={done} lastKeyOk={lastKeyOk} next={next} keepRoom />
+        {status === 'done' && children}
+        <CardStatus done={status === 'done'} lastKeyOk={status !== 'wrong'} next={next} keepRoom />
       </div>
       <div
         ref={regionRef}
@@ -85,7 +89,7 @@ export function LessonExercise({
         aria-label="On-screen keyboard layout"
         style={{ height: `${Math.ceil(KEYBOARD_BOX_HEIGHT * scale)}px` }}
       >
-        <ScaledKeyboard class="learn-keyboard-box" scale={scale} due={dueOutput(exercise, typed)} />
+        <ScaledKeyboard class="learn-keyboard-box" scale={scale} due={due} />
       </div>
     </div>
   );
