@@ -38,9 +38,10 @@ endfunction()
 velmora_embed(VELMORA_ICON_SRC velmora_window_icon "${VELMORA_ICON}")
 velmora_embed(VELMORA_ABOUT_LOGO_SRC velmora_about_logo "${VELMORA_ABOUT_LOGO}")
 
-# The program's settings file: plain C++ over GLib's key file, no GTK.
+# The program's settings file and the check of the web view's databases on disk: plain C++ (the
+# settings over GLib's key file), no GTK.
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)
-add_library(velmora_settings STATIC host/settings.cpp)
+add_library(velmora_settings STATIC host/settings.cpp host/store_check.cpp)
 target_include_directories(velmora_settings PUBLIC host)
 target_link_libraries(velmora_settings PUBLIC PkgConfig::GLIB)
 
@@ -52,7 +53,7 @@ add_library(velmora_shell STATIC
 target_link_libraries(velmora_shell PUBLIC velmora_store velmora_settings PkgConfig::WEBKIT)
 
 if(VELMORA_TESTS)
-  add_executable(velmora_shell_tests host/settings_test.cpp host/shell/page_commands_test.cpp)
+  add_executable(velmora_shell_tests host/settings_test.cpp host/store_check_test.cpp host/shell/page_commands_test.cpp)
   target_link_libraries(velmora_shell_tests PRIVATE velmora_shell GTest::gtest_main)
   gtest_discover_tests(velmora_shell_tests DISCOVERY_TIMEOUT 60)
 endif()

@@ -95,8 +95,11 @@ export async function ensureDisplay(): Promise<string> {
   if (process.env.DISPLAY && !process.env.VELMORA_E2E_XVFB) return (display = process.env.DISPLAY);
   // The server takes a free display itself and names it once it listens: two runs side by
   // side that picked the same free number would otherwise share, and one would end the other's.
+  // -noreset: by default the server resets itself whenever its last client leaves, and drops
+  // the connections that arrive meanwhile; a program started just after the previous one ended
+  // (or between two looks at the window tree) then found no display and exited with 101.
   const xvfb = track(
-    spawn('Xvfb', ['-displayfd', '3', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], {
+    spawn('Xvfb', ['-displayfd', '3', '-noreset', '-screen', '0', '1920x1200x24', '-nolisten', 'tcp'], {
       detached: true,
       stdio: ['ignore', 'ignore', 'ignore', 'pipe'],
     }),

@@ -1,5 +1,7 @@
 // The View menu's zoom in the real program: the shortcuts and the wheel as a user gives
 // them, the zoom kept for the next run, and a lesson typed at the largest zoom.
+import { readFileSync, writeFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { describe, expect, test } from 'vitest';
 import { open, screenshot, type Browser } from './harness';
 import { setViewport } from './keyboard-panel';
@@ -35,6 +37,22 @@ describe('zoom', () => {
     await file.relaunch({ home: file.home });
     await open(browser, '/learn/');
     expect(await width()).toBe(727);
+    await chord('Control_L', '0');
+    await widthBecomes(800, 'actual size');
+  });
+
+  test('a settings file written over with nonsense between runs is set aside, not lost, and the zoom starts afresh', async () => {
+    const settings = join(file.home!, 'config', 'org.velmora.TypingTutor', 'settings.ini');
+    const nonsense = Buffer.from([0x5b, 0x56, 0x69, 0x65, 0x77, 0x0a, 0xff, 0x00, 0xfe, 0x5a, 0x6f, 0x6f, 0x6d, 0x3d]);
+    await file.relaunch({ home: file.home });
+    writeFileSync(settings, nonsense);
+    await file.relaunch({ home: file.home });
+    await open(browser, '/learn/');
+    expect(await width()).toBe(800);
+    await chord('Control_L', 'equal');
+    await widthBecomes(727, '110 % from a fresh file');
+    expect(readFileSync(`${settings}.unreadable`)).toEqual(nonsense);
+    expect(readFileSync(settings, 'utf8')).toMatch(/^\[View\]\nZoom=1\.1/m);
     await chord('Control_L', '0');
     await widthBecomes(800, 'actual size');
   });

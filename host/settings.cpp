@@ -23,6 +23,12 @@ std::filesystem::path Settings::file_in(const std::filesystem::path& config_dir,
   return config_dir / identifier / "settings.ini";
 }
 
+std::filesystem::path Settings::set_aside_file() const {
+  auto aside = file_;
+  aside += ".unreadable";
+  return aside;
+}
+
 std::optional<double> Settings::zoom() const {
   const KeyFile file = new_key_file();
   if (!g_key_file_load_from_file(file.get(), file_.c_str(), G_KEY_FILE_NONE, nullptr)) return std::nullopt;
@@ -37,8 +43,15 @@ std::optional<double> Settings::zoom() const {
 
 bool Settings::set_zoom(double level) {
   const KeyFile file = new_key_file();
-  // A file that is missing or unreadable is started afresh.
-  g_key_file_load_from_file(file.get(), file_.c_str(), G_KEY_FILE_KEEP_COMMENTS, nullptr);
+  // A missing file is started afresh; one that is there but not a key file (cut short, written
+  // over, edited into nonsense) is first moved aside to settings.ini.unreadable, not lost.
+  GError* error = nullptr;
+  if (!g_key_file_load_from_file(file.get(), file_.c_str(), G_KEY_FILE_KEEP_COMMENTS, &error)) {
+    const bool missing = g_error_matches(error, G_FILE_ERROR, G_FILE_ERROR_NOENT);
+    g_error_free(error);
+    std::error_code ec;
+    if (!missing) std::filesystem::rename(file_, set_aside_file(), ec);
+  }
   g_key_file_set_double(file.get(), kViewGroup, kZoomKey, level);
   if (g_mkdir_with_parents(file_.parent_path().c_str(), 0700) != 0) return false;
   return g_key_file_save_to_file(file.get(), file_.c_str(), nullptr) != FALSE;

@@ -18,7 +18,10 @@ class Settings {
   // The zoom as stored, or nothing where the file, the key or a number is missing.
   [[nodiscard]] std::optional<double> zoom() const;
   // Keeps the zoom with the file's other keys and comments; false where the file cannot be written.
+  // A file that cannot be read as a key file is moved to set_aside_file() first.
   bool set_zoom(double level);
+  // settings.ini.unreadable beside the file: the last unreadable file, kept as it was.
+  [[nodiscard]] std::filesystem::path set_aside_file() const;
 
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 

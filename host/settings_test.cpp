@@ -60,6 +60,23 @@ TEST_F(SettingsTest, KeepsTheZoomBesideWhatElseTheFileHolds) {
   EXPECT_NE(text.find("Width=3"), std::string::npos) << text;
 }
 
+TEST_F(SettingsTest, SetsAsideAFileItCannotReadBeforeWritingAFreshOne) {
+  const std::string nonsense = "Zoom=1.5\n\xff\xfe[[[not a key file";
+  Settings settings(write(nonsense));
+  EXPECT_EQ(settings.zoom(), std::nullopt);
+  ASSERT_TRUE(settings.set_zoom(1.25));
+  EXPECT_EQ(settings.zoom(), 1.25);
+  EXPECT_EQ(read(settings.set_aside_file()), nonsense);
+  EXPECT_EQ(settings.set_aside_file(), dir_ / "settings.ini.unreadable");
+
+  // A file that reads, whatever its values, is kept in place.
+  Settings readable(write("[View]\nZoom=big\n[Window]\nWidth=3\n"));
+  std::filesystem::remove(readable.set_aside_file());
+  ASSERT_TRUE(readable.set_zoom(0.9));
+  EXPECT_FALSE(std::filesystem::exists(readable.set_aside_file()));
+  EXPECT_NE(read(readable.file()).find("Width=3"), std::string::npos);
+}
+
 TEST_F(SettingsTest, MakesItsFolderAndSaysWhenItCannotWrite) {
   Settings fresh(Settings::file_in(dir_ / "config", "org.example.App"));
   ASSERT_TRUE(fresh.set_zoom(0.9));

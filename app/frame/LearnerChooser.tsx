@@ -8,6 +8,7 @@ import { listLearners } from '../core/progress/learnerStore';
 import { KarenName, LearnerNameDialog, RemoveLearnerDialog, removedText, type RemoveOutcome } from './LearnerDialogs';
 import { markLearnerReady, type ChooserMode } from './learnerFrame';
 import { KEYS_STOP_HERE, useModal } from './useModal';
+import { isolated } from '../core/words/outsideText';
 
 /** Not an id: the first tile. */
 const FIRST = '';
@@ -141,7 +142,9 @@ export function LearnerChooser({
     }
     if (was.kind === 'rename') onRenamed(stored);
     void answered(
-      was.kind === 'add' ? `Added ${stored.name}.` : `Renamed ${was.learner.name} to ${stored.name}.`,
+      was.kind === 'add'
+        ? `Added ${isolated(stored.name)}.`
+        : `Renamed ${isolated(was.learner.name)} to ${isolated(stored.name)}.`,
       stored.id,
     );
   };

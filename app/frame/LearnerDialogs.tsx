@@ -7,6 +7,7 @@ import { addLearner, removeLearner, renameLearner, sessionCount } from '../core/
 import { PersonIcon } from './icons';
 import { failureText, sessionsText } from './learnerTexts';
 import { WordListDialog } from './WordListDialog';
+import { isolated } from '../core/words/outsideText';
 
 const PERSON_BADGE = (
   <div class="race-result-badge race-result-badge-win wordlist-dialog-badge" aria-hidden="true">
@@ -15,7 +16,8 @@ const PERSON_BADGE = (
 );
 
 /** A name in the Karen face, inside a sentence. */
-export const KarenName = ({ name }: { name: string }) => <span class="karen-font learner-name">{name}</span>;
+// Isolated: a name may hold a direction control, which must not reorder the sentence around it.
+export const KarenName = ({ name }: { name: string }) => <span class="karen-font learner-name">{isolated(name)}</span>;
 
 /**
  * Asks for the name of a new learner, or a new name for `learner`, and stores it. A name

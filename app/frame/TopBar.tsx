@@ -6,6 +6,7 @@ import { ActivityContext } from '../core/progress/useActivity';
 import { ChevronLeftIcon, PersonIcon } from './icons';
 import { LearnerContext, showsLearner } from './learnerFrame';
 import { pageHref } from './platform';
+import { isolated } from '../core/words/outsideText';
 
 function classes(...names: (string | false | undefined)[]): string {
   return names.filter(Boolean).join(' ');
@@ -46,7 +47,7 @@ export function LearnerButton() {
   return (
     <button type="button" class="learner-button" aria-haspopup="dialog" title="Change learner" onClick={openChooser}>
       <PersonIcon size={14} />
-      <span class="learner-button-name karen-font">{learner.name}</span>
+      <span class="learner-button-name karen-font">{isolated(learner.name)}</span>
       <span class="sr-only">, change learner</span>
     </button>
   );

@@ -4,12 +4,13 @@
 import { useEffect, useState } from 'preact/hooks';
 import { readKeptLabel, type KeptListLabel } from '../core/words/wordListStore';
 import { KarenText } from '../core/ui/KarenText';
+import { isolated } from '../core/words/outsideText';
 import { MENU_COMMANDS } from './platform';
 import { capitalised } from './WordListMessages';
 
 /** The line's text for a kept list's label. */
 export function wordListInUseText({ file, words }: KeptListLabel): string {
-  const name = file === '' ? 'an imported list' : file;
+  const name = file === '' ? 'an imported list' : isolated(file);
   const count = words > 0 ? ` (${words.toLocaleString('en-US')} ${words === 1 ? 'word' : 'words'})` : '';
   return `Word list in use: ${name}${count}. ${capitalised(MENU_COMMANDS.builtIn)} goes back to the list the program came with.`;
 }

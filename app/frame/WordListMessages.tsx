@@ -10,6 +10,7 @@ import { LESSON_BAND_LIMITS } from '../core/words/limits';
 import { EMPTYABLE_PARTS, FALLBACK_PARTS, listGaps, type PartInfo } from '../core/words/wordListGaps';
 import { onDamagedWordList, takeDamagedNotice } from '../core/words/wordListStore';
 import { KarenText } from '../core/ui/KarenText';
+import { isolateQuoted, isolated } from '../core/words/outsideText';
 import { MENU_COMMANDS } from './platform';
 import { Toasts } from './Toasts';
 import { WordListDialog, type DialogAction } from './WordListDialog';
@@ -55,21 +56,27 @@ export function RefusalBody({
 }) {
   const { file, sheet, problems, total } = refusal;
   const footer = refusalFooter(refusal);
-  // A cause that names the file starts with the name as it is spelled.
-  const cause = (message: string) => (message.startsWith(file) ? message : capitalised(message));
+  // A cause that names the file starts with the name as it is spelled. What the lines quote
+  // from the file, and the name, are isolated (outsideText.ts).
+  const cause = (message: string) =>
+    message.startsWith(file)
+      ? isolated(file) + isolateQuoted(message.slice(file.length))
+      : isolateQuoted(capitalised(message));
   return (
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <KarenText text={file} />
+          <KarenText text={isolated(file)} />
         </strong>
-        {sheet === undefined ? '' : ` (the sheet "${sheet}")`} was not taken in. {unchanged}
+        {sheet === undefined ? '' : ` (the sheet "${isolated(sheet)}")`} was not taken in. {unchanged}
       </p>
       <p class="wordlist-dialog-count">{plural(total, 'problem')}:</p>
       <ul class="wordlist-dialog-problems" data-problems>
         {problems.map((p, i) => (
           <li key={i} class={p.where === '' ? 'wordlist-dialog-cause' : undefined}>
-            <KarenText text={p.where === '' ? cause(p.message) : `${capitalised(p.where)}: ${p.message}`} />
+            <KarenText
+              text={p.where === '' ? cause(p.message) : isolateQuoted(`${capitalised(p.where)}: ${p.message}`)}
+            />
           </li>
         ))}
       </ul>
@@ -79,7 +86,7 @@ export function RefusalBody({
 }
 
 const was = (n: number) => (n === 1 ? 'was' : 'were');
-const quotedName = (name: string) => `"${name}"`;
+const quotedName = (name: string) => `"${isolated(name)}"`;
 
 /** Words or lines put into the typing order, as a note (none when there were none). */
 function orderNote(reordered: number, unit: string): string[] {
@@ -146,7 +153,7 @@ export function SummaryBody({ summary }: { summary: ImportSummary }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <KarenText text={summary.file} />
+          <KarenText text={isolated(summary.file)} />
         </strong>
         : {plural(summary.words, 'word')} in {plural(summary.categories, 'category', 'categories')} taken in, now used
         by every page.
@@ -204,7 +211,7 @@ export function TextSummaryBody({ summary }: { summary: TextSummary }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <KarenText text={summary.name} />
+          <KarenText text={isolated(summary.name)} />
         </strong>{' '}
         is kept in My Texts on the lesson page: {plural(summary.exercises, 'exercise')} from{' '}
         {plural(summary.lines, summary.unit)}.
@@ -226,7 +233,7 @@ export function GapsBody({ pending }: { pending: PendingList }) {
     <>
       <p>
         <strong class="wordlist-dialog-file">
-          <KarenText text={summary.file} />
+          <KarenText text={isolated(summary.file)} />
         </strong>{' '}
         has {plural(summary.words, 'word')} and no problems, but it leaves these without words:
       </p>
@@ -274,7 +281,7 @@ export function BuiltInBody({ file }: { file: string }) {
           'an imported list'
         ) : (
           <strong class="wordlist-dialog-file">
-            <KarenText text={file} />
+            <KarenText text={isolated(file)} />
           </strong>
         )}
         . Going back to the built-in list removes it from the program; to use it again, import the file again (

@@ -1,6 +1,7 @@
 // Everything the desktop host calls in the page, installed in one place. The host's menus and its
 // close call these names on window (host/shell/page_commands.h names them on its side) with the
 // arguments by name, and read back one answer shape. The page asks nothing of the host yet.
+import { tellStoreTrouble } from '../core/progress/progressNotice';
 import { storeBeforeClose } from '../core/progress/progressRecorder';
 import { showHelp } from './helpCommands';
 import { askForBuiltinWordList, importText, importWordList } from './wordListCommands';
@@ -21,6 +22,8 @@ declare global {
     velmoraImportText?: ChosenFileCommand;
     velmoraUseBuiltinWordList?: () => Promise<HostAnswer>;
     velmoraShowHelp?: (topic: string) => Promise<HostAnswer>;
+    /** The host moved damaged databases aside before the page opened them: the learner is told once. */
+    velmoraStoresSetAside?: (count: number) => Promise<HostAnswer>;
     /** Settles once what was typed is stored; the host closes the window after it. */
     velmoraBeforeClose?: () => Promise<HostAnswer>;
   }
@@ -47,6 +50,11 @@ export function installHostBridge(): void {
       return 'done';
     });
   window.velmoraShowHelp = (topic) => answer(() => showHelp(String(topic)));
+  window.velmoraStoresSetAside = (count) =>
+    answer(() => {
+      if (Number(count) > 0) tellStoreTrouble();
+      return 'noted';
+    });
   window.velmoraBeforeClose = () =>
     answer(async () => {
       await storeBeforeClose();

@@ -3,6 +3,7 @@
 import { useState } from 'preact/hooks';
 import { exercisesOf, type StoredText } from '../core/texts/textStore';
 import { KarenText } from '../core/ui/KarenText';
+import { isolated } from '../core/words/outsideText';
 
 export interface TextsBarProps {
   readonly texts: readonly StoredText[];
@@ -58,7 +59,7 @@ export function TextsBar({ texts, chosen, onChoose, onRename, onRemove, onNew }:
         <span>
           Remove{' '}
           <strong>
-            <KarenText text={chosen.name} />
+            <KarenText text={isolated(chosen.name)} />
           </strong>{' '}
           and its {exercisesOf(chosen).length} exercises? Progress already typed stays.
         </span>

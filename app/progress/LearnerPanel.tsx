@@ -3,6 +3,7 @@
 import { useContext, useEffect, useState } from 'preact/hooks';
 import type { Learner } from '../core/progress/learners';
 import { listLearners } from '../core/progress/learnerStore';
+import { isolated } from '../core/words/outsideText';
 import {
   KarenName,
   LearnerNameDialog,
@@ -39,8 +40,8 @@ export function LearnerPanel() {
     if (!stored) return;
     if (was === 'rename') {
       frame.renamed(stored);
-      setStatus(`Renamed ${me?.name ?? ''} to ${stored.name}.`);
-    } else setStatus(`Added ${stored.name}. Choose them with the learner button above to practise as them.`);
+      setStatus(`Renamed ${isolated(me?.name ?? '')} to ${isolated(stored.name)}.`);
+    } else setStatus(`Added ${isolated(stored.name)}. Choose them with the learner button above to practise as them.`);
   };
 
   const removed = (outcome: RemoveOutcome) => {

@@ -217,9 +217,17 @@ export default function ProgressPage() {
       <TopBar backHref="/learn-typing/" backLabel="Learn" title={pageTitle('/progress/')} />
       <div class="page-body prog-body" data-status={view.status}>
         <LearnerPanel />
-        {view.status === 'ready' && view.notice && (
+        {view.status === 'ready' && view.notice !== null && (
           <p class="prog-notice" role="status">
-            Your saved progress could not be read, so it starts empty.
+            {view.notice === 'unsaved'
+              ? 'The latest progress could not be saved yet (the disk may be full); it is kept until it can be.'
+              : 'Your saved progress could not be read, so it starts empty.'}
+          </p>
+        )}
+        {view.status === 'ready' && view.setAside > 0 && (
+          <p class="prog-notice" role="status" data-set-aside>
+            {view.setAside === 1 ? '1 record' : `${view.setAside.toLocaleString('en-US')} records`} of your saved
+            progress could not be read; {view.setAside === 1 ? 'it was' : 'they were'} set aside, not deleted.
           </p>
         )}
         {view.status === 'loading' ? (

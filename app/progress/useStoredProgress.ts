@@ -2,13 +2,20 @@
 // the learner's progress is read once; a store that cannot be read shows as empty. Nothing is
 // read until the frame knows who is practising.
 import { useCallback, useEffect, useState } from 'preact/hooks';
-import { takeNotice } from '../core/progress/progressNotice';
+import { takeNotice, takeSetAside, type StoreNotice } from '../core/progress/progressNotice';
 import { clearSpill } from '../core/progress/progressSpill';
 import { forgetPractice } from '../core/practice/practiceStore';
 import { EMPTY_PROGRESS, loadProgress, mergeSpill, resetProgress, type Progress } from '../core/progress/progressStore';
 
 export type StoredProgress =
-  { readonly status: 'loading' } | { readonly status: 'ready'; readonly progress: Progress; readonly notice: boolean };
+  | { readonly status: 'loading' }
+  | {
+      readonly status: 'ready';
+      readonly progress: Progress;
+      readonly notice: StoreNotice | null;
+      /** Records set aside since the learner was last told (setAside.ts). */
+      readonly setAside: number;
+    };
 
 export function useStoredProgress(learner: string | null): [StoredProgress, () => Promise<void>] {
   const [view, setView] = useState<StoredProgress>({ status: 'loading' });
@@ -20,7 +27,9 @@ export function useStoredProgress(learner: string | null): [StoredProgress, () =
       await mergeSpill();
       const load = await loadProgress(learner);
       const notice = takeNotice(load.ok);
-      if (live) setView({ status: 'ready', progress: load.ok ? load.progress : EMPTY_PROGRESS, notice });
+      const setAside = takeSetAside();
+      const progress = load.ok ? load.progress : EMPTY_PROGRESS;
+      if (live) setView({ status: 'ready', progress, notice, setAside });
     })();
     return () => {
       live = false;
@@ -32,7 +41,7 @@ export function useStoredProgress(learner: string | null): [StoredProgress, () =
     await resetProgress(learner);
     clearSpill(learner);
     forgetPractice(learner);
-    setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: false });
+    setView({ status: 'ready', progress: EMPTY_PROGRESS, notice: null, setAside: 0 });
   }, [learner]);
 
   return [view, reset];

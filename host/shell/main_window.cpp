@@ -17,6 +17,7 @@
 #include "navigation.h"
 #include "page_commands.h"
 #include "print.h"
+#include "store_check.h"
 #include "test_hooks.h"
 
 namespace velmora {
@@ -179,12 +180,51 @@ void MainWindow::close_now() {
   if (window_) gtk_widget_destroy(std::exchange(window_, nullptr));
 }
 
+// The window of a web view, for the answers of the page's commands.
+constexpr const char* kWindowKey = "velmora-window";
+// A page's bridge may come after its load ends (its script loads in parts): asked again this often.
+constexpr guint kTellAgainMs = 250;
+constexpr int kTellTries = 120;
+
+void MainWindow::tell_stores_set_aside() {
+  if (stores_set_aside_ == 0 || !window_ || ++tell_tries_ > kTellTries) return;
+  call_page_command(view_, kStoresSetAside, {g_variant_new_int32(stores_set_aside_)},
+                    [](WebKitWebView* v, const PageAnswer& answer) {
+                      auto* w = static_cast<MainWindow*>(g_object_get_data(G_OBJECT(v), kWindowKey));
+                      if (!w) return;
+                      if (answer) {
+                        w->stores_set_aside_ = 0;
+                        return;
+                      }
+                      g_timeout_add(
+                          kTellAgainMs,
+                          +[](gpointer self) -> gboolean {
+                            guarded([&] {
+                              static_cast<MainWindow*>(self)->tell_stores_set_aside();
+                              return 0;
+                            });
+                            return G_SOURCE_REMOVE;
+                          },
+                          w);
+                    });
+}
+
+void MainWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  guarded([&] {
+    if (event == WEBKIT_LOAD_FINISHED) static_cast<MainWindow*>(self)->tell_stores_set_aside();
+    return 0;
+  });
+}
+
 Result<Unit> MainWindow::open() {
   const WindowSettings& settings = config_.windows.at(0);
   const std::string app_dir = "/" + config_.identifier;
-  WebKitWebsiteDataManager* data = webkit_website_data_manager_new(
-      "base-data-directory", (std::string(g_get_user_data_dir()) + app_dir).c_str(), "base-cache-directory",
-      (std::string(g_get_user_cache_dir()) + app_dir).c_str(), nullptr);
+  const std::string data_dir = std::string(g_get_user_data_dir()) + app_dir;
+  // Before the web view opens them: a database file cut short or written over would fail on every run.
+  stores_set_aside_ = set_aside_damaged_databases(std::filesystem::path(data_dir) / "databases" / "indexeddb");
+  WebKitWebsiteDataManager* data =
+      webkit_website_data_manager_new("base-data-directory", data_dir.c_str(), "base-cache-directory",
+                                      (std::string(g_get_user_cache_dir()) + app_dir).c_str(), nullptr);
   context_ = WEBKIT_WEB_CONTEXT(g_object_new(WEBKIT_TYPE_WEB_CONTEXT, "website-data-manager", data, nullptr));
   g_object_unref(data);
   if (!context_) return Error{"cannot create the web context"};
@@ -236,6 +276,8 @@ Result<Unit> MainWindow::open() {
   g_signal_connect(view_, "decide-policy", G_CALLBACK(&MainWindow::on_decide_policy), this);
   g_signal_connect(view_, "create", G_CALLBACK(&MainWindow::on_create), this);
   g_signal_connect(view_, "scroll-event", G_CALLBACK(&MainWindow::on_scroll), this);
+  g_object_set_data(G_OBJECT(view_), kWindowKey, this);
+  g_signal_connect(view_, "load-changed", G_CALLBACK(&MainWindow::on_load_changed), this);
   if (config_.automation_allowed) print_pages_to_test_file(view_);
   load_zoom();
   // A page or the automation session closing the view closes the window, and so the program.

@@ -46,6 +46,9 @@ class MainWindow {
   static GtkWidget* on_create(WebKitWebView* view, WebKitNavigationAction* action, gpointer self);
   static gboolean on_window_state(GtkWidget*, GdkEventWindowState* event, gpointer self);
   static gboolean on_scroll(GtkWidget*, GdkEventScroll* event, gpointer self);
+  static void on_load_changed(WebKitWebView* view, WebKitLoadEvent event, gpointer self);
+  // Tells the page of the databases set aside at start, until one takes it.
+  void tell_stores_set_aside();
 
   const AppConfig& config_;
   std::string origin_;
@@ -57,7 +60,9 @@ class MainWindow {
   double zoom_ = kActualSize;
   double scrolled_ = 0;  // smooth wheel movement not yet turned into a zoom step
   bool closing_ = false;
-  guint close_timer_ = 0;  // the bound on the page's time to finish
+  guint close_timer_ = 0;     // the bound on the page's time to finish
+  int stores_set_aside_ = 0;  // damaged databases moved aside at start, not yet told to a page
+  int tell_tries_ = 0;
 };
 
 }  // namespace velmora

@@ -27,6 +27,8 @@ inline constexpr PageCommand<4> kImportWordList{"velmoraImportWordList", {"name"
 inline constexpr PageCommand<4> kImportText{"velmoraImportText", {"name", "size", "data", "error"}};
 inline constexpr PageCommand<0> kUseBuiltinWordList{"velmoraUseBuiltinWordList", {}};
 inline constexpr PageCommand<1> kShowHelp{"velmoraShowHelp", {"topic"}};
+// The host set aside this many progress databases that were damaged on disk: the learner is told.
+inline constexpr PageCommand<1> kStoresSetAside{"velmoraStoresSetAside", {"count"}};
 // Settles once the page has stored what the learner typed.
 inline constexpr PageCommand<0> kBeforeClose{"velmoraBeforeClose", {}};
 

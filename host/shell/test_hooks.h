@@ -11,7 +11,8 @@ class MainWindow;
 // Lets a WebDriver session drive the window's web view.
 void allow_automation(WebKitWebContext* context, MainWindow& window);
 
-// Records every page error from before the page's first script on window.velmoraPageErrors.
+// Records every page error from before the page's first script on window.velmoraPageErrors, and
+// counts the listeners and timers a page leaves running (window.velmoraLive()).
 void record_page_errors(WebKitWebView* view);
 
 // Tells the page of a navigation or new window the host refused (window.velmoraRefusedNavigations).

@@ -4,7 +4,9 @@ import { describe, expect, it } from 'vitest';
 import { docxOf, odtOf } from '../../../test/officeFiles';
 import { READER_PARAGRAPHS } from '../../../test/officeFixtures';
 import { readDocument } from './document';
+import { FileFault } from './fileFault';
 import { identifyPackage } from './officePackage';
+import { XML_MAX_DEPTH } from './xml';
 import { openZip } from './zipArchive';
 
 function paragraphsOf(bytes: Uint8Array): string[] {
@@ -128,5 +130,23 @@ describe('the paragraphs of an OpenDocument text', () => {
     ],
   ])('%s', (_, body, paragraphs) => {
     expect(paragraphsOf(odtOf(body))).toEqual(paragraphs);
+  });
+});
+
+describe('a document nested deeper than any is', () => {
+  const nested = (depth: number) =>
+    `${'<text:section>'.repeat(depth)}<text:p>deep</text:p><text:p/>${'</text:section>'.repeat(depth)}`;
+
+  it('is read to its deepest paragraph up to the limit, a comment and an empty element counted as no level', () => {
+    expect(paragraphsOf(odtOf(`<!-- <text:section> -->${nested(XML_MAX_DEPTH - 4)}`))).toEqual(['deep', '']);
+  });
+
+  it('is refused past it, before it is parsed', () => {
+    expect(() => paragraphsOf(odtOf(nested(XML_MAX_DEPTH)))).toThrow(
+      new FileFault(
+        'damaged',
+        'its part "content.xml" nests its elements more than 1,000 levels deep, where a workbook or a document nests a few dozen',
+      ),
+    );
   });
 });

@@ -2,9 +2,10 @@
 // adding one checks the names and the limit in the same transaction that adds it, and removing
 // one takes their progress with them or nothing at all.
 import { uniqueId } from '../storage/uniqueId';
-import { byRecent, checkName, LEARNER_LIMIT, type Learner, type NameRefusal } from './learners';
+import { asLearner, byRecent, checkName, LEARNER_LIMIT, type Learner, type NameRefusal } from './learners';
 import { firstLearner, withStore, writeTx, type ProgressDB } from './progressDb';
 import { deleteProgress } from './progressStore';
+import { setAside } from './setAside';
 
 /** Why a change of the learners did not happen. */
 export type LearnerFailure =
@@ -34,14 +35,21 @@ async function change<T>(work: (db: ProgressDB) => Promise<LearnerChange<T>>): P
 /** Every learner, most recently active first; null when the store cannot be read. */
 export async function listLearners(): Promise<Learner[] | null> {
   try {
-    return await withStore(async (db) => {
-      const learners = await db.getAll('learners');
-      if (learners.length > 0) return byRecent(learners);
-      // Never left without a learner: a store emptied by hand gets its first one back.
-      const first = firstLearner(Date.now());
-      await db.put('learners', first);
-      return [first];
+    const { learners, unread } = await withStore(async (db) => {
+      const [stored, keys] = await Promise.all([db.getAll('learners'), db.getAllKeys('learners')]);
+      // A record that does not read as a learner is set aside, the others listed.
+      const sound = stored.filter((value) => asLearner(value) !== null);
+      const unread = stored.flatMap((value, i) =>
+        asLearner(value) === null ? [{ store: 'learners' as const, key: keys[i], value }] : [],
+      );
+      return { learners: sound, unread };
     });
+    await setAside(unread).catch(() => undefined);
+    if (learners.length > 0) return byRecent(learners);
+    // Never left without a learner: a store emptied by hand gets its first one back.
+    const first = firstLearner(Date.now());
+    await withStore((db) => db.put('learners', first));
+    return [first];
   } catch {
     return null;
   }
@@ -51,7 +59,7 @@ export async function listLearners(): Promise<Learner[] | null> {
 export function addLearner(typed: string, at = Date.now()): Promise<LearnerChange<Learner>> {
   return change(async (db) => {
     const tx = db.transaction('learners', 'readwrite');
-    const learners = await tx.store.getAll();
+    const learners = (await tx.store.getAll()).filter((value) => asLearner(value) !== null);
     if (learners.length >= LEARNER_LIMIT) return failed({ kind: 'full' });
     const check = checkName(typed, learners);
     if (!check.ok) return failed({ kind: 'refused', refusal: check.refusal });
@@ -65,7 +73,7 @@ export function addLearner(typed: string, at = Date.now()): Promise<LearnerChang
 export function renameLearner(id: string, typed: string): Promise<LearnerChange<Learner>> {
   return change(async (db) => {
     const tx = db.transaction('learners', 'readwrite');
-    const learners = await tx.store.getAll();
+    const learners = (await tx.store.getAll()).filter((value) => asLearner(value) !== null);
     const learner = learners.find((l) => l.id === id);
     if (!learner) return failed({ kind: 'gone' });
     const check = checkName(typed, learners, id);

@@ -15,6 +15,15 @@ export interface Learner {
   readonly lastActiveAt: number;
 }
 
+/** The stored value as a learner, or null where it does not read as one. */
+export function asLearner(value: unknown): Learner | null {
+  if (value === null || typeof value !== 'object') return null;
+  const { id, name, createdAt, lastActiveAt } = value as Record<string, unknown>;
+  const time = (t: unknown) => typeof t === 'number' && Number.isFinite(t);
+  if (typeof id !== 'string' || id === '' || typeof name !== 'string' || name.trim() === '') return null;
+  return time(createdAt) && time(lastActiveAt) ? (value as Learner) : null;
+}
+
 /** What a page needs of the learner in use: whose progress it keeps, and the name it shows. */
 export interface LearnerRef {
   readonly id: string;

@@ -10,7 +10,7 @@ import { deleteDB, type DBSchema, type IDBPDatabase, type IDBPTransaction, type 
 import { openDatabase, withConnection, withTimeout } from '../storage/database';
 import { asSessionRecord, asTally, type KeyTally, type SessionRecord } from './keyStats';
 import { FIRST_LEARNER, type Learner } from './learners';
-import { markStoreTrouble } from './progressNotice';
+import { tellStoreTrouble } from './progressNotice';
 
 export const PROGRESS_DB = 'velmora-progress';
 /** Raised with every change of the stores below; an older program cannot open a newer store. */
@@ -99,7 +99,7 @@ async function openStore(): Promise<ProgressDB> {
     (['id', 'learner'] as const).every((index) => db.transaction('sessions').store.indexNames.contains(index));
   if (whole) return db;
   db.close();
-  markStoreTrouble();
+  tellStoreTrouble();
   await withTimeout(deleteDB(PROGRESS_DB), STORE_NAME);
   return openOnce();
 }

@@ -6,7 +6,8 @@ import type { SessionRecord } from './keyStats';
 import { lessonSession, tally } from '../../../test/sessions';
 import { FIRST_LEARNER } from './learners';
 import { addLearner, listLearners } from './learnerStore';
-import { NOTICE_STORAGE_KEY, takeNotice } from './progressNotice';
+import { markStoreTrouble, NOTICE_STORAGE_KEY, takeNotice, takeSetAside } from './progressNotice';
+import { readSetAside } from './setAside';
 import { appendSpill, readSpill, SPILL_STORAGE_KEY } from './progressSpill';
 import { recentSessionRows, sessionSeries, totals } from './analysis';
 import { applyEntries, HISTORY_LIMIT, loadProgress, mergeSpill, PROGRESS_DB, resetProgress } from './progressStore';
@@ -79,6 +80,38 @@ describe('the progress store', () => {
     );
     await mergeSpill();
     expect(await stored()).toEqual({ keys: { [KA]: tally(1, 1) }, sessions: [] });
+  });
+
+  it('sets aside the records of the store that do not read, learners too, keeps the rest and tells once', async () => {
+    await applyEntries([{ id: 'a', learner: L1, keys: { [KA]: tally(2, 1) }, sessions: [session(1000)] }]);
+    // As a damaged profile or a newer release could leave them.
+    await new Promise<void>((done, fail) => {
+      const request = indexedDB.open(PROGRESS_DB);
+      request.onsuccess = () => {
+        const tx = request.result.transaction(['learners', 'tallies', 'sessions'], 'readwrite');
+        tx.objectStore('sessions').add({ learner: L1, page: 'lesson', chars: 'seven' });
+        tx.objectStore('tallies').put({ learner: L1, output: KI, accepted: -1 });
+        tx.objectStore('learners').put({ id: 'broken', name: 42, createdAt: 0, lastActiveAt: 0 });
+        tx.oncomplete = () => {
+          request.result.close();
+          done();
+        };
+        tx.onerror = () => fail(tx.error ?? new Error('not written'));
+      };
+    });
+    const progress = await stored();
+    expect([Object.keys(progress!.keys), progress!.sessions.map((s) => s.chars)]).toEqual([[KA], [5]]);
+    expect((await listLearners())?.map((l) => l.id)).toEqual([L1]);
+    expect((await readSetAside()).map((r) => [r.store, r.value])).toEqual([
+      ['tallies', { learner: L1, output: KI, accepted: -1 }],
+      ['sessions', { learner: L1, page: 'lesson', chars: 'seven' }],
+      ['learners', { id: 'broken', name: 42, createdAt: 0, lastActiveAt: 0 }],
+    ]);
+    expect([takeSetAside(), takeSetAside()]).toEqual([3, 0]);
+    // Gone from the store: read again, nothing more is set aside.
+    await stored();
+    await listLearners();
+    expect([takeSetAside(), (await readSetAside()).length]).toEqual([0, 3]);
   });
 
   it('keeps one record per session: a later record of an open session replaces the earlier', async () => {
@@ -302,10 +335,20 @@ describe('a store of the second version', () => {
 });
 
 describe('a store that cannot be read', () => {
+  it('tells of progress not saved where the store still reads, as on a full disk', async () => {
+    await applyEntries([{ id: 'a', learner: L1, keys: { [KA]: tally(1, 0) }, sessions: [] }]);
+    markStoreTrouble();
+    expect([takeNotice(true), takeNotice(true)]).toEqual(['unsaved', null]);
+  });
+
   it('rebuilds a store without its object stores, empty, and tells once', async () => {
     await rawOpen(1);
     expect(await stored()).toEqual({ keys: {}, sessions: [] });
-    expect([takeNotice(true), takeNotice(true), localStorage.getItem(NOTICE_STORAGE_KEY)]).toEqual([true, false, null]);
+    expect([takeNotice(true), takeNotice(true), localStorage.getItem(NOTICE_STORAGE_KEY)]).toEqual([
+      'unreadable',
+      null,
+      null,
+    ]);
     appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
     await mergeSpill();
     expect((await stored())!.keys).toEqual({ [KA]: tally(1, 0) });
@@ -316,9 +359,9 @@ describe('a store that cannot be read', () => {
     appendSpill({ keys: { [KA]: tally(1, 0) }, sessions: [] }, L1);
     await mergeSpill();
     expect(await loadProgress(L1)).toEqual({ ok: false });
-    expect([takeNotice(false), takeNotice(false)]).toEqual([true, false]);
+    expect([takeNotice(false), takeNotice(false)]).toEqual(['unreadable', null]);
     expect(await loadProgress(L1)).toEqual({ ok: false });
-    expect(takeNotice(false)).toBe(false);
+    expect(takeNotice(false)).toBeNull();
     expect(readSpill()).toHaveLength(1);
     expect(await resetProgress(L1)).toBe(false);
   });

@@ -14,6 +14,7 @@ import {
 import { markStoreTrouble } from './progressNotice';
 import { talliesOf, withStore, writeTx, type WriteTx } from './progressDb';
 import { readSpill, removeSpilled, type ProgressDelta, type SpillEntry } from './progressSpill';
+import { setAside, type SetAsideRecord } from './setAside';
 
 export { PROGRESS_DB, PROGRESS_DB_VERSION } from './progressDb';
 
@@ -89,24 +90,40 @@ export async function applyEntries(entries: readonly SpillEntry[]): Promise<Set<
   });
 }
 
-/** Everything kept for a learner; records that do not read as tallies or sessions are skipped. */
+/**
+ * Everything kept for a learner. Records that do not read as tallies or sessions are left out
+ * and set aside (setAside.ts), so that the learner is told of them once.
+ */
 export async function loadProgress(learner: string): Promise<ProgressLoad> {
   try {
-    return await withStore(async (db) => {
+    const { progress, unread } = await withStore(async (db) => {
       const tx = db.transaction(['tallies', 'sessions'], 'readonly');
-      const [tallies, sessions] = await Promise.all([
+      const sessionIndex = tx.objectStore('sessions').index('learner');
+      const [tallies, tallyKeys, sessions, sessionKeys] = await Promise.all([
         tx.objectStore('tallies').getAll(talliesOf(learner)),
-        tx.objectStore('sessions').index('learner').getAll(learner),
+        tx.objectStore('tallies').getAllKeys(talliesOf(learner)),
+        sessionIndex.getAll(learner),
+        sessionIndex.getAllKeys(learner),
       ]);
       await tx.done;
+      const unread: Omit<SetAsideRecord, 'at'>[] = [];
       const keys: Record<string, KeyTally> = {};
-      for (const stored of tallies) {
+      tallies.forEach((stored, i) => {
         const tally = asTally(stored);
         if (tally && isKeyOutput(stored.output)) keys[stored.output] = tally;
-      }
-      const records = sessions.map(asSessionRecord).filter((s): s is SessionRecord => s !== null);
-      return { ok: true as const, progress: { keys, sessions: records } };
+        else unread.push({ store: 'tallies', key: tallyKeys[i], value: stored });
+      });
+      const records: SessionRecord[] = [];
+      sessions.forEach((stored, i) => {
+        const record = asSessionRecord(stored);
+        if (record) records.push(record);
+        else unread.push({ store: 'sessions', key: sessionKeys[i], value: stored });
+      });
+      return { progress: { keys, sessions: records }, unread };
     });
+    // What is shown does not wait on it, nor fail with it: unread records stay until it works.
+    await setAside(unread).catch(() => undefined);
+    return { ok: true, progress };
   } catch {
     markStoreTrouble();
     return { ok: false };

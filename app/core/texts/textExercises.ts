@@ -11,6 +11,7 @@ export const EXERCISE_MIN = 40;
 
 const SENTENCE_END = '\u104B';
 const COMMA = '\u104A';
+const MARK = /\p{M}/u;
 
 /** Lines of the text with white space folded (tabs and runs of spaces as one space, none at the ends); an empty entry stands for a blank line. */
 export function textLines(text: string): string[] {
@@ -40,8 +41,14 @@ function cutAt(piece: string): number {
   const comma = piece.lastIndexOf(COMMA, limit - 1);
   if (comma + 1 >= EXERCISE_MIN) return comma + 1;
   // Between syllables, as a line breaks, else at any cluster's start: both leave every cluster whole.
-  const syllable = syllableBreaks(piece).filter((at) => at <= limit);
-  const starts = shapedClusters(piece)
+  // Both are told by what comes before a place and the marks right after it, so the reach and
+  // the marks that follow it are enough: the whole of a long line at each cut would take time
+  // by the square of its length.
+  let reach = limit + 1;
+  while (reach < piece.length && MARK.test(piece[reach])) reach++;
+  const head = piece.slice(0, reach + 1);
+  const syllable = syllableBreaks(head).filter((at) => at <= limit);
+  const starts = shapedClusters(head)
     .map((c) => c.start)
     .filter((start) => start > 0 && start <= limit);
   return syllable.at(-1) ?? starts.at(-1) ?? piece.length;

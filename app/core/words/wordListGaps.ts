@@ -9,6 +9,7 @@ import {
   NORMAL_TEXT_MIN_LENGTH,
   UNDERWATER_TOKENS,
 } from './limits';
+import { isolated } from './outsideText';
 import type { PageFigures } from './wordFigures';
 import type { WordListSource } from './wordlist';
 
@@ -101,14 +102,14 @@ export interface MenuCommands {
 /** The list in use as a sentence names it: "word-list.csv", "the imported list" or "the built-in list". */
 export function listName(source: WordListSource): string {
   if (source.file === null) return 'the built-in word list';
-  return source.file === '' ? 'the imported word list' : `\u201C${source.file}\u201D`;
+  return source.file === '' ? 'the imported word list' : `\u201C${isolated(source.file)}\u201D`;
 }
 
 /** The info line of a game: the list in use and its size. */
 export function listInUse(source: WordListSource): string {
   const words = `${source.words.toLocaleString('en-US')} ${source.words === 1 ? 'word' : 'words'}`;
   if (source.file === null) return `built-in list (${words})`;
-  return `${source.file === '' ? 'imported list' : source.file} (${words})`;
+  return `${source.file === '' ? 'imported list' : isolated(source.file)} (${words})`;
 }
 
 /** Why a game or level has nothing to play, and what a teacher can do about it. */

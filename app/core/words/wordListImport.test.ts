@@ -594,6 +594,18 @@ describe('causes in the whole file, told once before the rows', () => {
       ],
     ],
     [
+      'a Karen column under a name the program does not know, in a header row of 300,000 cells',
+      'list.csv',
+      csv(`English,Burmese${','.repeat(300_000)}`, `moon,${MOON}`),
+      [
+        {
+          where: '',
+          message:
+            'no Karen column: column B holds Karen text, but its header "Burmese" (row 1) is not a name the program knows; rename it "Karen"',
+        },
+      ],
+    ],
+    [
       'no Karen column at all',
       'list.csv',
       csv('English,Notes', 'moon,full'),

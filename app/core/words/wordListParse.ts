@@ -235,7 +235,6 @@ function missingColumns(rows: readonly TableRow[], at: number, columns: Record<C
   const header = rows[at]?.cells ?? [];
   const row = rows[at]?.row ?? 1;
   const body = rows.slice(at + 1);
-  const karenCells = (index: number) => body.filter((r) => MYANMAR.test(r.cells[index] ?? '')).length;
   const problems: FileProblem[] = [];
   if (columns.word === -1 && columns.meaning === -1 && header.some((cell) => MYANMAR.test(cell))) {
     return [
@@ -248,9 +247,18 @@ function missingColumns(rows: readonly TableRow[], at: number, columns: Record<C
     ];
   }
   if (columns.meaning === -1) {
-    const counts = header.map((_, i) => (i === columns.word ? 0 : karenCells(i)));
-    const most = Math.max(0, ...counts);
-    const holder = most > 0 ? counts.indexOf(most) : -1;
+    // Cells with Karen text under each header cell, counted in one pass: a header may be
+    // thousands of cells wide, too many to spread into Math.max or to scan the rows for each.
+    const counts = new Array<number>(header.length).fill(0);
+    for (const { cells } of body) {
+      for (let i = Math.min(cells.length, header.length) - 1; i >= 0; i--) {
+        if (i !== columns.word && MYANMAR.test(cells[i])) counts[i]++;
+      }
+    }
+    let holder = -1;
+    counts.forEach((count, i) => {
+      if (count > (counts[holder] ?? 0)) holder = i;
+    });
     problems.push({
       where: '',
       message:
