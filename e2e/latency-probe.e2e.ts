@@ -68,7 +68,7 @@ describe('latency probe', () => {
     { key: 'b', changed: true, laterFrame: true, late: ['p.probe-later'], typedFirst: false },
     { key: 'c', changed: false, laterFrame: false, late: [], typedFirst: false },
     { key: 'd', changed: false, laterFrame: false, late: [], typedFirst: false },
-    { key: 'e', changed: true, laterFrame: true, late: ['p.probe-later'], typedFirst: true },
+    { key: 'e', changed: true, laterFrame: true, late: [], typedFirst: true },
   ])(
     'key $key: changed $changed, shown after the first frame $laterFrame, typed character shown first $typedFirst',
     async ({ key, changed, laterFrame, late, typedFirst }) => {

@@ -1,7 +1,7 @@
 // Types on one page of the real program at a steady pace and collects the probe's figures.
 import type { Browser } from '../../e2e/harness';
 import { open } from '../../e2e/harness';
-import { pressKeys } from '../../e2e/keys';
+import { sendKeys } from '../../e2e/keys';
 import type { LatencyPage, Readiness } from './pages';
 import { installProbe, type KeySample, type ProbeApi } from './probe';
 
@@ -127,7 +127,7 @@ export async function drivePage(browser: Browser, page: LatencyPage, options: Dr
     }
     await sleep(due - Date.now());
     due = Date.now() + options.intervalMs;
-    await pressKeys(browser, [press]);
+    await sendKeys(browser, [press]);
     sent++;
   }
   const seconds = (Date.now() - began) / 1000;
