@@ -4,7 +4,6 @@ import { RoadCar, type CarKind } from './Car';
 import { LaneLabel } from './RaceMenu';
 import type { RaceLevel } from './data';
 import type { RaceState } from './rules';
-import { useFrameAfter } from '../../core/ui/useFrameAfter';
 
 export const STREAK_BADGE_FROM = 3;
 
@@ -24,13 +23,6 @@ function Lane({ kind, progress }: { kind: CarKind; progress: number }) {
 const FEEDBACK_CLASS = { correct: ' race-prompt-correct', wrong: ' race-prompt-wrong', none: '' } as const;
 
 export function RacePlaying({ race, level }: { race: RaceState; level: RaceLevel }) {
-  // The prompt answers a key in its own frame; the figures and the player's car, at the other
-  // end of the window, follow in the frame after, so that neither frame repaints all of it.
-  const { score, streak, errors, playerProgress } = race;
-  const shown = useFrameAfter(
-    { score, streak, errors, playerProgress },
-    [score, streak, errors, playerProgress].join(' '),
-  );
   return (
     <div class="race-playing">
       <Hud below={<TimeBar percent={timerPercent(race.timeLeft, level.timeLimit)} />}>
@@ -39,17 +31,17 @@ export function RacePlaying({ race, level }: { race: RaceState; level: RaceLevel
           value={`${race.timeLeft}s`}
           valueClass={race.timeLeft <= 10 ? 'text-accent-red' : undefined}
         />
-        <HudStat label="Score" value={shown.score} valueClass="text-brand-600" />
+        <HudStat label="Score" value={race.score} valueClass="text-brand-600" />
         <HudStat
           label="Streak"
-          value={`${shown.streak}x`}
-          valueClass={shown.streak >= 5 ? 'text-amber-500' : undefined}
+          value={`${race.streak}x`}
+          valueClass={race.streak >= 5 ? 'text-amber-500' : undefined}
         />
-        <HudStat label="Errors" value={shown.errors} />
+        <HudStat label="Errors" value={race.errors} />
       </Hud>
       <div class="race-track-container race-track-playing">
         <div class="race-finish-line" />
-        <Lane kind="player" progress={shown.playerProgress} />
+        <Lane kind="player" progress={race.playerProgress} />
         <Lane kind="ai" progress={race.aiProgress} />
       </div>
       <div class={`race-prompt${FEEDBACK_CLASS[race.feedback]}`} data-feedback={race.feedback}>
