@@ -113,7 +113,7 @@ export default function LearnPage() {
                 onNew={() => dispatch({ type: 'openEntry' })}
               />
             )}
-            <LessonExercise exercise={exercise} typing={typing} note={shown.note} />
+            <LessonExercise exercise={exercise} typing={typing} note={shown.note} splitFrames />
           </>
         )}
       </div>

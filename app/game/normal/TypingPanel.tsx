@@ -13,7 +13,6 @@ import { helpLine, coveredPercent, speedFigures, targetRuns } from './panel';
 import { MarkedText } from '../../core/ui/MarkedText';
 import { shownValue } from '../../core/ui/shownValue';
 import { useCompact } from '../../core/ui/useCompact';
-import { useFrameAfter } from '../../core/ui/useFrameAfter';
 
 export interface TypingPanelProps {
   exercise: string;
@@ -55,19 +54,16 @@ export function TypingPanel({ exercise, textKey, onComplete, activity }: TypingP
     }
   };
 
-  // The field and its help line show the key in its own frame; the target, its figures and
-  // the keyboard draw the typing a frame later, each frame repainting one end of the panel.
-  const { typed, refused, startedAt, endedAt, lastKeyOk } = state;
-  const shown = useFrameAfter(
-    { exercise, textKey, typed, refused, startedAt, endedAt, lastKeyOk },
-    [textKey, typed, refused, startedAt, endedAt, lastKeyOk].join('\u0000'),
-  );
   // Taken when the typing changes, not on every render: a Shift press alone re-renders the
   // panel, and a speed figure that moved then would repaint the card for nothing.
-  const figures = useMemo(() => speedFigures(shown, performance.now()), [shown]);
-  const progress = coveredPercent(shown.typed, shown.exercise);
-  const complete = shown.typed === shown.exercise;
-  const due = dueOutput(shown.exercise, shown.typed);
+  const { typed, refused, startedAt, endedAt } = state;
+  const figures = useMemo(
+    () => speedFigures({ typed, refused, startedAt, endedAt }, performance.now()),
+    [typed, refused, startedAt, endedAt],
+  );
+  const progress = coveredPercent(state.typed, exercise);
+  const complete = state.typed === exercise;
+  const due = dueOutput(exercise, state.typed);
   const help = helpLine(state, exercise);
 
   return (
@@ -98,13 +94,13 @@ export function TypingPanel({ exercise, textKey, onComplete, activity }: TypingP
         </div>
         {/* Each text's own box and field, as a fresh panel had: unscrolled, unfocused, at their first height. */}
         <div
-          key={shown.textKey}
+          key={textKey}
           class={`overflow-y-auto leading-[1.8] tracking-wide break-words whitespace-pre-wrap text-surface-800 ${
             compact ? 'max-h-[74px] text-2xl' : 'max-h-[108px] text-3xl'
           }`}
           data-target
         >
-          <MarkedText text={shown.exercise} runs={targetRuns(shown.exercise, shown.typed)} class="normal-game-target" />
+          <MarkedText text={exercise} runs={targetRuns(exercise, state.typed)} class="normal-game-target" />
         </div>
         <div class="mt-2 flex items-center gap-3 font-sans">
           <div

@@ -13,7 +13,6 @@ import { useRoundActivity } from '../../shared/game/useRoundActivity';
 import { exercisesOf } from '../../core/texts/textStore';
 import { useTexts } from '../../shared/practice/useTexts';
 import { RoundArea } from './RoundArea';
-import { useFrameAfter } from '../../core/ui/useFrameAfter';
 import { Toasts } from '../../frame/Toasts';
 import { shownValue } from '../../core/ui/shownValue';
 import {
@@ -73,9 +72,6 @@ export function NormalGame() {
   };
   const onComplete = useCallback(() => setRound((r) => completeText(r, Math.random)), []);
   const status = statusOf(round);
-  // With the target's figures, a frame after the key that finished a text.
-  const score = useFrameAfter(round.score);
-  const completed = useFrameAfter(round.completed);
 
   return (
     <div class="normal-game-page">
@@ -88,8 +84,8 @@ export function NormalGame() {
               value={`${round.timeLeft}s`}
               valueClass={round.running && round.timeLeft <= 10 ? 'text-accent-red' : 'text-surface-900'}
             />
-            <Chip label="Score" value={score} valueClass="text-brand-600" />
-            <Chip label="Completed" value={completed} valueClass="text-surface-900" />
+            <Chip label="Score" value={round.score} valueClass="text-brand-600" />
+            <Chip label="Completed" value={round.completed} valueClass="text-surface-900" />
             <button
               type="button"
               class={`modern-button normal-game-action ${

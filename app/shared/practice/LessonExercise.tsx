@@ -26,6 +26,11 @@ export interface LessonExerciseProps {
   next?: Next;
   /** Shown in the card under its status once the text is typed (a practice text's figures). */
   children?: ComponentChildren;
+  /**
+   * Draws the card's state, its status and the keyboard's next lit key in the frame after the
+   * one that shows the typed text, so that neither frame repaints the card and the keyboard both.
+   */
+  splitFrames?: boolean;
 }
 
 /** The exercise text, coloured by how far it is typed. */
@@ -47,6 +52,7 @@ export function LessonExercise({
   remark = null,
   next = 'exercise',
   children,
+  splitFrames = false,
 }: LessonExerciseProps) {
   const { typed, lastKeyOk, done } = typing;
   const regionRef = useRef<HTMLDivElement>(null);
@@ -54,9 +60,9 @@ export function LessonExercise({
     lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),
   );
 
-  // The text shows the key in its own frame; the card, its status and the keyboard a frame later.
-  const status = useFrameAfter(done ? 'done' : lastKeyOk ? 'typing' : 'wrong');
-  const due = useFrameAfter(dueOutput(exercise, typed));
+  const now = { status: done ? 'done' : lastKeyOk ? 'typing' : 'wrong', due: dueOutput(exercise, typed) };
+  const later = { status: useFrameAfter(now.status), due: useFrameAfter(now.due) };
+  const { status, due } = splitFrames ? later : now;
   const cardState = status === 'done' ? ' dict-word-card-done' : status === 'wrong' ? ' dict-word-card-error' : '';
   return (
     <div class="learn-exercise karen-font">
