@@ -6,6 +6,7 @@ import { sessionPerFile } from './session';
 import { withoutLineBreaks } from '../app/core/ui/karenLines';
 import { karenFontLoaded } from './fonts';
 import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
+import { keysDrawn } from './keys';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -32,6 +33,7 @@ const litKeys = () =>
 
 async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
+  await keysDrawn(browser);
 }
 
 const screenshot = (name: string) => saveArtifact(browser, name);
@@ -125,6 +127,7 @@ describe('dictionary typing practice', () => {
     // The next character is "ါ" alone, the unshifted output of G.
     expect(await litKeys()).toEqual(['g']);
     await browser.action('key').down(Key.Shift).down('Y').up('Y').up(Key.Shift).perform();
+    await keysDrawn(browser);
     expect([await text('.dict-input-text'), await counter()]).toEqual([SHARK, '39 / 39 | Done: 2']);
     await press('Enter');
     expect(await word()).toBe(SHARK);

@@ -16,8 +16,26 @@ export const NAMED_KEYS: Readonly<Record<string, string>> = {
 
 const code = (key: string) => NAMED_KEYS[key] ?? key;
 
-/** Sends the presses as one action chain, holding Shift where a press needs it. */
+/**
+ * Resolves once the frame after the keys' own frame is drawn. A typing page shows the typed
+ * character in the key's frame and the rest (its figures, the next lit key) in the one after,
+ * so a test reading the page as soon as the keys are sent may find them half drawn.
+ */
+export async function keysDrawn(browser: Browser): Promise<void> {
+  await browser.execute(async () => {
+    const frame = () => new Promise((done) => requestAnimationFrame(done));
+    for (let i = 0; i < 3; i++) await frame();
+  });
+}
+
+/** Sends the presses as one action chain, holding Shift where a press needs it, and waits until they are drawn. */
 export async function pressKeys(browser: Browser, presses: readonly KeyPress[]): Promise<void> {
+  await sendKeys(browser, presses);
+  await keysDrawn(browser);
+}
+
+/** Sends the presses as one action chain, holding Shift where a press needs it, and returns at once. */
+export async function sendKeys(browser: Browser, presses: readonly KeyPress[]): Promise<void> {
   if (presses.length === 0) return;
   const chain = browser.action('key');
   for (const { key, shift } of presses) {

@@ -16,7 +16,13 @@ type ProbeWindow = Window & { __latency: ProbeApi };
 function installTestPage() {
   const add = (cls: string) =>
     document.body.appendChild(Object.assign(document.createElement('p'), { className: cls }));
-  const [now, later, delayed, moving] = ['probe-now', 'probe-later', 'probe-delayed', 'probe-moving'].map(add);
+  const [now, later, delayed, moving, typed] = [
+    'probe-now',
+    'probe-later',
+    'probe-delayed',
+    'probe-moving',
+    'probe-typed',
+  ].map(add);
   let x = 0;
   requestAnimationFrame(function move() {
     moving.style.transform = `translateX(${(x = (x + 1) % 50)}px)`;
@@ -30,6 +36,11 @@ function installTestPage() {
     // A short visual state that ends later is not part of the answer.
     if (event.key === 'c') setTimeout(() => (delayed.textContent = `delayed ${Date.now()}`), 150);
     // 'd': nothing but the frame loop changes.
+    // The typed character in the key's frame, the rest in the frame after it.
+    if (event.key === 'e') {
+      typed.textContent = `typed ${event.timeStamp}`;
+      requestAnimationFrame(() => requestAnimationFrame(() => (later.textContent = `rest ${Date.now()}`)));
+    }
   });
 }
 
@@ -48,25 +59,29 @@ async function sampleOf(key: string): Promise<KeySample> {
 describe('latency probe', () => {
   beforeAll(async () => {
     await open(browser, '/');
-    await browser.execute(installProbe, { trivial: false, playing: null });
+    await browser.execute(installProbe, { trivial: false, playing: null, typed: '.probe-typed' });
     await browser.execute(installTestPage);
   });
 
   test.each([
-    { key: 'a', changed: true, laterFrame: false, late: [] },
-    { key: 'b', changed: true, laterFrame: true, late: ['p.probe-later'] },
-    { key: 'c', changed: false, laterFrame: false, late: [] },
-    { key: 'd', changed: false, laterFrame: false, late: [] },
+    { key: 'a', changed: true, laterFrame: false, late: [], typedFirst: false },
+    { key: 'b', changed: true, laterFrame: true, late: ['p.probe-later'], typedFirst: false },
+    { key: 'c', changed: false, laterFrame: false, late: [], typedFirst: false },
+    { key: 'd', changed: false, laterFrame: false, late: [], typedFirst: false },
+    { key: 'e', changed: true, laterFrame: true, late: [], typedFirst: true },
   ])(
-    'key $key: changed $changed, shown after the first frame $laterFrame',
-    async ({ key, changed, laterFrame, late }) => {
+    'key $key: changed $changed, shown after the first frame $laterFrame, typed character shown first $typedFirst',
+    async ({ key, changed, laterFrame, late, typedFirst }) => {
       const sample = await sampleOf(key);
       expect(sample).toMatchObject({ key, changed, late, cut: false });
       expect(sample.frames > 1).toBe(laterFrame);
-      // The marks come in order: dispatch, handled, first frame, the frame that shows the change.
+      // The marks come in order: dispatch, handled, first frame, the typed character, everything.
       expect(sample.wait).toBeLessThanOrEqual(sample.handled);
       expect(sample.handled).toBeLessThanOrEqual(sample.firstFrame);
-      expect(sample.firstFrame).toBeLessThanOrEqual(sample.painted);
+      expect(sample.firstFrame).toBeLessThanOrEqual(sample.typed);
+      // A key that changes nothing where the character shows is typed when everything is shown.
+      if (typedFirst) expect(sample.typed).toBeLessThan(sample.painted);
+      else expect(sample.typed).toBe(sample.painted);
     },
   );
 

@@ -1,11 +1,11 @@
 // The lesson page in the real program, driven by real key events.
 import { describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
-import { screenshot as saveArtifact, screenshotPixels, open, type Browser } from './harness';
+import { screenshot as saveArtifact, screenshotPixels, open, shownAs, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { karenFontLoaded } from './fonts';
 import { paintedRuns, readMarks } from './marks';
-import { typeText } from './keys';
+import { keysDrawn, typeText } from './keys';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -22,10 +22,12 @@ const litKeys = () =>
 
 async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
+  await keysDrawn(browser);
 }
 
 async function shifted(key: string) {
   await browser.action('key').down(Key.Shift).down(key).up(key).up(Key.Shift).perform();
+  await keysDrawn(browser);
 }
 
 /** Opens the page and waits for the word list to replace the built-in exercises. */
@@ -56,25 +58,27 @@ describe('lesson practice', () => {
       top,
     ]);
     await press('f');
-    expect([await text('.dict-error-msg'), await progress(), await litKeys()]).toEqual([null, '5%', ['space']]);
+    const state = async () => [await text('.dict-error-msg'), await progress(), await litKeys()];
+    expect(await shownAs(state, [null, '5%', ['space']])).toEqual([null, '5%', ['space']]);
     for (const key of HOME_ROW_KEYS.slice(1)) await press(' ', key);
-    expect(await progress()).toBe('100%');
+    expect(await shownAs(progress, '100%')).toBe('100%');
     expect(await text('.dict-complete-msg')).toBe('Well done! Press Enter or Esc for next exercise.');
-    expect([await litKeys(), await keyboardTop()]).toEqual([[], top]);
+    expect([await shownAs(litKeys, []), await keyboardTop()]).toEqual([[], top]);
     await screenshot('learn-done-800x600.png');
   });
 
   it('moves to exercise 2 with Enter', async () => {
     await press('Enter');
-    expect([await value('learn-exercise-select'), await progress()]).toEqual(['1', '0%']);
+    expect([await value('learn-exercise-select'), await shownAs(progress, '0%')]).toEqual(['1', '0%']);
     expect(await exercise()).toBe('မ က န င တ သ ဆ စ အ ပ');
   });
 
   it('starts over on Retry', async () => {
     await press('r', ' ');
-    expect(await progress()).toBe('11%');
+    expect(await shownAs(progress, '11%')).toBe('11%');
     await browser.$('button=Retry').click();
-    expect([await value('learn-exercise-select'), await progress(), await litKeys()]).toEqual(['1', '0%', ['r']]);
+    const state = async () => [await value('learn-exercise-select'), await progress(), await litKeys()];
+    expect(await shownAs(state, ['1', '0%', ['r']])).toEqual(['1', '0%', ['r']]);
   });
 
   it('lights the next key at once while keys come: nothing fades after a key', async () => {
@@ -107,9 +111,10 @@ describe('lesson practice', () => {
   it('lights the key and the other hand’s Shift for a shifted character', async () => {
     await select('learn-exercise-select', 'Exercise 6');
     expect(await exercise()).toBe('ၰူးထီႋ');
-    expect((await litKeys()).sort()).toEqual([']', 'left-shift']);
+    const sorted = async () => (await litKeys()).sort();
+    expect(await shownAs(sorted, [']', 'left-shift'])).toEqual([']', 'left-shift']);
     await shifted('}');
-    expect(await litKeys()).toEqual(['l']);
+    expect(await shownAs(litKeys, ['l'])).toEqual(['l']);
   });
 
   it('switches level and exercise with the selects; Backspace removes a whole grapheme', async () => {
@@ -118,11 +123,11 @@ describe('lesson practice', () => {
     await select('learn-exercise-select', 'Exercise 4');
     expect(await exercise()).toBe('သေဝ\u103A\u1037သး');
     await press('o', 'a', 'W', 'f', 'h');
-    expect(await progress()).toBe('71%');
+    expect(await shownAs(progress, '71%')).toBe('71%');
     await press('Backspace');
-    expect(await progress()).toBe('29%');
+    expect(await shownAs(progress, '29%')).toBe('29%');
     await press('Backspace');
-    expect(await progress()).toBe('0%');
+    expect(await shownAs(progress, '0%')).toBe('0%');
   });
 
   it('fits the 800 x 600 window in both themes', async () => {

@@ -26,6 +26,7 @@ import {
 import { practiceShown, progressShown, typePracticeText, type ProgressShown } from './progress-shown';
 import { sessionPerFile } from './session';
 import { openLesson } from './stored-progress';
+import { keysDrawn } from './keys';
 
 let browser: Browser;
 const file = sessionPerFile((started) => (browser = started), { keptHome: 'velmora-learners-' });
@@ -42,6 +43,7 @@ const DRILL_END = ['g', ' ', 'h'];
 
 async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
+  await keysDrawn(browser);
 }
 
 const badge = () => textOf(browser, '.learn-progress-badge');

@@ -11,7 +11,7 @@ import { Key } from 'webdriverio';
 import { SAVE_INTERVAL_MS } from '../app/core/progress/progressRecorder';
 import { launch, open, shutdown, untilEnded, type Browser, type Session } from './harness';
 import { WINDOW as TITLE, x11 as onWindow } from './window';
-import { typeText } from './keys';
+import { keysDrawn, typeText } from './keys';
 import { programProcesses } from './procs';
 import { openLesson, storedProgress, writeVersion2Store } from './stored-progress';
 import { FIXTURE_ENV, homeWithStoreV3, shownByThatRelease } from './fixtures/store-v3';
@@ -34,6 +34,7 @@ function freshHome(): string {
 
 async function press(browser: Browser, ...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
+  await keysDrawn(browser);
 }
 
 /** The lesson page with the home-row drill "f j d k s l a ; g h" ready for keys. */

@@ -10,6 +10,7 @@ import { sessionPerFile } from './session';
 import { openLesson, storedProgress } from './stored-progress';
 import { WINDOW, x11 } from './window';
 import { formatDuration } from '../app/core/progress/analysis';
+import { keysDrawn } from './keys';
 
 let browser: Browser;
 sessionPerFile((started) => (browser = started));
@@ -23,6 +24,7 @@ const keys = (...names: string[]) => x11('type', WINDOW, ...names);
 
 async function press(...names: string[]) {
   for (const name of names) await browser.keys([name]);
+  await keysDrawn(browser);
 }
 
 async function openProgress() {

@@ -8,6 +8,7 @@ import { KEY_MAP } from '../app/core/keyboard/keymap';
 import { open, screenshot, type Browser } from './harness';
 import { sessionPerFile } from './session';
 import { openLesson } from './stored-progress';
+import { keysDrawn } from './keys';
 
 let browser: Browser;
 const file = sessionPerFile((started) => (browser = started), { keptHome: 'velmora-progress-' });
@@ -17,6 +18,7 @@ const KI = '\u102D'; // d
 
 async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
+  await keysDrawn(browser);
 }
 
 /** Follows a link by its text, as a click, and waits for the next page. */

@@ -8,7 +8,7 @@ import { afterAll, beforeAll, describe, expect, it } from 'vitest';
 import { Key } from 'webdriverio';
 import { serialiseWordList, WORD_LIST_STORAGE_KEY } from '../app/core/words/wordListStore';
 import { BUILD, currentDisplay, open, type Browser } from './harness';
-import { typeText } from './keys';
+import { keysDrawn, typeText } from './keys';
 import { sessionPerFile } from './session';
 import { storedProgress, storedSince, type StoredProgress } from './stored-progress';
 
@@ -28,6 +28,7 @@ const mark = () => text('.dict-error-msg');
 
 async function press(...keys: string[]) {
   for (const key of keys) await browser.keys([key]);
+  await keysDrawn(browser);
 }
 
 /** The lesson page with the word list's exercises in place and its keys listened to. */

@@ -6,3 +6,8 @@ export function stubFrames(frames: FrameRequestCallback[]): void {
   vi.stubGlobal('requestAnimationFrame', (cb: FrameRequestCallback) => frames.push(cb));
   vi.stubGlobal('cancelAnimationFrame', () => frames.splice(0));
 }
+
+/** Runs the waiting frames, and those they ask for, as the engine would before drawing. */
+export function runFrames(frames: FrameRequestCallback[]): void {
+  for (let i = 0; frames.length > 0 && i < 100; i++) frames.shift()!(performance.now());
+}

@@ -4,6 +4,7 @@ import { resolve } from 'node:path';
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
 import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { runFrames, stubFrames } from '../../test/frames';
 import { installHighlights } from '../../test/marks';
 import { BUILTIN_LESSONS } from './lessons';
 import LearnPage from './page';
@@ -28,6 +29,7 @@ function deferredFetch() {
       await response;
       await new Promise((r) => setTimeout(r, 0));
     });
+    act(() => runFrames(frames));
   };
 }
 
@@ -38,10 +40,14 @@ let marked: ReturnType<typeof installHighlights>;
 const typedText = () => marked('correct').join('');
 const progressText = () => root.querySelector('.learn-progress-badge')!.textContent;
 
+// The page draws part of a key's change a frame later: each step runs the frames it asked for.
+const frames: FrameRequestCallback[] = [];
+
 function press(key: string) {
   act(() => {
     window.dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true }));
   });
+  act(() => runFrames(frames));
 }
 
 function choose(id: string, value: string) {
@@ -50,9 +56,11 @@ function choose(id: string, value: string) {
     el.value = value;
     el.dispatchEvent(new Event('change', { bubbles: true }));
   });
+  act(() => runFrames(frames));
 }
 
 beforeEach(() => {
+  stubFrames(frames);
   marked = installHighlights();
 });
 
@@ -117,6 +125,7 @@ describe('LearnPage', () => {
     press('u');
     expect(progressText()).toBe('2%');
     act(() => root.querySelector<HTMLButtonElement>('.learn-controls button')!.click());
+    act(() => runFrames(frames));
     expect([typedText(), progressText(), exerciseText()]).toEqual(['', '0%', BUILTIN_LESSONS.beginner[0]]);
   });
 

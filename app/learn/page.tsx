@@ -12,6 +12,7 @@ import { LESSON_LEVELS, TEXTS_LEVEL } from './lessons';
 import { INITIAL_NAVIGATION, lessonShown, navigate } from './navigation';
 import { buildExerciseLists } from './rules';
 import { useLesson } from '../shared/practice/useLesson';
+import { useFrameAfter } from '../core/ui/useFrameAfter';
 import { useTexts } from '../shared/practice/useTexts';
 import { weakExercises } from './weakExercise';
 import { parseWeakLesson } from '../shared/practice/weakLink';
@@ -60,6 +61,10 @@ export default function LearnPage() {
     nav.level === TEXTS_LEVEL.id ? MY_TEXTS_ACTIVITY.page : undefined,
   );
 
+  // Drawn in the frame after the key's, with the card's state and the keyboard.
+  const percent = useFrameAfter(typing.percent);
+  const complete = useFrameAfter(typing.done);
+
   const showText = (id: string) => dispatch({ type: 'showText', id });
   const keepText = async (name: string, body: string) => {
     const added = await kept.add(name, body);
@@ -71,8 +76,8 @@ export default function LearnPage() {
     <ScreenPage class="learn-page">
       <TopBar backHref="/learn-typing/" backLabel="Learn Back" title={pageTitle('/learn/')}>
         <LessonControls
-          progress={typing.percent}
-          complete={typing.done}
+          progress={percent}
+          complete={complete}
           level={nav.level}
           levels={shown.levels}
           exerciseIndex={nav.exerciseIndex}
@@ -108,7 +113,7 @@ export default function LearnPage() {
                 onNew={() => dispatch({ type: 'openEntry' })}
               />
             )}
-            <LessonExercise exercise={exercise} typing={typing} note={shown.note} />
+            <LessonExercise exercise={exercise} typing={typing} note={shown.note} splitFrames />
           </>
         )}
       </div>

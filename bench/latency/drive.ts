@@ -1,7 +1,7 @@
 // Types on one page of the real program at a steady pace and collects the probe's figures.
 import type { Browser } from '../../e2e/harness';
 import { open } from '../../e2e/harness';
-import { pressKeys } from '../../e2e/keys';
+import { sendKeys } from '../../e2e/keys';
 import type { LatencyPage, Readiness } from './pages';
 import { installProbe, type KeySample, type ProbeApi } from './probe';
 
@@ -91,7 +91,11 @@ export async function drivePage(browser: Browser, page: LatencyPage, options: Dr
     }, options.css);
   }
   if (page.ready) await waitReady(browser, page.ready);
-  await browser.execute(installProbe, { trivial: page.trivial ?? false, playing: page.playing ?? null });
+  await browser.execute(installProbe, {
+    trivial: page.trivial ?? false,
+    playing: page.playing ?? null,
+    typed: page.typed ?? null,
+  });
   for (const label of page.start ?? []) await click(browser, label);
   await waitPlaying(browser, page);
   if (page.warmupMs) await browser.pause(page.warmupMs);
@@ -123,7 +127,7 @@ export async function drivePage(browser: Browser, page: LatencyPage, options: Dr
     }
     await sleep(due - Date.now());
     due = Date.now() + options.intervalMs;
-    await pressKeys(browser, [press]);
+    await sendKeys(browser, [press]);
     sent++;
   }
   const seconds = (Date.now() - began) / 1000;

@@ -13,6 +13,8 @@ export interface LatencyPage {
   ready?: Readiness;
   /** Buttons to click, by label, to start typing (menus, then the start button). */
   start?: readonly string[];
+  /** Where the page shows the typed character: the first answer the probe times apart. */
+  typed?: string;
   /** Present while a round is in play: the frame rate is recorded then. Animated games only. */
   playing?: string;
   /** The button that starts another round once one is over. */
@@ -124,24 +126,28 @@ export const PAGES: readonly LatencyPage[] = [
     route: '/learn/',
     // The word list's drills follow the four built-in exercises.
     ready: { selector: '#learn-exercise-select option:nth-child(5)' },
+    typed: '.learn-target-text',
     keys: typeTexts('.learn-target-text', { attribute: 'aria-label', then: ENTER }),
   },
   {
     name: 'practice',
     route: '/practice/',
     ready: { selector: '.learn-target-text[aria-label]' },
+    typed: '.learn-target-text',
     keys: typeTexts('.learn-target-text', { attribute: 'aria-label', then: ENTER }),
   },
   {
     name: 'dictionary-learn',
     route: '/dictionary/learn/',
     ready: { selector: '.dict-learn-word-pill' },
+    typed: '.dict-target-word-alt, .dict-input-display',
     keys: typeTexts('.dict-learn-word-pill', { then: ENTER }),
   },
   {
     name: 'normal',
     route: '/game/normal/',
     ready: 'word-list',
+    typed: '#input-box, #typing-help',
     start: ['Start Game'],
     again: 'Play Again',
     keys: typeTexts('[data-target]'),
@@ -150,6 +156,7 @@ export const PAGES: readonly LatencyPage[] = [
     name: 'dictionary',
     route: '/game/dictionary/',
     ready: { selector: '[data-pool]', atLeast: 1 },
+    typed: '.dict-game-target, .dict-game-typed',
     start: ['Hard', 'Start Game'],
     again: 'Play Again',
     keys: typeTexts('[data-word]'),

@@ -21,6 +21,11 @@
 // answered at the end of the first frame that starts after its last change, once none of
 // its callbacks is pending and one more frame has passed without a change.
 //
+// Two frames per key. A page may draw the typed character in the key's frame and the rest
+// (the next lit key, the figures) in the frame after, so that each frame repaints a small box.
+// Changes inside the page's typed-character place (`typed`) give the frame that shows the
+// character; all changes give the frame that shows everything.
+//
 // The function below runs in the page, so it refers to nothing outside itself.
 
 export interface ProbeOptions {
@@ -28,6 +33,12 @@ export interface ProbeOptions {
   trivial: boolean;
   /** A selector present while a game is in play; frames are recorded only then. */
   playing: string | null;
+  /**
+   * Where the page shows the typed character (the text, its marks, the field): a change
+   * inside it is the key's first answer. Without it, or for a key that changes nothing there,
+   * the typed character's frame is the frame that shows everything.
+   */
+  typed: string | null;
 }
 
 export interface KeySample {
@@ -36,9 +47,13 @@ export interface KeySample {
   wait: number;
   /** Key event to the end of the page's handlers and the render they caused. */
   handled: number;
+  /** Key event to the start of the first frame after it: the wait for the engine's next frame. */
+  frameStart: number;
   /** Key event to the end of the first frame after it (what earlier benchmarks measured). */
   firstFrame: number;
-  /** Key event to the end of the frame that shows the key's last change. */
+  /** Key event to the end of the frame that shows the key's last change where the typed character shows. */
+  typed: number;
+  /** Key event to the end of the frame that shows the key's last change: everything it changed. */
   painted: number;
   /** Frames from the key to that frame: 1 when the first frame after the key shows it all. */
   frames: number;
@@ -75,6 +90,8 @@ export function installProbe(options: ProbeOptions): void {
     start: number;
     handled: number;
     lastChange: number;
+    /** The same for changes where the typed character shows; 0 while none. */
+    typedChange: number;
     pending: number;
     frames: Frame[];
     late: Set<string>;
@@ -111,14 +128,55 @@ export function installProbe(options: ProbeOptions): void {
     const classes = [...el.classList].slice(0, 2).join('.');
     return el.tagName.toLowerCase() + (classes ? `.${classes}` : '');
   };
-  const changed = (records: MutationRecord[], by: Key | null, withinFrame: boolean) => {
-    if (records.length === 0 || by === null || by !== current) return;
+  const inTyped = (node: Node) => {
+    if (!options.typed) return false;
+    const el = node instanceof Element ? node : node.parentElement;
+    return el?.closest(options.typed) != null;
+  };
+  /** Nodes changed by `by`'s handlers or callbacks. */
+  const changedNodes = (nodes: readonly Node[], by: Key | null, withinFrame: boolean) => {
+    if (nodes.length === 0 || by === null || by !== current) return;
     // A change made in a frame callback is drawn by that same frame.
     by.lastChange = withinFrame ? frameStartSeq - 0.5 : ++seq;
-    if (by.frames.length > 0 && !withinFrame) records.forEach((r) => by.late.add(describe(r.target)));
+    if (nodes.some(inTyped)) by.typedChange = by.lastChange;
+    if (by.frames.length > 0 && !withinFrame) nodes.forEach((node) => by.late.add(describe(node)));
   };
+  const changed = (records: MutationRecord[], by: Key | null, withinFrame: boolean) =>
+    changedNodes(
+      records.map((r) => r.target),
+      by,
+      withinFrame,
+    );
   const observer = new MutationObserver((records) => changed(records, running, inFrameCallback));
   observer.observe(document.documentElement, { subtree: true, childList: true, attributes: true, characterData: true });
+  // Nor does a field's value set by the page.
+  for (const proto of [HTMLInputElement.prototype, HTMLTextAreaElement.prototype]) {
+    const field = Object.getOwnPropertyDescriptor(proto, 'value')!;
+    Object.defineProperty(proto, 'value', {
+      ...field,
+      set(this: HTMLInputElement | HTMLTextAreaElement, value: string) {
+        if (value !== field.get!.call(this)) changedNodes([this], running, inFrameCallback);
+        field.set!.call(this, value);
+      },
+    });
+  }
+  // Text coloured by highlights changes no node: a range put in or taken out changes its text.
+  if (typeof Highlight === 'function') {
+    for (const method of ['add', 'delete'] as const) {
+      const original = Object.getOwnPropertyDescriptor(Highlight.prototype, method)!.value as (
+        this: Highlight,
+        range: AbstractRange,
+      ) => unknown;
+      Object.defineProperty(Highlight.prototype, method, {
+        configurable: true,
+        writable: true,
+        value(this: Highlight, range: AbstractRange) {
+          changedNodes([range.startContainer], running, inFrameCallback);
+          return original.call(this, range);
+        },
+      });
+    }
+  }
 
   /** Runs a page callback as `origin`'s; its changes and the microtasks it queued are settled after it. */
   const runAs = (origin: Key | null, withinFrame: boolean, body: () => void) => {
@@ -137,12 +195,15 @@ export function installProbe(options: ProbeOptions): void {
 
   const finish = (key: Key, cut: boolean) => {
     const shown = key.frames.find((f) => f.seq > key.lastChange);
+    const typedShown = key.typedChange ? key.frames.find((f) => f.seq > key.typedChange) : shown;
     const firstEnd = key.frames[0]?.end ?? 0;
     samples.push({
       key: key.key,
       wait: key.start - key.t0,
       handled: (key.handled || now()) - key.t0,
+      frameStart: (key.frames[0]?.start ?? now()) - key.t0,
       firstFrame: (firstEnd || now()) - key.t0,
+      typed: (typedShown?.end || now()) - key.t0,
       painted: (shown?.end || now()) - key.t0,
       frames: shown ? key.frames.indexOf(shown) + 1 : key.frames.length + 1,
       changed: key.lastChange > 0,
@@ -201,14 +262,19 @@ export function installProbe(options: ProbeOptions): void {
     native.raf(frame);
   };
 
-  // Callbacks inherit the key they were scheduled for; frame callbacks scheduled by frame
-  // callbacks (a frame loop), delayed timeouts and intervals belong to the page.
+  // Callbacks inherit the key they were scheduled for, and so does a frame callback that the
+  // key's own frame callback schedules (what is drawn in the frame after); frame callbacks
+  // scheduled deeper (a frame loop), delayed timeouts and intervals belong to the page.
   const rafOrigins = new Map<number, Key>();
+  /** 1 in a frame callback scheduled by a key's handler or its timeouts, 2 one deeper. */
+  let frameDepth = 0;
   window.requestAnimationFrame = (callback) => {
-    const origin = inFrameCallback ? null : running;
+    const depth = inFrameCallback ? frameDepth + 1 : 1;
+    const origin = depth <= 2 ? running : null;
     const id = native.raf((time) => {
       rafOrigins.delete(id);
       if (origin) origin.pending--;
+      frameDepth = depth;
       runAs(origin, true, () => callback(time));
       if (origin) settleCheck(origin);
     });
@@ -294,6 +360,7 @@ export function installProbe(options: ProbeOptions): void {
         start: now(),
         handled: 0,
         lastChange: 0,
+        typedChange: 0,
         pending: 0,
         frames: [],
         late: new Set(),

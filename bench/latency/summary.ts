@@ -23,9 +23,13 @@ export interface PageFigures {
   wait: Spread;
   handled: Spread;
   firstFrame: Spread;
+  /** To the frame that shows the typed character, and to the frame that shows everything. */
+  typed?: Spread;
   painted: Spread;
   /** Painted p95 over the reference's painted p95 of the same run. */
   ratio?: number;
+  /** Typed p95 over the reference's painted p95 of the same run. */
+  typedRatio?: number;
   frames?: { count: number; fps: number; meanFps: number; longest: number };
 }
 
@@ -68,7 +72,7 @@ function counts(items: readonly string[], top = 5): Record<string, number> {
 
 export function pageFigures(route: string, run: PageRun, withFrames: boolean): PageFigures {
   const { samples } = run;
-  const pick = (field: 'wait' | 'handled' | 'firstFrame' | 'painted') => spread(samples.map((s) => s[field]));
+  const pick = (field: 'wait' | 'handled' | 'firstFrame' | 'typed' | 'painted') => spread(samples.map((s) => s[field]));
   return {
     route,
     keys: samples.length,
@@ -81,16 +85,22 @@ export function pageFigures(route: string, run: PageRun, withFrames: boolean): P
     wait: pick('wait'),
     handled: pick('handled'),
     firstFrame: pick('firstFrame'),
+    typed: pick('typed'),
     painted: pick('painted'),
     frames: withFrames ? frameFigures(run.frameTimes) : undefined,
   };
 }
 
-/** Sets each page's ratio to the reference page's painted p95. */
+/** Sets each page's ratios to the reference page's painted p95. */
 export function withRatios(pages: Record<string, PageFigures>, reference: string): Record<string, PageFigures> {
   const base = pages[reference]?.painted.p95;
   if (!base) return pages;
-  return Object.fromEntries(Object.entries(pages).map(([name, f]) => [name, { ...f, ratio: f.painted.p95 / base }]));
+  return Object.fromEntries(
+    Object.entries(pages).map(([name, f]) => [
+      name,
+      { ...f, ratio: f.painted.p95 / base, typedRatio: f.typed && f.typed.p95 / base },
+    ]),
+  );
 }
 
 const ms = (n: number | undefined, width = 6) =>
@@ -99,15 +109,16 @@ const trio = (s: Spread) => `${ms(s.p50)}${ms(s.p95)}${ms(s.max, 7)}`;
 
 export function table(report: LatencyReport): string {
   const lines = [
-    `${''.padEnd(23)}handled (ms)         painted (ms)        p95 to  later   animated game`,
-    `${'page'.padEnd(17)}  keys   p50   p95    max     p50   p95    max     ref  frame     fps longest`,
+    `${''.padEnd(23)}handled (ms)         typed character (ms) p95 to  everything (ms)     p95 to  later   animated game`,
+    `${'page'.padEnd(17)}  keys   p50   p95    max     p50   p95    max     ref     p50   p95    max     ref  frame     fps longest`,
   ];
   for (const [name, f] of Object.entries(report.pages)) {
     const frames = f.frames ? `${ms(f.frames.fps, 8)}${ms(f.frames.longest, 8)}` : ''.padEnd(16);
     const notes = [f.cut ? `${f.cut} cut` : '', f.unchanged ? `${f.unchanged} unchanged` : ''].filter(Boolean);
     const later = `${(f.laterFrame * 100).toFixed(0)}%`.padStart(6);
+    const typed = f.typed ? `${trio(f.typed)}${ms(f.typedRatio, 7)}x` : ''.padEnd(27);
     lines.push(
-      `${name.padEnd(17)}${String(f.keys).padStart(6)}${trio(f.handled)} ${trio(f.painted)}${ms(f.ratio, 7)}x` +
+      `${name.padEnd(17)}${String(f.keys).padStart(6)}${trio(f.handled)} ${typed} ${trio(f.painted)}${ms(f.ratio, 7)}x` +
         `${later}${frames}${notes.length ? `  (${notes.join(', ')})` : ''}`.trimEnd(),
     );
   }
@@ -123,19 +134,24 @@ export function table(report: LatencyReport): string {
   return lines.join('\n');
 }
 
-/** Two runs side by side: p50 and p95 of both timings, and the frame figures. */
+/** Two runs side by side: p50 and p95 of the timings, and the frame figures. */
 export function comparison(before: LatencyReport, after: LatencyReport): string {
   const pair = (a: number | undefined, b: number | undefined) => `${ms(a)} -> ${ms(b)}`;
+  // A run from before the probe timed the typed character apart: its character came with everything.
+  const typed = (f: PageFigures | undefined) => f?.typed ?? f?.painted;
+  const typedRatio = (f: PageFigures | undefined) => f?.typedRatio ?? f?.ratio;
   const lines = [
     `before: ${before.started} (load ${before.machine.loadAverage.map((l) => l.toFixed(1)).join(' ')})`,
     `after:  ${after.started} (load ${after.machine.loadAverage.map((l) => l.toFixed(1)).join(' ')})`,
-    'page               painted p50     painted p95     handled p95     p95 to ref      fps             longest frame',
+    'page               typed p95       typed to ref    everything p50  everything p95  handled p95     p95 to ref      fps             longest frame',
   ];
   for (const name of new Set([...Object.keys(before.pages), ...Object.keys(after.pages)])) {
     const [a, b] = [before.pages[name], after.pages[name]];
     lines.push(
       [
         name.padEnd(17),
+        pair(typed(a)?.p95, typed(b)?.p95),
+        pair(typedRatio(a), typedRatio(b)),
         pair(a?.painted.p50, b?.painted.p50),
         pair(a?.painted.p95, b?.painted.p95),
         pair(a?.handled.p95, b?.handled.p95),

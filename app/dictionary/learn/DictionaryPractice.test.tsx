@@ -1,7 +1,8 @@
 // @vitest-environment happy-dom
 import { render } from 'preact';
 import { act } from 'preact/test-utils';
-import { afterEach, describe, expect, it, vi } from 'vitest';
+import { afterEach, beforeEach, describe, expect, it, vi } from 'vitest';
+import { runFrames, stubFrames } from '../../../test/frames';
 import DictionaryLearnPage from './page';
 
 const root = document.createElement('div');
@@ -20,16 +21,27 @@ async function settle() {
   });
 }
 
+// The page draws part of a key's change a frame later: each step runs the frames it asked for.
+const frames: FrameRequestCallback[] = [];
+
 function press(...keys: string[]) {
   act(() => {
     for (const key of keys) window.dispatchEvent(new KeyboardEvent('keydown', { key, cancelable: true }));
   });
+  act(() => runFrames(frames));
+}
+
+function click(label: string) {
+  act(() => button(label).click());
+  act(() => runFrames(frames));
 }
 
 const button = (label: string) =>
   [...root.querySelectorAll<HTMLButtonElement>('.dict-nav-btn')].find((b) => b.textContent === label)!;
 const counter = () => root.querySelector('.dict-learn-counter')!.textContent;
 const pill = () => root.querySelector('.dict-learn-word-pill')?.textContent;
+
+beforeEach(() => stubFrames(frames));
 
 afterEach(() => {
   act(() => render(null, root));
@@ -58,7 +70,7 @@ describe('dictionary practice', () => {
     await settle();
     press('u', 'l', ';');
     expect(root.querySelector('.dict-complete-msg')?.textContent).toBe('Well done! Press Enter or Esc for next word.');
-    act(() => button('Retry').click());
+    click('Retry');
     expect(root.querySelector('.dict-input-placeholder')?.textContent).toBe('Start typing...');
     press('u', 'l', ';', 'Escape');
     expect([pill(), counter()]).toEqual(['ယးကါဝါဲ', '2 / 3 | Done: 2']);
@@ -68,10 +80,10 @@ describe('dictionary practice', () => {
     serve(WORDS);
     act(() => render(<DictionaryLearnPage />, root));
     await settle();
-    act(() => button('Next').click());
+    click('Next');
     press('B', ';', 'u', 'g', 'W', 'Y');
     expect(counter()).toBe('2 / 3 | Done: 1');
-    act(() => button('Retry').click());
+    click('Retry');
     press('B', ';', 'u', 'g', 'W', 'g', 'J');
     expect(counter()).toBe('2 / 3 | Done: 2');
   });
@@ -80,8 +92,8 @@ describe('dictionary practice', () => {
     serve(WORDS);
     act(() => render(<DictionaryLearnPage />, root));
     await settle();
-    act(() => button('Next').click());
-    act(() => button('Next').click());
+    click('Next');
+    click('Next');
     press('x');
     expect(root.querySelector('.dict-error-msg')?.textContent).toBe('Wrong key - try again');
     expect(root.querySelector('.dict-word-card-error')).not.toBeNull();
@@ -108,7 +120,7 @@ describe('dictionary practice', () => {
     vi.spyOn(Math, 'random').mockImplementation(() => draws.shift()!);
     act(() => render(<DictionaryLearnPage />, root));
     await settle();
-    act(() => button('Random').click());
+    click('Random');
     expect([counter(), pill()]).toEqual(['3 / 3 | Done: 0', 'လါ']);
   });
 });

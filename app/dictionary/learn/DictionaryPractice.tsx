@@ -9,6 +9,7 @@ import { dictionaryKeyboardScale } from './rules';
 import type { DictionaryPracticeModel } from './useDictionaryPractice';
 import { WordCard } from './WordCard';
 import { useCompact } from '../../core/ui/useCompact';
+import { useFrameAfter } from '../../core/ui/useFrameAfter';
 
 export interface DictionaryPracticeProps {
   model: DictionaryPracticeModel;
@@ -18,6 +19,8 @@ export function DictionaryPractice({ model }: DictionaryPracticeProps) {
   const { loading, entries, target, typing } = model;
   const { typed, lastKeyOk, done } = typing;
   const compact = useCompact();
+  // The next lit key in the frame after the one that shows the typed character.
+  const due = useFrameAfter(dueOutput(target, typed));
   const rowRef = useRef<HTMLDivElement>(null);
   const scale = useKeyboardScale(
     rowRef,
@@ -48,7 +51,7 @@ export function DictionaryPractice({ model }: DictionaryPracticeProps) {
             height: `${Math.floor(KEYBOARD_BOX_HEIGHT * scale)}px`,
           }}
         >
-          <ScaledKeyboard class="dict-learn-keyboard-box" scale={scale} due={dueOutput(target, typed)} />
+          <ScaledKeyboard class="dict-learn-keyboard-box" scale={scale} due={due} />
         </div>
       </div>
     </div>

@@ -6,6 +6,7 @@ import { correctPrefixLength, progressPercent } from '../../shared/practice/prog
 import { glowLayer, glowProperties, type GlowBox } from '../../core/ui/glowPicture';
 import { KarenText } from '../../core/ui/KarenText';
 import { syllables } from '../../core/typing/text';
+import { useFrameAfter } from '../../core/ui/useFrameAfter';
 
 export interface WordCardProps {
   target: string;
@@ -72,13 +73,18 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
   const chars = [...target];
   const dense = chars.length >= DENSE_FROM;
   const size = dense ? SIZES.dense : compact ? SIZES.compact : SIZES.roomy;
-  const prefix = correctPrefixLength(target, typed);
+  // The boxes and the typed text show the key in its own frame; the card's state, its
+  // figures and its status a frame later.
+  const status = useFrameAfter(done ? 'done' : lastKeyOk ? 'typing' : 'wrong');
+  const percent = useFrameAfter(`${progressPercent(target, typed)}%`);
+  const count = useFrameAfter(`${correctPrefixLength(target, typed)} / ${target.length}`);
   // The state classes bring their own ground and border; the plain look applies without them.
-  const state = done
-    ? 'dict-word-card-done'
-    : lastKeyOk
-      ? 'bg-white border-surface-200'
-      : 'dict-word-card-error bg-white';
+  const state =
+    status === 'done'
+      ? 'dict-word-card-done'
+      : status === 'typing'
+        ? 'bg-white border-surface-200'
+        : 'dict-word-card-error bg-white';
   return (
     <section
       class={`dict-learn-card rounded-2xl border-2 shadow-flat ${compact ? 'p-3' : 'p-6'} ${state}`}
@@ -90,7 +96,7 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
           <span class="h-2 w-2 rounded-full bg-brand-500 animate-pulse-soft" />
           Target Word
         </span>
-        <span class="dict-learn-percent text-sm font-bold">{progressPercent(target, typed)}%</span>
+        <span class="dict-learn-percent text-sm font-bold">{percent}</span>
       </header>
       <div class={`dict-target-alt ${dense ? 'p-2 pt-2.5' : compact ? 'p-3 pt-4' : ''}`}>
         <div class="flex flex-wrap items-center justify-center gap-2">
@@ -125,13 +131,13 @@ export function WordCard({ target, typed, done, lastKeyOk, compact }: WordCardPr
             <ClockIcon />
             {chars.length} chars
           </span>
-          <span class={`dict-stat-badge${done ? ' dict-stat-badge-success' : ''}`}>
+          <span class={`dict-stat-badge${status === 'done' ? ' dict-stat-badge-success' : ''}`}>
             <CheckIcon size={14} />
-            {prefix} / {target.length}
+            {count}
           </span>
         </div>
       </div>
-      <CardStatus class="mt-2" done={done} lastKeyOk={lastKeyOk} next="word" />
+      <CardStatus class="mt-2" done={status === 'done'} lastKeyOk={status !== 'wrong'} next="word" />
     </section>
   );
 }

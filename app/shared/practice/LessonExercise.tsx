@@ -12,6 +12,7 @@ import type { TypingState } from '../../core/typing/typing';
 import { CardStatus, type Next } from './CompleteMessage';
 import { LONG_EXERCISE, lessonKeyboardScale } from './lessonScale';
 import { useKeyboardScale, type BoxSize } from './useKeyboardScale';
+import { useFrameAfter } from '../../core/ui/useFrameAfter';
 import './lesson-exercise.css';
 
 export interface LessonExerciseProps {
@@ -25,6 +26,11 @@ export interface LessonExerciseProps {
   next?: Next;
   /** Shown in the card under its status once the text is typed (a practice text's figures). */
   children?: ComponentChildren;
+  /**
+   * Draws the card's state, its status and the keyboard's next lit key in the frame after the
+   * one that shows the typed text, so that neither frame repaints the card and the keyboard both.
+   */
+  splitFrames?: boolean;
 }
 
 /** The exercise text, coloured by how far it is typed. */
@@ -46,6 +52,7 @@ export function LessonExercise({
   remark = null,
   next = 'exercise',
   children,
+  splitFrames = false,
 }: LessonExerciseProps) {
   const { typed, lastKeyOk, done } = typing;
   const regionRef = useRef<HTMLDivElement>(null);
@@ -53,7 +60,10 @@ export function LessonExercise({
     lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),
   );
 
-  const cardState = done ? ' dict-word-card-done' : lastKeyOk ? '' : ' dict-word-card-error';
+  const now = { status: done ? 'done' : lastKeyOk ? 'typing' : 'wrong', due: dueOutput(exercise, typed) };
+  const later = { status: useFrameAfter(now.status), due: useFrameAfter(now.due) };
+  const { status, due } = splitFrames ? later : now;
+  const cardState = status === 'done' ? ' dict-word-card-done' : status === 'wrong' ? ' dict-word-card-error' : '';
   return (
     <div class="learn-exercise karen-font">
       <div class={`dict-word-card learn-card${cardState}`}>
@@ -75,8 +85,8 @@ export function LessonExercise({
           </span>
           <ExerciseText exercise={exercise} typed={typed} />
         </div>
-        {done && children}
-        <CardStatus done={done} lastKeyOk={lastKeyOk} next={next} keepRoom />
+        {status === 'done' && children}
+        <CardStatus done={status === 'done'} lastKeyOk={status !== 'wrong'} next={next} keepRoom />
       </div>
       <div
         ref={regionRef}
@@ -85,7 +95,7 @@ export function LessonExercise({
         aria-label="On-screen keyboard layout"
         style={{ height: `${Math.ceil(KEYBOARD_BOX_HEIGHT * scale)}px` }}
       >
-        <ScaledKeyboard class="learn-keyboard-box" scale={scale} due={dueOutput(exercise, typed)} />
+        <ScaledKeyboard class="learn-keyboard-box" scale={scale} due={due} />
       </div>
     </div>
   );
