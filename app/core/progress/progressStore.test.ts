@@ -114,6 +114,23 @@ describe('the progress store', () => {
     expect([takeSetAside(), (await readSetAside()).length]).toEqual([0, 3]);
   });
 
+  it('sets a record aside once when two readers find it at the same time', async () => {
+    await listLearners();
+    await new Promise<void>((done) => {
+      const request = indexedDB.open(PROGRESS_DB);
+      request.onsuccess = () => {
+        const tx = request.result.transaction('learners', 'readwrite');
+        tx.objectStore('learners').put({ id: 'broken', name: 42, createdAt: 0, lastActiveAt: 0 });
+        tx.oncomplete = () => {
+          request.result.close();
+          done();
+        };
+      };
+    });
+    await Promise.all([listLearners(), listLearners(), stored()]);
+    expect([takeSetAside(), (await readSetAside()).length]).toEqual([1, 1]);
+  });
+
   it('keeps one record per session: a later record of an open session replaces the earlier', async () => {
     const open = (chars: number, finished: boolean): SessionRecord => ({ ...session(7), id: 's7', chars, finished });
     appendSpill({ keys: {}, sessions: [session(1), open(2, false)] }, L1);

@@ -29,25 +29,40 @@ const open = () =>
     'the store of set-aside progress',
   );
 
+/** One move at a time: two readers that find the same record set it aside once. */
+let moving: Promise<void> = Promise.resolve();
+
 /**
  * Copies the records into the set-aside database, then deletes them from the progress
  * database, and notes them for the learner. A failure on the way leaves them where they were
- * (or in both places), never in neither.
+ * (or in both places), never in neither. A record another reader has moved already is skipped.
  */
-export async function setAside(records: readonly Omit<SetAsideRecord, 'at'>[]): Promise<void> {
-  if (records.length === 0) return;
+export function setAside(records: readonly Omit<SetAsideRecord, 'at'>[]): Promise<void> {
+  if (records.length === 0) return Promise.resolve();
+  const move = moving.then(() => moveAside(records));
+  moving = move.catch(() => undefined);
+  return move;
+}
+
+async function moveAside(records: readonly Omit<SetAsideRecord, 'at'>[]): Promise<void> {
+  const present = await withStore(async (db: IDBPDatabase<ProgressSchema>) => {
+    const tx = db.transaction(['learners', 'tallies', 'sessions'], 'readonly');
+    const keys = await Promise.all(records.map((record) => tx.objectStore(record.store).getKey(record.key as never)));
+    return records.filter((_, i) => keys[i] !== undefined);
+  });
+  if (present.length === 0) return;
   const at = Date.now();
   await withConnection(open, async (db: IDBPDatabase<SetAsideSchema>) => {
     const tx = db.transaction('records', 'readwrite');
-    await Promise.all(records.map((record) => tx.store.add({ ...record, at })));
+    await Promise.all(present.map((record) => tx.store.add({ ...record, at })));
     await tx.done;
   });
   await withStore(async (db: IDBPDatabase<ProgressSchema>) => {
     const tx = db.transaction(['learners', 'tallies', 'sessions'], 'readwrite');
-    await Promise.all(records.map((record) => tx.objectStore(record.store).delete(record.key as never)));
+    await Promise.all(present.map((record) => tx.objectStore(record.store).delete(record.key as never)));
     await tx.done;
   });
-  markSetAside(records.length);
+  markSetAside(present.length);
 }
 
 /** Everything set aside so far, for a helper or a test. */
