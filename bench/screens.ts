@@ -21,6 +21,7 @@ import {
 } from '../e2e/harness';
 import { pressKeys, typeText } from '../e2e/keys';
 import { readPng } from '../e2e/png';
+import { textOf } from './latency/pages';
 
 const { values } = parseArgs({
   options: { binary: { type: 'string' }, out: { type: 'string' }, pages: { type: 'string' } },
@@ -55,16 +56,6 @@ async function click(browser: Browser, label: string) {
     (document.activeElement as HTMLElement | null)?.blur();
   }, label);
 }
-
-const textOf = (browser: Browser, selector: string, attribute?: string) =>
-  browser.execute(
-    (s, a) => {
-      const el = document.querySelector(s);
-      return (a ? el?.getAttribute(a) : el?.textContent) ?? '';
-    },
-    selector,
-    attribute ?? '',
-  );
 
 async function waitFor(browser: Browser, selector: string) {
   await browser.waitUntil(() => browser.execute((s) => document.querySelector(s) !== null, selector), {

@@ -33,7 +33,8 @@ const TARGET_WAIT_MS = 2000;
 /** A key that types nothing the games want: a miss. */
 const MISS: KeyPress = { key: '`', shift: false };
 
-const textOf = (browser: Browser, selector: string, attribute?: string) =>
+/** An element's text, or one of its attributes; empty where there is none. */
+export const textOf = (browser: Browser, selector: string, attribute?: string) =>
   browser.execute(
     (s, a) => {
       const el = document.querySelector(s);
