@@ -226,7 +226,6 @@ export async function animationsSettled(browser: Browser) {
   });
 }
 
-/** Navigates to a route of the program and waits until its page has loaded, hydrated and reported no error. */
 /**
  * What `read` gives once it equals `wanted`, or after `ms` what it gives then: for what a page
  * draws a frame after a key (its figures, the next lit key), which a read made as soon as the
@@ -241,6 +240,7 @@ export async function shownAs<T>(read: () => Promise<T>, wanted: T, ms = 3000): 
   }
 }
 
+/** Navigates to a route of the program and waits until its page has loaded, hydrated and reported no error. */
 export async function open(browser: Browser, path: string) {
   await browser.url(ORIGIN + path);
   await pageReady(browser, path);

@@ -291,31 +291,38 @@ describe('the arcade games', () => {
 
 describe('a store that cannot be read', () => {
   /** Makes the program's database in a given state, as a damaged profile or a newer program would leave it. */
-  const rawOpen = (version: number, store: string | null) =>
+  const rawOpen = (version: number, store: string | null, anew = false) =>
     browser.executeAsync(
-      (v: number, name: string | null, done: (r: string) => void) => {
-        const request = indexedDB.open('velmora-progress', v);
-        request.onupgradeneeded = () => {
-          const db = request.result;
-          for (const existing of [...db.objectStoreNames]) db.deleteObjectStore(existing);
-          if (name) db.createObjectStore(name);
+      (v: number, name: string | null, fresh: boolean, done: (r: string) => void) => {
+        // Deleted first where asked: the pages before may have made the store already.
+        const cleared = indexedDB.deleteDatabase(fresh ? 'velmora-progress' : 'velmora-progress-none');
+        cleared.onblocked = () => done('blocked');
+        cleared.onerror = () => done(String(cleared.error));
+        cleared.onsuccess = () => {
+          const request = indexedDB.open('velmora-progress', v);
+          request.onupgradeneeded = () => {
+            const db = request.result;
+            for (const existing of [...db.objectStoreNames]) db.deleteObjectStore(existing);
+            if (name) db.createObjectStore(name);
+          };
+          request.onsuccess = () => {
+            request.result.close();
+            done('ok');
+          };
+          request.onerror = () => done(String(request.error));
+          request.onblocked = () => done('blocked');
         };
-        request.onsuccess = () => {
-          request.result.close();
-          done('ok');
-        };
-        request.onerror = () => done(String(request.error));
-        request.onblocked = () => done('blocked');
       },
       version,
       store,
+      anew,
     );
 
   it('gives the notice once and an empty page when the store has lost its tables', async () => {
     await file.relaunch({});
-    // A menu: the home page reads the learners, which would make the store first.
+    // A menu, which holds the store open nowhere; the home page before it may have made it.
     await open(browser, '/game/');
-    expect(await rawOpen(1, null)).toBe('ok');
+    expect(await rawOpen(1, null, true)).toBe('ok');
     await openProgress();
     expect(await view()).toMatchObject({
       empty: 'No practice yet',
