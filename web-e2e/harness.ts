@@ -177,13 +177,21 @@ export async function openPage(page: Page, url: string): Promise<void> {
   await page.waitForSelector('html[data-hydrated]', { timeout: 15_000 });
 }
 
-/** Real key presses, holding Shift where a press needs it. */
+/** Resolves once the frames after the keys are drawn: a typing page draws its figures and the next lit key in the frame after a key's. */
+export async function keysDrawn(page: Page): Promise<void> {
+  await page.evaluate(async () => {
+    for (let i = 0; i < 3; i++) await new Promise((done) => requestAnimationFrame(done));
+  });
+}
+
+/** Real key presses, holding Shift where a press needs it, once they are drawn. */
 export async function pressKeys(page: Page, presses: readonly KeyPress[]): Promise<void> {
   for (const { key, shift } of presses) {
     if (shift) await page.keyboard.down('Shift');
     await page.keyboard.press(key as Parameters<Page['keyboard']['press']>[0]);
     if (shift) await page.keyboard.up('Shift');
   }
+  await keysDrawn(page);
 }
 
 export const typeText = (page: Page, text: string) => pressKeys(page, keyPressesFor(text));

@@ -8,7 +8,16 @@ import { tmpdir } from 'node:os';
 import { join } from 'node:path';
 import type { Browser, Page } from 'puppeteer-core';
 import { afterAll, beforeAll, describe, expect, it } from 'vitest';
-import { BROWSERS, collectErrors, launchBrowser, openPage, serveEdition, textOf, type Site } from './harness';
+import {
+  BROWSERS,
+  collectErrors,
+  keysDrawn,
+  launchBrowser,
+  openPage,
+  serveEdition,
+  textOf,
+  type Site,
+} from './harness';
 
 const KI = '\u102D'; // D
 const YA = '\u103B'; // S
@@ -47,6 +56,7 @@ describe.each(BROWSERS)('learners in the browser edition in %s', (name) => {
 
   async function typeKeys(keys: string) {
     for (const key of keys) await page.keyboard.press(key as Parameters<Page['keyboard']['press']>[0]);
+    await keysDrawn(page);
   }
 
   async function lesson(keys: string) {
