@@ -11,7 +11,7 @@ import { READER_EXERCISE as EXERCISE } from '../test/officeFixtures';
 import { importThroughMenu } from './chooser';
 import { closeDialog as closeTheDialog, waitDialog as waitForDialog } from './dialogs';
 import { ROOT, open, screenshot, type Browser } from './harness';
-import { typeText } from './keys';
+import { keysDrawn, typeText } from './keys';
 import { sessionPerFile } from './session';
 
 const FIXTURES = join(ROOT, 'test', 'office');
@@ -60,6 +60,7 @@ describe('a teacher’s workbook', () => {
       await browser.waitUntil(async () => (await counter()) === `1 / ${EXAMPLE.length} | Done: 0`);
       expect(await text('.dict-learn-word-pill')).toBe(FIRST_WORD);
       for (const key of ['v', 'g']) await browser.keys([key]);
+      await keysDrawn(browser);
       expect(await text('.dict-input-text')).toBe(FIRST_WORD);
       expect(await counter()).toBe(`1 / ${EXAMPLE.length} | Done: 1`);
     },

@@ -18,7 +18,7 @@ import {
   windowDrawn,
   type Session,
 } from './harness';
-import { pressKeys } from './keys';
+import { keysDrawn, pressKeys } from './keys';
 import { chooserDrawn, chooserGone, fileMenu, importThroughMenu as importChooser } from './chooser';
 import { helpMenu, x11 } from './window';
 
@@ -67,6 +67,7 @@ async function restart() {
 
 async function typeKeys(keys: readonly string[]) {
   for (const key of keys) await s.browser.keys([key]);
+  await keysDrawn(s.browser);
 }
 
 beforeAll(async () => {
