@@ -11,27 +11,24 @@ type Primitive = string | number | boolean | null;
  * `value` as the frame after the one that first shows it: the key's frame asks for the next
  * one, whose frame callback takes the value in before that frame is drawn. (An effect, run as
  * soon as the key's frame is painted, made the engine paint again at once, and the key's frame
- * reached the window no sooner than the next.) Hand it what is drawn (a due key, a class, a figure), or a whole snapshot with
- * a `key` that changes with it, so that what it shows is always one earlier state whole, never
- * a mix of two.
+ * reached the window no sooner than the next.) Hand it what is drawn: a due key, a class, a
+ * figure. Where `later` is false the value is drawn at once and no frame is asked for.
  */
-export function useFrameAfter<T extends Primitive>(value: T): T;
-export function useFrameAfter<T>(value: T, key: Primitive): T;
-export function useFrameAfter<T>(value: T, key: unknown = value): T {
+export function useFrameAfter<T extends Primitive>(value: T, later = true): T {
   const [shown, setShown] = useState(() => ({ value }));
   const latest = useRef(value);
   latest.current = value;
   const pending = useRef(0);
   useLayoutEffect(() => {
     // A request already made takes the latest value in: keys faster than frames never put it off.
-    if (pending.current) return;
+    if (!later || pending.current) return;
     pending.current = requestAnimationFrame(() => {
       pending.current = requestAnimationFrame(() => {
         pending.current = 0;
         setShown((s) => (Object.is(s.value, latest.current) ? s : { value: latest.current }));
       });
     });
-  }, [key]);
+  }, [value, later]);
   useLayoutEffect(() => () => cancelAnimationFrame(pending.current), []);
-  return shown.value;
+  return later ? shown.value : value;
 }

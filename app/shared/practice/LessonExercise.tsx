@@ -60,9 +60,8 @@ export function LessonExercise({
     lessonKeyboardScale(current, { width, innerHeight: window.innerHeight, exerciseLength: exercise.length }),
   );
 
-  const now = { status: done ? 'done' : lastKeyOk ? 'typing' : 'wrong', due: dueOutput(exercise, typed) };
-  const later = { status: useFrameAfter(now.status), due: useFrameAfter(now.due) };
-  const { status, due } = splitFrames ? later : now;
+  const status = useFrameAfter(done ? 'done' : lastKeyOk ? 'typing' : 'wrong', splitFrames);
+  const due = useFrameAfter(dueOutput(exercise, typed), splitFrames);
   const cardState = status === 'done' ? ' dict-word-card-done' : status === 'wrong' ? ' dict-word-card-error' : '';
   return (
     <div class="learn-exercise karen-font">
