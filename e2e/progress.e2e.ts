@@ -294,11 +294,7 @@ describe('a store that cannot be read', () => {
   const rawOpen = (version: number, store: string | null, anew = false) =>
     browser.executeAsync(
       (v: number, name: string | null, fresh: boolean, done: (r: string) => void) => {
-        // Deleted first where asked: the pages before may have made the store already.
-        const cleared = indexedDB.deleteDatabase(fresh ? 'velmora-progress' : 'velmora-progress-none');
-        cleared.onblocked = () => done('blocked');
-        cleared.onerror = () => done(String(cleared.error));
-        cleared.onsuccess = () => {
+        const make = () => {
           const request = indexedDB.open('velmora-progress', v);
           request.onupgradeneeded = () => {
             const db = request.result;
@@ -312,6 +308,12 @@ describe('a store that cannot be read', () => {
           request.onerror = () => done(String(request.error));
           request.onblocked = () => done('blocked');
         };
+        if (!fresh) return make();
+        // Deleted first: the pages before may have made the store already.
+        const cleared = indexedDB.deleteDatabase('velmora-progress');
+        cleared.onblocked = () => done('blocked');
+        cleared.onerror = () => done(String(cleared.error));
+        cleared.onsuccess = make;
       },
       version,
       store,
